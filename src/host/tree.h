@@ -1,0 +1,43 @@
+// The module's thin layer over the utility library's utterance tree: the few
+// questions every tree step asks of an item, named once.
+#pragma once
+
+#include <nuv_utils.h>
+
+#include "lang/lang.h"
+
+namespace nlpda {
+
+inline constexpr char kTagKey[] = "tag";
+inline constexpr char kLangKey[] = "xml:lang";
+inline constexpr char kNameKey[] = "name";
+inline constexpr char kTextKey[] = "text";
+inline constexpr char kTypeKey[] = "type";
+
+// True when the item's "tag" equals tag (an untagged item has no tag).
+inline bool HasTag(Item item, const char16_t *tag) {
+    return nuv_wcscmp(item_feat_wstring(item, kTagKey), tag) == 0;
+}
+
+// True when the item's own or inherited "xml:lang" is the interface's language.
+inline bool InModuleLanguage(const LangInterface *iface, Item item) {
+    return IsHasInheritAtt(item, kLangKey, iface->lang_tag) != 0;
+}
+
+// The "text" of the item's first daughter, or null when it has none.
+inline const char16_t *FirstDaughterText(Item item) {
+    Item daughter = item_daughter(item);
+    return daughter ? item_feat_wstring(daughter, kTextKey) : nullptr;
+}
+
+// Makes a word under parent: a new last daughter, its "tag" the word tag, then
+// its "name" (a null name sets none). Null when the tree cannot grow.
+inline Item MakeWord(Item parent, const char16_t *name) {
+    Item word = item_add_daughter(parent, nullptr);
+    if (word == nullptr) return nullptr;
+    item_set_wstring(word, kTagKey, WordTagName());
+    item_set_wstring(word, kNameKey, name);
+    return word;
+}
+
+}  // namespace nlpda

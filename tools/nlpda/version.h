@@ -1,0 +1,5 @@
+#pragma once
+namespace nlpda_tool {
+// The reference host's version, printed by --version.
+const char *Version();
+}  // namespace nlpda_tool

@@ -1,0 +1,58 @@
+// The reference host's hold on the module: one LangCreate with a HostContext
+// of its own, a LookupPron that answers from a pronunciation source, and
+// Destroy when the host goes away. One ModuleHost per thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/nlp_da.h"
+
+namespace nlpda_tool {
+
+// Where LookupPron's answers come from. Find returns the pronunciation of a
+// word (UTF-16, the word's "name") in the module's phone alphabet, or null
+// when it has none. The pointer stays valid until the next Find.
+class PronSource {
+  public:
+    virtual ~PronSource() = default;
+    virtual const std::string *Find(std::u16string_view word) = 0;
+};
+
+class ModuleHost {
+  public:
+    // Creates the module. source is borrowed and may be null (no word known);
+    // rules (may be null) is the replacer rule-set text. Null with *error set
+    // when the module cannot be made or hands out no interface.
+    static std::unique_ptr<ModuleHost> Create(PronSource *source, const char *rules, std::string *error);
+    ~ModuleHost();
+    ModuleHost(const ModuleHost &) = delete;
+    ModuleHost &operator=(const ModuleHost &) = delete;
+
+    Lang *lang() const { return lang_; }
+    LangInterface *iface() const { return lang_->interfaces[0]; }
+    HConverter converter() const { return lang_->converter; }
+    HReplacer replacer() const { return lang_->replacer; }
+
+    void set_source(PronSource *source) { source_ = source; }
+    // The word of every first LookupPron call since the last ClearLookups, in call order.
+    const std::vector<std::u16string> &lookups() const { return lookups_; }
+    void ClearLookups() { lookups_.clear(); }
+    void set_record_lookups(bool on) { record_lookups_ = on; }
+
+  private:
+    ModuleHost() = default;
+    static int32_t OpenLexicon(void *user_data, int32_t, int32_t);
+    static int32_t LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
+                              int32_t, int32_t);
+
+    HostContext context_{};
+    Lang *lang_ = nullptr;
+    PronSource *source_ = nullptr;
+    std::vector<std::u16string> lookups_;
+    bool record_lookups_ = false;
+};
+
+}  // namespace nlpda_tool

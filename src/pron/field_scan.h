@@ -1,0 +1,12 @@
+// Cuts a pronunciation text into its fields.
+#pragma once
+
+#include "pron/phone_list.h"
+
+namespace nlpda {
+
+// Reads every field of pron (fields are runs of bytes that are not
+// separators) into list, in order. A null pron reads nothing.
+void ScanPronunciation(const char *pron, PhoneList &list);
+
+}  // namespace nlpda

@@ -1,0 +1,57 @@
+#include "pron/phone_field.h"
+
+#include <nuv_utils.h>
+
+#include "pron/lookup_phone.h"
+#include "pron/phone_marks.h"
+
+namespace nlpda {
+
+namespace {
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The tone a trailing digit gives: its value for 1 and 2, none for the rest.
+uint8_t ToneOfDigit(char digit) {
+    const auto value = static_cast<uint8_t>(digit - '0');
+    return value <= kHighestTone ? value : kNoTone;
+}
+
+// Removes a trailing digit from the field and returns the tone it gave.
+uint8_t TakeToneDigit(FieldText &field) {
+    if (field.length == 0 || !IsDecimalDigit(field.text[field.length - 1])) return kNoTone;
+    --field.length;
+    const uint8_t tone = ToneOfDigit(field.text[field.length]);
+    field.text[field.length] = '\0';
+    return tone;
+}
+
+void MarkStodOnLastPhone(PhoneList &list) {
+    if (list.count > 0) list.phones[list.count - 1].stod = 1;
+}
+
+void AddPhone(PhoneList &list, const char16_t *name, uint8_t tone) {
+    if (IsIPAVowel(name[0]) != 0) {
+        list.nuclei[list.nucleus_count] = static_cast<uint8_t>(list.count);
+        ++list.nucleus_count;
+    }
+    list.phones[list.count] = Phone{name, tone, 0};
+    ++list.count;
+}
+
+}  // namespace
+
+void InterpretField(FieldText &field, PhoneList &list) {
+    if (field.length == 0 || IsFull(list)) return;
+    if (field.text[0] == kStodSymbol) {
+        MarkStodOnLastPhone(list);
+        return;
+    }
+    if (field.length > kMaxFieldBytes) return;
+    const uint8_t tone = TakeToneDigit(field);
+    const char16_t *name = LookupPhone(field.text);
+    if (name == nullptr) return;
+    AddPhone(list, name, tone);
+}
+
+}  // namespace nlpda

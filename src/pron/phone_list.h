@@ -1,0 +1,33 @@
+// The phones of one word as the field reader records them: the working list
+// of one BuildSyllables call, fixed in size and kept on the stack.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace nlpda {
+
+// Phones a word keeps; positions fit in 8 bits. Later phone fields and stød
+// marks are ignored.
+inline constexpr size_t kMaxWordPhones = 256;
+
+// Tones a phone can carry: 0 (none), 1 or 2.
+inline constexpr uint8_t kNoTone = 0;
+inline constexpr uint8_t kHighestTone = 2;
+
+struct Phone {
+    const char16_t *name;  // IPA name inside PhoneTable
+    uint8_t tone;          // 0, 1 or 2
+    uint8_t stod;          // 0 or 1
+};
+
+struct PhoneList {
+    Phone phones[kMaxWordPhones];
+    uint8_t nuclei[kMaxWordPhones];  // positions of the vowels, ascending
+    size_t count;
+    size_t nucleus_count;
+};
+
+inline bool IsFull(const PhoneList &list) { return list.count >= kMaxWordPhones; }
+
+}  // namespace nlpda

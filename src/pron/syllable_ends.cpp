@@ -1,0 +1,42 @@
+#include "pron/syllable_ends.h"
+
+#include "pron/sonority.h"
+
+namespace nlpda {
+
+namespace {
+
+// At most this many consonants go to the onset of the next syllable.
+constexpr size_t kMaxOnsetConsonants = 4;
+
+// True when the consonant at c+k is strictly more sonorous than the one after it.
+bool FallsAfter(const PhoneList &list, size_t c, size_t k) {
+    return SonorityClass(list.phones[c + k].name) > SonorityClass(list.phones[c + k + 1].name);
+}
+
+}  // namespace
+
+size_t SyllableEnd(const PhoneList &list, size_t c, size_t x) {
+    const size_t d = x - c;
+    if (d <= 2) return c;
+    if (d == 3) return c + 1;
+    // Consonant k (1-based) stands at c+k. The first fall from the right ends
+    // the syllable; only the last four consonants may open the next one.
+    const size_t lowest = d - 1 > kMaxOnsetConsonants ? d - 1 - kMaxOnsetConsonants : 0;
+    for (size_t k = d - 2; k > lowest; --k)
+        if (FallsAfter(list, c, k)) return c + k;
+    return c + lowest;
+}
+
+size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones]) {
+    if (list.count == 0) return 0;
+    size_t syllables = 0;
+    for (size_t i = 1; i < list.nucleus_count; ++i) {
+        ends[syllables] = static_cast<uint8_t>(SyllableEnd(list, list.nuclei[i - 1], list.nuclei[i]));
+        ++syllables;
+    }
+    ends[syllables] = static_cast<uint8_t>(list.count - 1);
+    return syllables + 1;
+}
+
+}  // namespace nlpda

@@ -1,0 +1,23 @@
+// Where each syllable of a word ends, from its nuclei and the sonority of the
+// consonants between them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "pron/phone_list.h"
+
+namespace nlpda {
+
+// The last position of the syllable whose nucleus is at c when the next
+// nucleus is at x (c < x). The next onset takes the longest run of
+// consonants before x in which sonority never falls, but two consonants
+// split one and one and at most four go to the onset. Always c <= end < x.
+size_t SyllableEnd(const PhoneList &list, size_t c, size_t x);
+
+// Writes the last position of every syllable of list into ends and returns
+// the number of syllables: one per nucleus, or one for a word without a
+// vowel, none for a word without phones.
+size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones]);
+
+}  // namespace nlpda

@@ -1,0 +1,20 @@
+// Writes the syllables and phones of one word into the utterance tree.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <nuv_utils.h>
+
+#include "pron/phone_list.h"
+
+namespace nlpda {
+
+// Adds, after word's existing daughters, one syllable item per syllable
+// (ends holds the last position of each) with one phone item per phone,
+// named in IPA with ˀ on a stød phone, and gives each syllable the last
+// nonzero tone of its phones as "tone" ("0" when none). An item the tree
+// cannot make is left out; the rest is still written.
+void WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count);
+
+}  // namespace nlpda

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/nlp_da.h"
+#include "nlp_da.h"
 
 namespace nlpda_tool {
 
@@ -53,6 +53,9 @@ class ModuleHost {
     PronSource *source_ = nullptr;
     std::vector<std::u16string> lookups_;
     bool record_lookups_ = false;
+    // The length the last first LookupPron call announced, which bounds what the
+    // second call may write; -1 when no second call is due.
+    int32_t announced_length_ = -1;
 };
 
 }  // namespace nlpda_tool

@@ -1,0 +1,77 @@
+#include "module_host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace nlpda_tool {
+namespace {
+
+// The id our lexicon answers to; the module hands its low 16 bits back.
+constexpr int32_t kLexiconId = 0;
+// A pronunciation longer than this is announced (and written) cut to it, so
+// that the module's length + 1 stays within int32_t.
+constexpr std::size_t kMaxPronLength = static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) - 1;
+
+}  // namespace
+
+std::unique_ptr<ModuleHost> ModuleHost::Create(PronSource *source, const char *rules, std::string *error) {
+    std::unique_ptr<ModuleHost> host(new ModuleHost());
+    host->source_ = source;
+    host->context_.user_data = host.get();
+    host->context_.LookupPron = &ModuleHost::LookupPron;
+    host->context_.OpenLexicon = &ModuleHost::OpenLexicon;
+    host->lang_ = LangCreate(&host->context_, nullptr, rules);
+    if (host->lang_ == nullptr) {
+        if (error != nullptr) *error = "the module could not be created";
+        return nullptr;
+    }
+    if (host->lang_->interface_count < 1 || host->lang_->interfaces[0] == nullptr) {
+        if (error != nullptr) *error = "the module handed out no interface";
+        return nullptr;  // the destructor still ends the Lang
+    }
+    return host;
+}
+
+ModuleHost::~ModuleHost() {
+    if (lang_ != nullptr && lang_->Destroy != nullptr) lang_->Destroy(lang_);
+}
+
+int32_t ModuleHost::OpenLexicon(void *, int32_t, int32_t) { return kLexiconId; }
+
+// The module calls this twice per word: with a null buffer for the length
+// (0 when the word is unknown), then with a buffer of at least that length + 1
+// for the text. The second call writes no more than the first announced, so a
+// source whose answer changes between the calls cannot overrun the buffer; a
+// second call that no announcement precedes writes nothing. Nothing thrown
+// here may reach the module, which has no unwind tables.
+int32_t ModuleHost::LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
+                               int32_t, int32_t) {
+    auto *self = static_cast<ModuleHost *>(user_data);
+    if (self == nullptr || word == nullptr) return 0;
+    const int32_t announced = self->announced_length_;
+    self->announced_length_ = -1;
+    try {
+        const std::u16string_view name(word);
+        if (buffer == nullptr) {
+            if (self->record_lookups_) self->lookups_.emplace_back(name);
+            const std::string *pron = self->source_ != nullptr ? self->source_->Find(name) : nullptr;
+            if (pron == nullptr || pron->empty()) return 0;
+            self->announced_length_ = static_cast<int32_t>(std::min(pron->size(), kMaxPronLength));
+            return self->announced_length_;
+        }
+        if (announced < 0) return 0;
+        const std::string *pron = self->source_ != nullptr ? self->source_->Find(name) : nullptr;
+        const std::size_t length =
+            pron != nullptr ? std::min(pron->size(), static_cast<std::size_t>(announced)) : 0;
+        if (length > 0) std::memcpy(buffer, pron->data(), length);
+        buffer[length] = '\0';
+        return static_cast<int32_t>(length);
+    } catch (...) {
+        self->announced_length_ = -1;
+        if (buffer != nullptr && announced >= 0) buffer[0] = '\0';
+        return 0;
+    }
+}
+
+}  // namespace nlpda_tool

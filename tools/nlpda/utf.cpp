@@ -1,0 +1,148 @@
+#include "utf.h"
+
+namespace nlpda_tool {
+namespace {
+
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+constexpr char32_t kFirstNonBmp = 0x10000;
+constexpr char16_t kHighSurrogateFirst = 0xD800;
+constexpr char16_t kLowSurrogateFirst = 0xDC00;
+constexpr char16_t kSurrogateEnd = 0xE000;  // one past the last low surrogate
+constexpr unsigned char kContinuationLow = 0x80;
+constexpr unsigned char kContinuationHigh = 0xBF;
+
+// What may follow a lead byte: the count of continuation bytes, the range of
+// the first of them (narrowed where overlong forms, surrogates or code points
+// past U+10FFFF would begin) and the bits the lead byte contributes.
+struct LeadByte {
+    int continuations;  // -1: no sequence starts with this byte
+    unsigned char second_low;
+    unsigned char second_high;
+    unsigned char payload_mask;
+};
+
+constexpr LeadByte ClassifyLead(unsigned char lead) {
+    if (lead < 0x80) return {0, 0, 0, 0x7F};
+    if (lead < 0xC2) return {-1, 0, 0, 0};  // continuation byte or overlong two-byte lead
+    if (lead < 0xE0) return {1, kContinuationLow, kContinuationHigh, 0x1F};
+    if (lead == 0xE0) return {2, 0xA0, kContinuationHigh, 0x0F};
+    if (lead == 0xED) return {2, kContinuationLow, 0x9F, 0x0F};
+    if (lead < 0xF0) return {2, kContinuationLow, kContinuationHigh, 0x0F};
+    if (lead == 0xF0) return {3, 0x90, kContinuationHigh, 0x07};
+    if (lead < 0xF4) return {3, kContinuationLow, kContinuationHigh, 0x07};
+    if (lead == 0xF4) return {3, kContinuationLow, 0x8F, 0x07};
+    return {-1, 0, 0, 0};
+}
+
+// One step of the decoder: a code point and the bytes it took, or, for an
+// ill-formed sequence, the length of its maximal ill-formed subpart (at least 1).
+struct Utf8Step {
+    char32_t code_point;
+    std::size_t length;
+    bool valid;
+};
+
+Utf8Step DecodeAt(std::string_view bytes, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    const LeadByte kind = ClassifyLead(lead);
+    if (kind.continuations < 0) return {0, 1, false};
+    char32_t code_point = lead & kind.payload_mask;
+    for (int k = 1; k <= kind.continuations; ++k) {
+        const std::size_t at = pos + static_cast<std::size_t>(k);
+        if (at >= bytes.size()) return {0, static_cast<std::size_t>(k), false};
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const unsigned char low = k == 1 ? kind.second_low : kContinuationLow;
+        const unsigned char high = k == 1 ? kind.second_high : kContinuationHigh;
+        if (byte < low || byte > high) return {0, static_cast<std::size_t>(k), false};
+        code_point = (code_point << 6) | (byte & 0x3Fu);
+    }
+    return {code_point, static_cast<std::size_t>(kind.continuations) + 1, true};
+}
+
+void AppendUtf16(char32_t code_point, std::u16string *out) {
+    if (code_point < kFirstNonBmp) {
+        out->push_back(static_cast<char16_t>(code_point));
+        return;
+    }
+    const char32_t offset = code_point - kFirstNonBmp;
+    out->push_back(static_cast<char16_t>(kHighSurrogateFirst + (offset >> 10)));
+    out->push_back(static_cast<char16_t>(kLowSurrogateFirst + (offset & 0x3FFu)));
+}
+
+void AppendUtf8(char32_t code_point, std::string *out) {
+    if (code_point > kMaxCodePoint) code_point = kReplacementChar;
+    if (code_point < 0x80) {
+        out->push_back(static_cast<char>(code_point));
+    } else if (code_point < 0x800) {
+        out->push_back(static_cast<char>(0xC0 | (code_point >> 6)));
+        out->push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    } else if (code_point < kFirstNonBmp) {
+        out->push_back(static_cast<char>(0xE0 | (code_point >> 12)));
+        out->push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    } else {
+        out->push_back(static_cast<char>(0xF0 | (code_point >> 18)));
+        out->push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+    }
+}
+
+bool IsHighSurrogate(char16_t unit) { return unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst; }
+bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit < kSurrogateEnd; }
+
+}  // namespace
+
+bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_offset) {
+    out->clear();
+    out->reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const Utf8Step step = DecodeAt(bytes, pos);
+        if (!step.valid) {
+            if (bad_offset != nullptr) *bad_offset = pos;
+            return false;
+        }
+        AppendUtf16(step.code_point, out);
+        pos += step.length;
+    }
+    return true;
+}
+
+std::string EncodeUtf8(std::u16string_view units) {
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        char32_t code_point = unit;
+        if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+            code_point = kFirstNonBmp + ((static_cast<char32_t>(unit) - kHighSurrogateFirst) << 10) +
+                         (static_cast<char32_t>(units[i + 1]) - kLowSurrogateFirst);
+            ++i;
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            code_point = kReplacementChar;
+        }
+        AppendUtf8(code_point, &out);
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const char16_t *units) {
+    if (units == nullptr) return {};
+    return EncodeUtf8(std::u16string_view(units));
+}
+
+std::string RepairUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const Utf8Step step = DecodeAt(bytes, pos);
+        if (step.valid)
+            out.append(bytes.substr(pos, step.length));
+        else
+            AppendUtf8(kReplacementChar, &out);
+        pos += step.length;
+    }
+    return out;
+}
+
+}  // namespace nlpda_tool

@@ -1,0 +1,33 @@
+// UTF-8 <-> UTF-16 for the host's text boundaries: the module takes wide text
+// as UTF-16 code units, the command line and JSON speak UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nlpda_tool {
+
+// The replacement character written in place of what cannot be encoded.
+inline constexpr char32_t kReplacementChar = 0xFFFD;
+
+// Decodes strict UTF-8 into UTF-16 code units, code points above U+FFFF as
+// surrogate pairs. Overlong forms, encoded surrogates (U+D800-U+DFFF), code
+// points above U+10FFFF, stray continuation bytes and truncated sequences are
+// refused: the result is false, *out holds the units decoded before the fault
+// and *bad_offset (may be null) the byte offset where the ill-formed sequence
+// starts. An embedded zero byte decodes as U+0000.
+bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_offset);
+
+// Encodes UTF-16 code units as UTF-8. A surrogate pair becomes its code point;
+// a lone surrogate becomes U+FFFD.
+std::string EncodeUtf8(std::u16string_view units);
+
+// The same as EncodeUtf8 for a zero-terminated text; null gives "".
+std::string EncodeUtf8(const char16_t *units);
+
+// The bytes as valid UTF-8: every well-formed sequence is kept, and every
+// maximal ill-formed subsequence becomes one U+FFFD.
+std::string RepairUtf8(std::string_view bytes);
+
+}  // namespace nlpda_tool

@@ -1,1 +1,0 @@
-#include "lang/charsets.h"

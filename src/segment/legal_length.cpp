@@ -1,0 +1,37 @@
+// DA_GetLegalLen: how much of the text in front of the host the module claims.
+#include "lang/nlp_da.h"
+#include "segment/char_class.h"
+#include "segment/leading_run.h"
+#include "segment/legal_start.h"
+#include "segment/span_in_set.h"
+
+namespace nlpda {
+
+namespace {
+
+// The chunk from a word start: every character of a known class up to the
+// first one of none. One trailing opening mark is given back, never more, and
+// never when it is the only character.
+int32_t ClaimedLength(const LangInterface *iface, const char16_t *text) {
+    const int32_t n = CountLeading(text, [iface](char16_t c) { return HasKnownClass(iface, c); });
+    if (n >= 2 && InSet(iface->open_punct_chars, text[n - 1])) return n - 1;
+    return n;
+}
+
+// The stretch before the next word start, or up to the end of the text. The
+// first character is known not to start a word.
+int32_t UnclaimedLength(const LangInterface *iface, const char16_t *text) {
+    int32_t m = 1;
+    while (m < kMaxRunLength && text[m] != 0 && !IsLegalStart(iface, text + m)) ++m;
+    return m;
+}
+
+}  // namespace
+
+}  // namespace nlpda
+
+extern "C" NLPDA_EXPORT int32_t DA_GetLegalLen(LangInterface *iface, const char16_t *text) {
+    if (iface == nullptr || text == nullptr || text[0] == 0) return 0;
+    if (nlpda::IsLegalStart(iface, text)) return nlpda::ClaimedLength(iface, text);
+    return -nlpda::UnclaimedLength(iface, text);
+}

@@ -1,0 +1,16 @@
+# Checks on the built module: the dynamic symbols it defines are exactly its
+# seven entry points, and it records its dependency on the utility library.
+find_program(NLPDA_NM NAMES ${CMAKE_NM} nm)
+find_program(NLPDA_READELF NAMES ${CMAKE_READELF} readelf)
+
+if(NLPDA_NM)
+  add_test(NAME abi_exports
+    COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:NLP_DA> -DNM=${NLPDA_NM}
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_exports.cmake)
+endif()
+
+if(NLPDA_READELF)
+  add_test(NAME abi_needed_utils
+    COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:NLP_DA> -DREADELF=${NLPDA_READELF}
+            -P ${CMAKE_CURRENT_LIST_DIR}/check_needed.cmake)
+endif()

@@ -42,7 +42,7 @@ void AddPhone(PhoneList &list, const char16_t *name, uint8_t tone) {
 }  // namespace
 
 void InterpretField(FieldText &field, PhoneList &list) {
-    if (field.length == 0 || IsFull(list)) return;
+    if (field.length == 0 || list.truncated) return;
     if (field.text[0] == kStodSymbol) {
         MarkStodOnLastPhone(list);
         return;
@@ -51,6 +51,10 @@ void InterpretField(FieldText &field, PhoneList &list) {
     const uint8_t tone = TakeToneDigit(field);
     const char16_t *name = LookupPhone(field.text);
     if (name == nullptr) return;
+    if (IsFull(list)) {
+        list.truncated = true;
+        return;
+    }
     AddPhone(list, name, tone);
 }
 

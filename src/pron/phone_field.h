@@ -21,8 +21,9 @@ struct FieldText {
 // Records what a non-empty field means in list: a field that begins with "!"
 // puts stød on the last phone; a field of at most 31 bytes whose symbol (its
 // trailing digit removed) is in the phone table adds a phone with that tone,
-// and a vowel adds a nucleus. Anything else, and anything once the list is
-// full, changes nothing. The field text may be changed.
+// and a vowel adds a nucleus. Anything else changes nothing, and so does
+// every field from the first phone that finds the list full on. The field
+// text may be changed.
 void InterpretField(FieldText &field, PhoneList &list);
 
 }  // namespace nlpda

@@ -7,8 +7,9 @@
 
 namespace nlpda {
 
-// Phones a word keeps; positions fit in 8 bits. Later phone fields and stød
-// marks are ignored.
+// Phones a word keeps; positions fit in 8 bits. Once a phone field finds
+// the list full, it and every field after it (stød marks included) are
+// ignored.
 inline constexpr size_t kMaxWordPhones = 256;
 
 // Tones a phone can carry: 0 (none), 1 or 2.
@@ -26,6 +27,7 @@ struct PhoneList {
     uint8_t nuclei[kMaxWordPhones];  // positions of the vowels, ascending
     size_t count;
     size_t nucleus_count;
+    bool truncated;  // a phone field found the list full
 };
 
 inline bool IsFull(const PhoneList &list) { return list.count >= kMaxWordPhones; }

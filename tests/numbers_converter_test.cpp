@@ -187,6 +187,15 @@ TEST_F(DanishConverter, SayAsCardinalSeparators) {
 TEST_F(DanishConverter, SayAsCardinalAfterTextAlreadyThere) {
     EXPECT_EQ(SayAs("cardinal", "12", "abc").text, "abc tolv");
     EXPECT_EQ(SayAs("cardinal", "12", "abc ").text, "abc tolv");
+    // The sign word is a word of its own, never glued to the text before it.
+    EXPECT_EQ(SayAs("cardinal", "-12", "abc").text, "abc min tolv");
+    EXPECT_EQ(SayAs("cardinal", "+3", "abc ").text, "abc plus tre");
+}
+
+TEST_F(DanishConverter, SayAsCardinalFractionWithoutIntegerPartStartsWithAWord) {
+    EXPECT_EQ(SayAs("cardinal", ",5").text, "komma fem");
+    EXPECT_EQ(SayAs("cardinal", "-,5").text, "min komma fem");
+    EXPECT_EQ(SayAs("cardinal", ",5", "abc").text, "abc komma fem");
 }
 
 TEST_F(DanishConverter, SayAsCardinalPassesTheSplitErrorOnAndWritesNothing) {
@@ -213,7 +222,7 @@ TEST_F(DanishConverter, SayAsCardinalUnderAFailedAllocation) {
         nuv_fail_allocation(0);
         EXPECT_EQ(nuv_live_blocks(), before);
         if (result == 0) {
-            EXPECT_EQ(out.str(), "abc" + whole);
+            EXPECT_EQ(out.str(), "abc " + whole);
         } else {
             EXPECT_TRUE(result == -9 || result == NUV_ERR_FAIL) << result;
             EXPECT_EQ(out.str(), "abc");

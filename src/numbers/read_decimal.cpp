@@ -12,16 +12,19 @@ namespace nlpda {
 
 namespace {
 
-// "plus" for a leading "+", "min" for a leading "-", else nothing.
+// "plus" for a leading "+", "min" for a leading "-", else nothing. A word
+// already in the output is kept apart from the sign word by a separating blank.
 int AppendSignWord(const char *sign, CStr out) {
-    if (*sign == '+') return CStrAppend(out, kPlusWord);
-    if (*sign == '-') return CStrAppend(out, kMinusWord);
-    return kReadOk;
+    const char *word = *sign == '+' ? kPlusWord : *sign == '-' ? kMinusWord : nullptr;
+    if (word == nullptr) return kReadOk;
+    const int result = AppendSeparatingBlank(out);
+    return result == kReadOk ? CStrAppend(out, word) : result;
 }
 
-// A blank, "komma" and a blank, stopping at the first that fails.
+// A separating blank, "komma" and a blank, stopping at the first that fails;
+// a fraction without an integer part thus never starts the output with a blank.
 int AppendDecimalWord(CStr out) {
-    int result = CStrAppendC(out, kBlank);
+    int result = AppendSeparatingBlank(out);
     if (result == kReadOk) result = CStrAppend(out, kDecimalWord);
     if (result == kReadOk) result = CStrAppendC(out, kBlank);
     return result;

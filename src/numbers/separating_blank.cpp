@@ -2,8 +2,9 @@
 
 namespace nlpda {
 
-void AppendSeparatingBlank(CStr out) {
-    if (CStrLength(out) > 0 && CStrLastC(out) != kBlank) CStrAppendC(out, kBlank);
+int AppendSeparatingBlank(CStr out) {
+    if (CStrLength(out) == 0 || CStrLastC(out) == kBlank) return 0;
+    return CStrAppendC(out, kBlank);
 }
 
 void RemoveOwnFinalBlank(CStr out, std::size_t start) {

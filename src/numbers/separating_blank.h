@@ -12,7 +12,8 @@ namespace nlpda {
 inline constexpr char kBlank = ' ';
 
 // Appends one blank unless the output is empty or already ends in a blank.
-void AppendSeparatingBlank(CStr out);
+// 0, or the failing append's result.
+int AppendSeparatingBlank(CStr out);
 
 // Drops the output's final blank when it stands at or after start, that is,
 // when a reading that began at length start wrote it.

@@ -1,0 +1,38 @@
+// The words seen since the last word with a "delay", with the vowels of each,
+// as long phrases are split.
+#pragma once
+
+#include <stddef.h>
+
+#include <nuv_utils.h>
+
+namespace nlpda {
+
+inline constexpr size_t kPhraseListCapacity = 128;
+// A stretch is split once its vowels exceed this.
+inline constexpr size_t kPhraseVowelLimit = 19;
+
+class PendingPhrase {
+  public:
+    void Clear();
+    // Lists word with its vowel count; a full list is split first.
+    void Append(Item word, size_t vowels);
+    // More than kPhraseVowelLimit vowels, or a full list.
+    bool Overlong() const;
+    // Marks the listed word at position count / 2 "short" and keeps listed
+    // only the words after it, with their counts: the stretch now starts
+    // after the mark.
+    void SplitAtMiddle();
+
+  private:
+    struct ListedWord {
+        Item word;
+        size_t vowels;
+    };
+
+    ListedWord listed_[kPhraseListCapacity] = {};
+    size_t count_ = 0;
+    size_t vowels_ = 0;
+};
+
+}  // namespace nlpda

@@ -1,0 +1,41 @@
+// Step 4: splits long stretches without a pause in one scan. After a mark the
+// scan goes on with the words listed after the marked one, which is what a
+// rescan from the first word would find again, and the rule is checked anew.
+#include "host/tree.h"
+#include "phrase/danish_vowel.h"
+#include "phrase/pending_phrase.h"
+#include "phrase/phrase_steps.h"
+
+namespace nlpda {
+namespace {
+
+// A word without "name" has no vowels.
+size_t CountDanishVowels(const char16_t *name) {
+    const size_t length = nuv_wcslen(name);
+    size_t vowels = 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (IsDanishVowel(name[i])) ++vowels;
+    }
+    return vowels;
+}
+
+}  // namespace
+
+void SplitLongPhrases(Item root) {
+    const char16_t *word_tag = WordTagName();
+    PendingPhrase phrase;
+    Item last_word = nullptr;
+    for (Item word = utt_walk_next_tag(root, root, 1, word_tag); word != nullptr;
+         word = utt_walk_next_tag(word, root, 1, word_tag)) {
+        last_word = word;
+        if (item_feat_wstring(word, kDelayKey) != nullptr) {
+            phrase.Clear();
+            continue;
+        }
+        phrase.Append(word, CountDanishVowels(item_feat_wstring(word, kNameKey)));
+        while (phrase.Overlong()) phrase.SplitAtMiddle();
+    }
+    if (last_word != nullptr) item_set_wstring(last_word, kDelayKey, kDelayLong);
+}
+
+}  // namespace nlpda

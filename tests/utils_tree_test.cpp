@@ -1,0 +1,647 @@
+// The utterance tree of the utility library: walks, features, inheritance,
+// tag interning and behaviour when memory runs out.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <nuv_utils.h>
+
+#include "tree_fixture.h"
+
+namespace {
+
+using nlpda_test::Add;
+using nlpda_test::Feat;
+using nlpda_test::U16;
+using nlpda_test::U8;
+
+// A tree owned by the test, freed with it.
+class Tree {
+  public:
+    Tree() : root_(utt_create()) {}
+    ~Tree() { utt_free(root_); }
+    Tree(const Tree &) = delete;
+    Tree &operator=(const Tree &) = delete;
+    Item root() const { return root_; }
+
+  private:
+    Item root_;
+};
+
+// prefix followed by n in decimal.
+std::string Numbered(const char *prefix, size_t n) {
+    std::string text = prefix;
+    text += std::to_string(n);
+    return text;
+}
+
+// A daughter named for identification in walk sequences.
+Item Named(Item parent, const std::string &name) { return Add(parent, {{"name", name}}); }
+
+template <typename Step>
+std::vector<Item> Collect(Item start, Item scope, Step step) {
+    std::vector<Item> items;
+    for (Item it = step(start, scope, 1); it != nullptr; it = step(it, scope, 1)) items.push_back(it);
+    return items;
+}
+
+std::vector<Item> Forward(Item scope) { return Collect(scope, scope, utt_walk_next); }
+
+std::string Names(const std::vector<Item> &items) {
+    std::string out;
+    for (Item it : items) {
+        if (!out.empty()) out += ' ';
+        out += Feat(it, "name");
+    }
+    return out;
+}
+
+// root
+//   a
+//     a1
+//       a1x
+//     a2
+//   b
+//   c
+//     c1
+class WalkTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        a = Named(tree.root(), "a");
+        a1 = Named(a, "a1");
+        a1x = Named(a1, "a1x");
+        a2 = Named(a, "a2");
+        b = Named(tree.root(), "b");
+        c = Named(tree.root(), "c");
+        c1 = Named(c, "c1");
+    }
+    Tree tree;
+    Item a{}, a1{}, a1x{}, a2{}, b{}, c{}, c1{};
+};
+
+TEST_F(WalkTree, NextIsPreorderWithoutTheScope) {
+    EXPECT_EQ(Names(Forward(tree.root())), "a a1 a1x a2 b c c1");
+}
+
+TEST_F(WalkTree, ASubtreeScopeKeepsTheWalkInside) {
+    EXPECT_EQ(Names(Forward(a)), "a1 a1x a2");
+    EXPECT_EQ(Names(Forward(a1)), "a1x");
+    EXPECT_EQ(Names(Forward(c)), "c1");
+    EXPECT_EQ(utt_walk_next(b, b, 1), nullptr);
+    // From the scope's last descendant the walk ends instead of climbing out.
+    EXPECT_EQ(utt_walk_next(a2, a, 1), nullptr);
+    EXPECT_EQ(utt_walk_next(a1x, a1, 1), nullptr);
+}
+
+TEST_F(WalkTree, PrevIsNextReversed) {
+    EXPECT_EQ(Names(Collect(c1, tree.root(), utt_walk_prev)), "c b a2 a1x a1 a");
+    EXPECT_EQ(Names(Collect(a2, a, utt_walk_prev)), "a1x a1");
+    EXPECT_EQ(utt_walk_prev(a, tree.root(), 1), nullptr);
+    EXPECT_EQ(utt_walk_prev(a1, a, 1), nullptr);
+}
+
+TEST_F(WalkTree, PrevFromTheScopeIsNull) {
+    EXPECT_EQ(utt_walk_prev(tree.root(), tree.root(), 1), nullptr);
+    EXPECT_EQ(utt_walk_prev(a, a, 1), nullptr);
+    EXPECT_EQ(utt_walk_prev(c, c, 1), nullptr);
+}
+
+TEST_F(WalkTree, FlagHasNoOtherMeaning) {
+    for (int flag : {0, 1, 2, -1}) {
+        EXPECT_EQ(utt_walk_next(a1x, tree.root(), flag), a2);
+        EXPECT_EQ(utt_walk_prev(a2, tree.root(), flag), a1x);
+    }
+}
+
+TEST_F(WalkTree, NullArgumentsGiveNull) {
+    EXPECT_EQ(utt_walk_next(nullptr, tree.root(), 1), nullptr);
+    EXPECT_EQ(utt_walk_next(a, nullptr, 1), nullptr);
+    EXPECT_EQ(utt_walk_prev(nullptr, tree.root(), 1), nullptr);
+    EXPECT_EQ(utt_walk_prev(a, nullptr, 1), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, nullptr), nullptr);
+    EXPECT_EQ(utt_walk_prev_tag(c1, tree.root(), 1, nullptr), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(nullptr, tree.root(), 1, WordTagName()), nullptr);
+    EXPECT_EQ(utt_walk_prev_tag(c1, nullptr, 1, WordTagName()), nullptr);
+}
+
+TEST_F(WalkTree, AScopeFromAnotherTreeEndsTheWalk) {
+    Tree other;
+    Named(other.root(), "x");
+    EXPECT_EQ(utt_walk_next(a, other.root(), 1), nullptr);
+    EXPECT_EQ(utt_walk_prev(c, other.root(), 1), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(a, other.root(), 1, u"x"), nullptr);
+}
+
+TEST_F(WalkTree, NavigationFollowsTheLinks) {
+    EXPECT_EQ(item_daughter(tree.root()), a);
+    EXPECT_EQ(item_last_daughter(tree.root()), c);
+    EXPECT_EQ(item_last_daughter(a), a2);
+    EXPECT_EQ(item_next(a), b);
+    EXPECT_EQ(item_next(c), nullptr);
+    EXPECT_EQ(item_prev(b), a);
+    EXPECT_EQ(item_prev(a), nullptr);
+    EXPECT_EQ(item_parent(a1x), a1);
+    EXPECT_EQ(item_parent(tree.root()), nullptr);
+    EXPECT_EQ(item_daughter(b), nullptr);
+    EXPECT_EQ(item_last_daughter(b), nullptr);
+    for (auto call : {item_daughter, item_last_daughter, item_next, item_prev, item_parent})
+        EXPECT_EQ(call(nullptr), nullptr);
+    EXPECT_EQ(item_add_daughter(nullptr, nullptr), nullptr);
+}
+
+TEST_F(WalkTree, DaughtersAddedDuringAWalkAreVisitedWhereTheyStand) {
+    std::vector<std::string> visited;
+    for (Item it = utt_walk_next(tree.root(), tree.root(), 1); it; it = utt_walk_next(it, tree.root(), 1)) {
+        std::string name = Feat(it, "name");
+        visited.push_back(name);
+        if (name == "a1x") {
+            Named(it, "under-current");   // next: below the current item
+            Named(a, "after-a2");         // after a's last daughter, still ahead
+            Named(a1x, "second-under");   // also below the current item
+            Named(b, "under-b");          // b is still ahead
+            Named(a1, "after-a1x");       // after the current item's branch
+        }
+        if (name == "c1") Named(tree.root(), "last");  // appended to the root at the end
+    }
+    const std::vector<std::string> expected = {
+        "a", "a1", "a1x", "under-current", "second-under", "after-a1x", "a2",
+        "after-a2", "b", "under-b", "c", "c1", "last",
+    };
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(WalkTree, DaughtersAddedBehindAWalkAreNotVisited) {
+    std::vector<std::string> visited;
+    for (Item it = utt_walk_next(tree.root(), tree.root(), 1); it; it = utt_walk_next(it, tree.root(), 1)) {
+        visited.push_back(Feat(it, "name"));
+        if (it == b) Named(a2, "too-late");
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"a", "a1", "a1x", "a2", "b", "c", "c1"}));
+}
+
+// A deterministic, irregular tree: each new item goes under a pseudo-randomly
+// chosen earlier item.
+std::vector<Item> GrowIrregularTree(Item root, int count) {
+    std::vector<Item> items{root};
+    uint32_t state = 12345;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1103515245u + 12345u;
+        Item parent = items[(state >> 8) % items.size()];
+        items.push_back(Named(parent, std::to_string(i)));
+    }
+    return items;
+}
+
+TEST(TreeWalk, PrevRetracesNextExactlyOnAnIrregularTree) {
+    Tree tree;
+    std::vector<Item> items = GrowIrregularTree(tree.root(), 300);
+    // Check the whole tree and a few subtrees as scopes.
+    for (Item scope : {tree.root(), items[1], items[5], items[17]}) {
+        std::vector<Item> forward = Forward(scope);
+        if (forward.empty()) {
+            EXPECT_EQ(utt_walk_prev(scope, scope, 1), nullptr);
+            continue;
+        }
+        std::vector<Item> backward = Collect(forward.back(), scope, utt_walk_prev);
+        backward.insert(backward.begin(), forward.back());
+        std::vector<Item> reversed(forward.rbegin(), forward.rend());
+        EXPECT_EQ(backward, reversed);
+        for (size_t i = 1; i < forward.size(); ++i) EXPECT_EQ(utt_walk_prev(forward[i], scope, 1), forward[i - 1]);
+        EXPECT_EQ(utt_walk_prev(forward.front(), scope, 1), nullptr);
+    }
+    EXPECT_EQ(Forward(tree.root()).size(), items.size() - 1);
+}
+
+// A small utterance with tagged items:
+// root: token(t1)[text, word w1], break(b1), token(t2)[text, word w2[syllable[phone]]], custom(x1)
+class TaggedTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        t1 = Add(tree.root(), {{"tag", "token"}, {"name", "t1"}});
+        Add(t1, {{"text", "hus"}, {"name", "text1"}});
+        w1 = Add(t1, {{"tag", "word"}, {"name", "w1"}});
+        b1 = Add(tree.root(), {{"tag", "break"}, {"name", "b1"}});
+        t2 = Add(tree.root(), {{"tag", "token"}, {"name", "t2"}});
+        Add(t2, {{"text", "ko"}, {"name", "text2"}});
+        w2 = Add(t2, {{"tag", "word"}, {"name", "w2"}});
+        Item syllable = Add(w2, {{"tag", "syllable"}, {"name", "s1"}});
+        Add(syllable, {{"tag", "phone"}, {"name", "k"}});
+        x1 = Add(tree.root(), {{"tag", "custom"}, {"name", "x1"}});
+    }
+    std::string ForwardNames(const char16_t *tag) {
+        std::vector<Item> items;
+        for (Item it = utt_walk_next_tag(tree.root(), tree.root(), 1, tag); it;
+             it = utt_walk_next_tag(it, tree.root(), 1, tag))
+            items.push_back(it);
+        return Names(items);
+    }
+    std::string BackwardNames(Item from, const char16_t *tag) {
+        std::vector<Item> items;
+        for (Item it = utt_walk_prev_tag(from, tree.root(), 1, tag); it; it = utt_walk_prev_tag(it, tree.root(), 1, tag))
+            items.push_back(it);
+        return Names(items);
+    }
+    Tree tree;
+    Item t1{}, w1{}, b1{}, t2{}, w2{}, x1{};
+};
+
+TEST_F(TaggedTree, TagWalksVisitOnlyThatTag) {
+    EXPECT_EQ(ForwardNames(TokenTagName()), "t1 t2");
+    EXPECT_EQ(ForwardNames(WordTagName()), "w1 w2");
+    EXPECT_EQ(ForwardNames(BreakTagName()), "b1");
+    EXPECT_EQ(ForwardNames(SyllableTagName()), "s1");
+    EXPECT_EQ(ForwardNames(PhoneTagName()), "k");
+    EXPECT_EQ(ForwardNames(SubTagName()), "");
+    EXPECT_EQ(ForwardNames(PhonemeTagName()), "");
+}
+
+TEST_F(TaggedTree, TagWalksMatchTextNotAddress) {
+    std::u16string word = u"word";
+    EXPECT_EQ(ForwardNames(word.c_str()), "w1 w2");
+    std::u16string custom = u"custom";
+    EXPECT_EQ(ForwardNames(custom.c_str()), "x1");
+    EXPECT_EQ(ForwardNames(u"wor"), "");
+    EXPECT_EQ(ForwardNames(u"words"), "");
+    EXPECT_EQ(ForwardNames(u"Word"), "");
+    EXPECT_EQ(ForwardNames(u""), "");  // untagged items have no tag, not an empty one
+}
+
+TEST_F(TaggedTree, PrevTagWalksBackwards) {
+    EXPECT_EQ(BackwardNames(x1, WordTagName()), "w2 w1");
+    EXPECT_EQ(BackwardNames(b1, WordTagName()), "w1");
+    EXPECT_EQ(BackwardNames(t1, WordTagName()), "");
+    EXPECT_EQ(BackwardNames(x1, TokenTagName()), "t2 t1");
+    EXPECT_EQ(BackwardNames(x1, u"custom"), "");
+    std::u16string custom = u"custom";
+    Item later = Add(tree.root(), {{"tag", "custom"}, {"name", "x2"}});
+    EXPECT_EQ(BackwardNames(later, custom.c_str()), "x1");
+}
+
+TEST_F(TaggedTree, TagWalkPassesOverItemsAddedUnderTheCurrentOne) {
+    std::vector<std::string> tokens;
+    for (Item t = utt_walk_next_tag(tree.root(), tree.root(), 1, TokenTagName()); t;
+         t = utt_walk_next_tag(t, tree.root(), 1, TokenTagName())) {
+        tokens.push_back(Feat(t, "name"));
+        nlpda_test::AddWord(t, "new-" + Feat(t, "name"));
+    }
+    EXPECT_EQ(tokens, (std::vector<std::string>{"t1", "t2"}));
+    EXPECT_EQ(ForwardNames(WordTagName()), "w1 new-t1 w2 new-t2");
+}
+
+TEST_F(TaggedTree, RetaggingMovesAnItemBetweenWalks) {
+    ASSERT_EQ(item_set_wstring(w1, "tag", u"custom"), NUV_OK);
+    EXPECT_EQ(ForwardNames(WordTagName()), "w2");
+    EXPECT_EQ(ForwardNames(u"custom"), "w1 x1");
+    ASSERT_EQ(item_set_wstring(x1, "tag", u"word"), NUV_OK);
+    EXPECT_EQ(ForwardNames(WordTagName()), "w2 x1");
+    EXPECT_EQ(ForwardNames(u"custom"), "w1");
+}
+
+TEST(TreeTags, InternedTagIsTheLibraryConstant) {
+    struct Case {
+        const char *text;
+        const char16_t *(*name)();
+    };
+    const Case cases[] = {
+        {"token", TokenTagName},         {"sub", SubTagName},   {"phoneme", PhonemeTagName},
+        {"break", BreakTagName},         {"word", WordTagName}, {"syllable", SyllableTagName},
+        {"phone", PhoneTagName},
+    };
+    Tree tree;
+    for (const auto &c : cases) {
+        EXPECT_EQ(U8(c.name()), c.text);
+        std::u16string buffer = U16(c.text);  // not the library's copy
+        Item item = item_add_daughter(tree.root(), nullptr);
+        ASSERT_EQ(item_set_wstring(item, "tag", buffer.c_str()), NUV_OK);
+        buffer[0] = u'X';
+        EXPECT_EQ(item_feat_wstring(item, "tag"), c.name()) << c.text;
+    }
+}
+
+TEST(TreeTags, OtherValuesAreCopies) {
+    Tree tree;
+    Item item = item_add_daughter(tree.root(), nullptr);
+    std::u16string word = u"word";
+    ASSERT_EQ(item_set_wstring(item, "name", word.c_str()), NUV_OK);
+    EXPECT_NE(item_feat_wstring(item, "name"), WordTagName());  // only "tag" is interned
+    EXPECT_NE(item_feat_wstring(item, "name"), word.c_str());
+    EXPECT_EQ(Feat(item, "name"), "word");
+    ASSERT_EQ(item_set_wstring(item, "tag", u"wordy"), NUV_OK);
+    EXPECT_EQ(Feat(item, "tag"), "wordy");
+}
+
+TEST(TreeFeatures, ValuesAreCopiesAndReplaceable) {
+    Tree tree;
+    Item item = item_add_daughter(tree.root(), nullptr);
+    std::u16string value = u"first";
+    ASSERT_EQ(item_set_wstring(item, "name", value.c_str()), NUV_OK);
+    value[0] = u'F';
+    EXPECT_EQ(Feat(item, "name"), "first");
+    ASSERT_EQ(item_set_wstring(item, "name", u"second"), NUV_OK);
+    EXPECT_EQ(Feat(item, "name"), "second");
+    EXPECT_EQ(item_feat_count(item), 1u);
+    ASSERT_EQ(item_set_wstring(item, "name", u""), NUV_OK);
+    EXPECT_TRUE(item_feat_present(item, "name"));
+    EXPECT_EQ(Feat(item, "name"), "");
+}
+
+TEST(TreeFeatures, SettingAValueFromItsOwnFeatureWorks) {
+    Tree tree;
+    Item item = Add(tree.root(), {{"name", "selv"}});
+    ASSERT_EQ(item_set_wstring(item, "name", item_feat_wstring(item, "name")), NUV_OK);
+    EXPECT_EQ(Feat(item, "name"), "selv");
+}
+
+TEST(TreeFeatures, NullArgumentsSetNothing) {
+    Tree tree;
+    Item item = Add(tree.root(), {{"name", "hus"}});
+    EXPECT_EQ(item_set_wstring(item, "name", nullptr), NUV_ERR_FAIL);
+    EXPECT_EQ(item_set_wstring(item, "flag", nullptr), NUV_ERR_FAIL);
+    EXPECT_EQ(item_set_wstring(item, nullptr, u"x"), NUV_ERR_FAIL);
+    EXPECT_EQ(item_set_wstring(nullptr, "name", u"x"), NUV_ERR_FAIL);
+    EXPECT_EQ(Feat(item, "name"), "hus");
+    EXPECT_FALSE(item_feat_present(item, "flag"));
+    EXPECT_EQ(item_feat_count(item), 1u);
+
+    EXPECT_EQ(item_feat_wstring(nullptr, "name"), nullptr);
+    EXPECT_EQ(item_feat_wstring(item, nullptr), nullptr);
+    EXPECT_FALSE(item_feat_present(nullptr, "name"));
+    EXPECT_EQ(item_feat_count(nullptr), 0u);
+    EXPECT_EQ(item_feat_key(nullptr, 0), nullptr);
+    EXPECT_EQ(item_feat_value(nullptr, 0), nullptr);
+}
+
+using FeatureList = std::vector<std::pair<std::string, std::string>>;
+
+// Sets the features in order (from buffers that are overwritten at once),
+// replaces every third value, and checks the listing and the lookups.
+void ExpectListedInOrder(const FeatureList &features) {
+    Tree tree;
+    Item item = item_add_daughter(tree.root(), nullptr);
+    for (const auto &[key, value] : features) {
+        std::string key_buffer = key;
+        ASSERT_EQ(item_set_wstring(item, key_buffer.c_str(), U16(value).c_str()), NUV_OK);
+        key_buffer.assign(key_buffer.size(), '?');  // the tree keeps its own key
+    }
+    FeatureList expected = features;
+    for (size_t i = 0; i < expected.size(); i += 3) {
+        expected[i].second += "-new";
+        ASSERT_EQ(item_set_wstring(item, expected[i].first.c_str(), U16(expected[i].second).c_str()), NUV_OK);
+    }
+    ASSERT_EQ(item_feat_count(item), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto &[key, value] = expected[i];
+        ASSERT_NE(item_feat_key(item, i), nullptr) << i;
+        EXPECT_EQ(std::string(item_feat_key(item, i)), key) << i;
+        EXPECT_EQ(U8(item_feat_value(item, i)), value) << key;
+        EXPECT_EQ(Feat(item, key.c_str()), value) << key;
+    }
+    EXPECT_EQ(item_feat_key(item, expected.size()), nullptr);
+    EXPECT_EQ(item_feat_value(item, expected.size()), nullptr);
+}
+
+TEST(TreeFeatures, ListedInTheOrderFirstSet) {
+    const FeatureList orders[] = {
+        {},
+        {{"name", "hus"}},
+        {{"x-only", "1"}},
+        // Common keys only, filling and passing the slots kept in the item.
+        {{"tag", "word"}, {"name", "hus"}, {"break", "1"}, {"delay", "long"}},
+        {{"tag", "word"}, {"name", "hus"}, {"break", "1"}, {"delay", "long"}, {"flag", "question"},
+         {"time", "200ms"}},
+        // An uncommon key first, then common ones.
+        {{"x-first", "1"}, {"tag", "phone"}, {"name", "a"}, {"tone", "0"}},
+        // Uncommon keys between common ones, and every common key.
+        {{"tag", "word"},   {"name", "hus"},      {"x-one", "1"},  {"delay", "long"}, {"break", "1"},
+         {"time", "200ms"}, {"x-two", "2"},       {"flag", "question"}, {"tone", "0"}, {"x-three", "3"},
+         {"alias", "a"},    {"ph", "hu:s"},       {"text", "t"},   {"type", "text"},  {"xml:lang", "da-DK"}},
+    };
+    for (const auto &features : orders) {
+        SCOPED_TRACE(features.size());
+        ExpectListedInOrder(features);
+    }
+}
+
+TEST(TreeFeatures, TagValueFollowsEveryChange) {
+    Tree tree;
+    Item item = item_add_daughter(tree.root(), nullptr);
+    EXPECT_EQ(item_feat_wstring(item, "tag"), nullptr);
+    EXPECT_FALSE(item_feat_present(item, "tag"));
+    const char *values[] = {"custom", "word", "phones", "phone", "", "token"};
+    for (const char *value : values) {
+        ASSERT_EQ(item_set_wstring(item, "tag", U16(value).c_str()), NUV_OK);
+        EXPECT_EQ(Feat(item, "tag"), value);
+        EXPECT_TRUE(item_feat_present(item, "tag"));
+    }
+    EXPECT_EQ(item_feat_wstring(item, "tag"), TokenTagName());
+    EXPECT_EQ(item_feat_count(item), 1u);
+}
+
+TEST(TreeFeatures, KeysAreComparedAsText) {
+    Tree tree;
+    Item item = Add(tree.root(), {{"tag", "word"}, {"x-key", "v"}});
+    EXPECT_FALSE(item_feat_present(item, "ta"));
+    EXPECT_FALSE(item_feat_present(item, "tags"));
+    EXPECT_FALSE(item_feat_present(item, "x-ke"));
+    EXPECT_FALSE(item_feat_present(item, "x-keys"));
+    EXPECT_FALSE(item_feat_present(item, ""));
+    std::string key = "x-key";
+    EXPECT_EQ(Feat(item, key.c_str()), "v");
+    ASSERT_EQ(item_set_wstring(item, "", u"empty key"), NUV_OK);
+    EXPECT_EQ(Feat(item, ""), "empty key");
+}
+
+// root(xml:lang da-DK)
+//   outer(xml:lang en-GB)
+//     inner
+//       leaf(other: x)
+//   plain
+TEST(TreeInherit, OwnOrNearestAncestorDecides) {
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    Item outer = Add(tree.root(), {{"xml:lang", "en-GB"}});
+    Item inner = item_add_daughter(outer, nullptr);
+    Item leaf = Add(inner, {{"other", "x"}});
+    Item plain = item_add_daughter(tree.root(), nullptr);
+
+    EXPECT_TRUE(IsHasInheritAtt(tree.root(), "xml:lang", u"da-DK"));  // own
+    EXPECT_TRUE(IsHasInheritAtt(plain, "xml:lang", u"da-DK"));        // from the root
+    EXPECT_TRUE(IsHasInheritAtt(outer, "xml:lang", u"en-GB"));
+    EXPECT_TRUE(IsHasInheritAtt(leaf, "xml:lang", u"en-GB"));        // nearest ancestor
+    EXPECT_FALSE(IsHasInheritAtt(leaf, "xml:lang", u"da-DK"));       // the root is farther
+    EXPECT_TRUE(IsHasInheritAtt(leaf, "other", u"x"));               // any key
+    EXPECT_FALSE(IsHasInheritAtt(inner, "other", u"x"));             // not inherited upwards
+}
+
+TEST(TreeInherit, MatchIsExactEquality) {
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    Item item = item_add_daughter(tree.root(), nullptr);
+    for (const char16_t *other : {u"da", u"da-DK ", u"da-dk", u"DA-DK", u"", u"da-DKx"})
+        EXPECT_FALSE(IsHasInheritAtt(item, "xml:lang", other));
+    std::u16string copy = u"da-DK";
+    EXPECT_TRUE(IsHasInheritAtt(item, "xml:lang", copy.c_str()));
+}
+
+TEST(TreeInherit, NoneFoundOrNullGivesZero) {
+    Tree tree;
+    Item item = item_add_daughter(tree.root(), nullptr);
+    EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"da-DK"), 0);
+    EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u""), 0);
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    EXPECT_EQ(IsHasInheritAtt(nullptr, "xml:lang", u"da-DK"), 0);
+    EXPECT_EQ(IsHasInheritAtt(item, nullptr, u"da-DK"), 0);
+    EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", nullptr), 0);
+}
+
+TEST(TreeInherit, AnEmptyOwnValueHidesTheAncestors) {
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    Item item = Add(tree.root(), {{"xml:lang", ""}});
+    EXPECT_FALSE(IsHasInheritAtt(item, "xml:lang", u"da-DK"));
+    EXPECT_TRUE(IsHasInheritAtt(item, "xml:lang", u""));
+}
+
+// Every test here leaves the failure switch off and the block count where it
+// found it.
+class TreeMemory : public ::testing::Test {
+  protected:
+    void SetUp() override { live_at_start = nuv_live_blocks(); }
+    void TearDown() override {
+        nuv_fail_allocation(0);
+        EXPECT_EQ(nuv_live_blocks(), live_at_start);
+    }
+    long live_at_start = 0;
+};
+
+TEST_F(TreeMemory, FreeingATreeReleasesEveryBlock) {
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    Item parent = root;
+    for (int i = 0; i < 20000; ++i) {
+        Item item = Add(parent, {{"tag", "word"}, {"name", Numbered("n", i)}, {"x-extra", std::string(40, 'e')}});
+        ASSERT_NE(item, nullptr);
+        if (i % 100 == 0) parent = item;
+    }
+    Add(root, {{"name", std::string(100000, 'l')}});  // a value larger than any chunk so far
+    EXPECT_GT(nuv_live_blocks(), live_at_start + 1);
+    EXPECT_EQ(Forward(root).size(), 20001u);
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, CreateFailsCleanly) {
+    nuv_fail_allocation(1);
+    EXPECT_EQ(utt_create(), nullptr);
+    Item root = utt_create();  // the switch has fired
+    EXPECT_NE(root, nullptr);
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, AddDaughterFailsWithoutChangingTheTree) {
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    Item parent = Add(root, {{"name", "parent"}});
+    nuv_fail_allocation(1);  // the next chunk the arena asks for
+    size_t added = 0;
+    Item last = nullptr;
+    for (; added < 1000000; ++added) {
+        Item item = item_add_daughter(parent, nullptr);
+        if (item == nullptr) break;
+        last = item;
+    }
+    ASSERT_LT(added, 1000000u) << "no allocation failed";
+    EXPECT_EQ(item_last_daughter(parent), last);
+    EXPECT_EQ(item_next(last), nullptr);
+    EXPECT_EQ(Forward(parent).size(), added);
+    Item after = item_add_daughter(parent, nullptr);  // the switch has fired
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(item_prev(after), last);
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, SetFailsWithoutChangingTheItem) {
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    Item item = Add(root, {{"name", "old"}});
+    std::u16string huge(200000, u'h');  // needs a chunk of its own
+
+    nuv_fail_allocation(1);
+    EXPECT_EQ(item_set_wstring(item, "name", huge.c_str()), NUV_ERR_FAIL);
+    EXPECT_EQ(Feat(item, "name"), "old");
+    EXPECT_EQ(item_feat_count(item), 1u);
+
+    nuv_fail_allocation(1);
+    EXPECT_EQ(item_set_wstring(item, "x-new", huge.c_str()), NUV_ERR_FAIL);
+    EXPECT_FALSE(item_feat_present(item, "x-new"));
+    EXPECT_EQ(item_feat_count(item), 1u);
+    EXPECT_EQ(item_feat_key(item, 1), nullptr);
+
+    EXPECT_EQ(item_set_wstring(item, "name", huge.c_str()), NUV_OK);
+    EXPECT_EQ(nuv_wcslen(item_feat_wstring(item, "name")), huge.size());
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, SetOfManyFeaturesFailsCleanlyAtAnyPoint) {
+    // Items gain features until one set fails (a key copy, a value copy or an
+    // overflow block); the item that failed keeps exactly what it had.
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    nuv_fail_allocation(1);
+    bool failed = false;
+    for (int n = 0; n < 100000 && !failed; ++n) {
+        Item item = item_add_daughter(root, nullptr);
+        if (item == nullptr) break;  // the failure hit the item itself
+        for (int k = 0; k < 12; ++k) {
+            std::string key = Numbered("x-key-", k);
+            size_t before = item_feat_count(item);
+            if (item_set_wstring(item, key.c_str(), u"value") != NUV_OK) {
+                EXPECT_EQ(item_feat_count(item), before);
+                EXPECT_FALSE(item_feat_present(item, key.c_str()));
+                for (size_t i = 0; i < before; ++i)
+                    EXPECT_EQ(std::string(item_feat_key(item, i)), Numbered("x-key-", i));
+                failed = true;
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(failed);
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, FreeTakesOnlyARoot) {
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    Item daughter = Add(root, {{"name", "d"}});
+    utt_free(daughter);  // not a root: nothing happens
+    EXPECT_EQ(Feat(daughter, "name"), "d");
+    EXPECT_EQ(item_daughter(root), daughter);
+    utt_free(nullptr);
+    utt_free(root);
+}
+
+TEST(TreeThreads, SeparateTreesOnSeparateThreadsAreIndependent) {
+    constexpr int kThreads = 4;
+    std::vector<size_t> words(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &words] {
+            Item root = utt_create();
+            for (int i = 0; i < 2000 + t; ++i) {
+                Item token = Add(root, {{"tag", "token"}});
+                Add(token, {{"tag", "word"}, {"name", std::to_string(i)}});
+            }
+            for (Item w = utt_walk_next_tag(root, root, 1, WordTagName()); w;
+                 w = utt_walk_next_tag(w, root, 1, WordTagName()))
+                ++words[t];
+            utt_free(root);
+        });
+    }
+    for (auto &thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(words[t], size_t(2000 + t));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The item_* feature calls: null-safe wrappers over the feature storage.
+#include "nuv_utils.h"
+#include "tree_features.h"
+
+extern "C" const char16_t *item_feat_wstring(Item item, const char *key) {
+    if (item == nullptr || key == nullptr) return nullptr;
+    return nuv::FeatureValue(item, nuv::MakeKeyQuery(key));
+}
+
+extern "C" int item_feat_present(Item item, const char *key) {
+    return item_feat_wstring(item, key) != nullptr ? 1 : 0;
+}
+
+extern "C" int item_set_wstring(Item item, const char *key, const char16_t *value) {
+    if (item == nullptr || key == nullptr || value == nullptr) return NUV_ERR_FAIL;
+    return nuv::SetFeature(item, nuv::MakeKeyQuery(key), value) ? NUV_OK : NUV_ERR_FAIL;
+}
+
+extern "C" size_t item_feat_count(Item item) { return item != nullptr ? nuv::FeatureCount(item) : 0; }
+
+extern "C" const char *item_feat_key(Item item, size_t i) {
+    if (item == nullptr) return nullptr;
+    return nuv::FeatureAt(item, i).key;
+}
+
+extern "C" const char16_t *item_feat_value(Item item, size_t i) {
+    if (item == nullptr) return nullptr;
+    return nuv::FeatureAt(item, i).value;
+}

@@ -1,0 +1,138 @@
+// Feature storage. Inline slots take features with common keys as long as no
+// feature has gone to the blocks yet; after that every feature goes to the
+// blocks, so position in the item is the order first set. Features are never
+// removed, and replacing a value keeps the feature's place. Replaced values
+// are abandoned in the arena and go with the tree.
+#include "tree_features.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+namespace nuv {
+
+namespace {
+
+bool KeyMatches(const FeatureSlot &slot, const KeyQuery &key) {
+    if (key.id != kOtherKeyId) return slot.key == kCommonKeys[key.id];
+    return std::strcmp(slot.key, key.text) == 0;
+}
+
+size_t InlineCount(const NuvItem *item) {
+    size_t n = 0;
+    while (n < kInlineFeatures && item->inline_keys[n] != kOtherKeyId) ++n;
+    return n;
+}
+
+// Where the value of the item's feature with that key is kept, or null.
+const char16_t **ValuePlace(NuvItem *item, const KeyQuery &key) {
+    if (key.id != kOtherKeyId)
+        for (size_t i = 0; i < kInlineFeatures; ++i)
+            if (item->inline_keys[i] == key.id) return &item->inline_values[i];
+    for (FeatureBlock *block = item->overflow; block != nullptr; block = block->next)
+        for (uint32_t i = 0; i < block->used; ++i)
+            if (KeyMatches(block->slots[i], key)) return &block->slots[i].value;
+    return nullptr;
+}
+
+template <typename Unit>
+const Unit *CopyToArena(Arena *arena, const Unit *text, size_t length) {
+    if (length >= SIZE_MAX / sizeof(Unit)) return nullptr;
+    void *space = ArenaAllocate(arena, (length + 1) * sizeof(Unit), alignof(Unit));
+    if (space == nullptr) return nullptr;
+    std::memcpy(space, text, length * sizeof(Unit));  // the terminator is already zero
+    return static_cast<const Unit *>(space);
+}
+
+size_t WideLength(const char16_t *text) {
+    size_t n = 0;
+    while (text[n] != 0) ++n;
+    return n;
+}
+
+// Puts a common-key feature in a free inline slot; false when it may not go
+// there (inline slots full, or features already in the blocks).
+bool AppendInline(NuvItem *item, KeyId id, const char16_t *value) {
+    if (item->overflow != nullptr) return false;
+    size_t free_slot = InlineCount(item);
+    if (free_slot == kInlineFeatures) return false;
+    item->inline_keys[free_slot] = id;
+    item->inline_values[free_slot] = value;
+    return true;
+}
+
+// The block with room for one more feature, chaining a new one when the last
+// is full. Null when that block cannot be made (nothing is chained then).
+FeatureBlock *BlockWithRoom(NuvItem *item) {
+    FeatureBlock *last = item->overflow;
+    while (last != nullptr && last->next != nullptr) last = last->next;
+    if (last != nullptr && last->used < kBlockFeatures) return last;
+    void *space = ArenaAllocate(item->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
+    if (space == nullptr) return nullptr;
+    auto *block = new (space) FeatureBlock{};
+    if (last != nullptr) last->next = block;
+    else item->overflow = block;
+    return block;
+}
+
+bool AppendToBlocks(NuvItem *item, const KeyQuery &key, const char16_t *value) {
+    const char *stored_key = kCommonKeys[key.id];
+    if (key.id == kOtherKeyId) stored_key = CopyToArena(item->arena, key.text, std::strlen(key.text));
+    if (stored_key == nullptr) return false;
+    FeatureBlock *block = BlockWithRoom(item);
+    if (block == nullptr) return false;
+    block->slots[block->used++] = FeatureSlot{stored_key, value};
+    return true;
+}
+
+// Adds a feature after all others; false (nothing changed) when out of memory.
+bool AppendFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
+    if (key.id != kOtherKeyId && AppendInline(item, key.id, value)) return true;
+    return AppendToBlocks(item, key, value);
+}
+
+FeatureSlot InlineFeature(const NuvItem *item, size_t i) {
+    return FeatureSlot{kCommonKeys[item->inline_keys[i]], item->inline_values[i]};
+}
+
+}  // namespace
+
+const char16_t *OverflowValue(const NuvItem *item, const KeyQuery &key) {
+    for (const FeatureBlock *block = item->overflow; block != nullptr; block = block->next)
+        for (uint32_t i = 0; i < block->used; ++i)
+            if (KeyMatches(block->slots[i], key)) return block->slots[i].value;
+    return nullptr;
+}
+
+size_t FeatureCount(const NuvItem *item) {
+    size_t n = InlineCount(item);
+    for (const FeatureBlock *block = item->overflow; block != nullptr; block = block->next) n += block->used;
+    return n;
+}
+
+FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
+    size_t inline_count = InlineCount(item);
+    if (i < inline_count) return InlineFeature(item, i);
+    i -= inline_count;
+    for (const FeatureBlock *block = item->overflow; block != nullptr; block = block->next) {
+        if (i < block->used) return block->slots[i];
+        i -= block->used;
+    }
+    return FeatureSlot{nullptr, nullptr};
+}
+
+bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
+    TagId tag_id = key.id == kTagKeyId ? TagIdOf(value) : kNoTagId;
+    const char16_t *stored =
+        IsInterned(tag_id) ? TagNameOf(tag_id) : CopyToArena(item->arena, value, WideLength(value));
+    if (stored == nullptr) return false;
+    if (const char16_t **place = ValuePlace(item, key)) {
+        *place = stored;
+    } else if (!AppendFeature(item, key, stored)) {
+        return false;
+    }
+    if (key.id == kTagKeyId) item->tag_id = tag_id;
+    return true;
+}
+
+}  // namespace nuv

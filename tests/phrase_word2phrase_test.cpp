@@ -392,6 +392,39 @@ TEST_F(Word2PhraseTest, SplitCanFireAgainOnTheSameWord) {
     EXPECT_EQ(Delays(), Expect({"", "", "short", "", "short", "long"}));
 }
 
+TEST_F(Word2PhraseTest, SplitRechecksBeforeTheNextWord) {
+    // Six vowel-free words, then one of 20: k = 7 marks the fourth; the fifth,
+    // sixth and seventh still hold 20, k = 3 marks the sixth; the seventh
+    // alone still holds 20 and is marked itself.
+    Words(6, "x");
+    AddWord(root(), std::string(20, 'e'));
+    AddWord(root(), "x");
+    Run();
+    EXPECT_EQ(Delays(), Expect({"", "", "", "short", "", "short", "short", "long"}));
+}
+
+TEST_F(Word2PhraseTest, FullListSplitsEvenWhenTheStretchEndsThere) {
+    Words(128, "x");
+    AddWord(root(), "y");
+    Break();
+    AddWord(root(), "z");
+    Run();
+    Values expected(130, kNone);
+    expected[64] = "short";
+    expected[128] = "break";
+    expected[129] = "long";
+    EXPECT_EQ(Delays(), expected);
+}
+
+TEST_F(Word2PhraseTest, FullListAtTheLastWord) {
+    Words(128, "x");
+    Run();
+    Values expected(128, kNone);
+    expected[64] = "short";
+    expected[127] = "long";
+    EXPECT_EQ(Delays(), expected);
+}
+
 TEST_F(Word2PhraseTest, SplitLongPhrasesAloneMarksOnlyDelays) {
     Words(10, "kage");
     nlpda::SplitLongPhrases(root());

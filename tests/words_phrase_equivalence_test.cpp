@@ -190,13 +190,15 @@ struct Profile {
     int nesting;         // percent chance that an item gets daughters of its own
     int other_language;  // percent of items marked with another language
     int preset_delay;    // percent of host words that come with a "delay"
+    int heavy_names;     // percent of names with 10 to 30 vowels
 };
 
 constexpr Profile kProfiles[] = {
-    {"mixed", 160, 6, 10, 25, 20, 4, 25, 12, 8, 4},
-    {"long_stretches", 420, 1, 90, 1, 1, 1, 50, 6, 4, 0},
-    {"questions", 180, 4, 10, 45, 20, 3, 70, 15, 10, 4},
-    {"deep", 200, 5, 20, 20, 20, 5, 40, 45, 15, 4},
+    {"mixed", 160, 6, 10, 25, 20, 4, 25, 12, 8, 4, 2},
+    {"long_stretches", 420, 1, 90, 1, 1, 1, 50, 6, 4, 0, 0},
+    {"questions", 180, 4, 10, 45, 20, 3, 70, 15, 10, 4, 0},
+    {"deep", 200, 5, 20, 20, 20, 5, 40, 45, 15, 4, 2},
+    {"heavy_words", 200, 3, 60, 3, 5, 2, 30, 10, 5, 1, 8},
 };
 
 void PrintTo(const Profile &profile, std::ostream *os) { *os << profile.name; }
@@ -228,7 +230,9 @@ class TreeMaker {
     std::string Name() {
         static const char *const kVowelChars[] = {"a", "e", "i", "o", "u", "y", "A", "\xC3\xA5", "\xC3\xB8", "\xC3\xA9"};
         static const char *const kOthers[] = {"k", "s", "t", "n", "r", "\xC3\xB6", "\xC3\x84", "1", "-", "x"};
-        const int vowels = Chance(p_.consonant_only) ? 0 : Pick(p_.max_vowels + 1);
+        const int vowels = Chance(p_.heavy_names)      ? 10 + Pick(21)
+                           : Chance(p_.consonant_only) ? 0
+                                                       : Pick(p_.max_vowels + 1);
         std::vector<const char *> pieces;
         for (int i = 0, n = Pick(3) + vowels; i < n; ++i) pieces.push_back(kOthers[Pick(10)]);
         for (int i = 0; i < vowels; ++i) pieces.push_back(kVowelChars[Pick(10)]);

@@ -1,0 +1,39 @@
+// The host's reading and writing of utterance-tree features, in UTF-8 on our
+// side and UTF-16 in the tree. A tree that cannot grow throws std::bad_alloc.
+#pragma once
+
+#include <nuv_utils.h>
+
+#include <string>
+#include <string_view>
+
+#include "spanned_text.h"
+
+namespace nlpda_tool {
+
+inline constexpr char kTagKey[] = "tag";
+inline constexpr char kLangKey[] = "xml:lang";
+inline constexpr char kTypeKey[] = "type";
+inline constexpr char kTextKey[] = "text";
+inline constexpr char kNameKey[] = "name";
+inline constexpr char kOffsetKey[] = "offset";
+inline constexpr char kLengthKey[] = "length";
+
+// A new last daughter of parent.
+Item AddDaughter(Item parent);
+
+void SetFeature(Item item, const char *key, std::u16string_view value);
+void SetFeatureUtf8(Item item, const char *key, std::string_view value);
+
+// "offset" and "length" of the stretch of input the item came from.
+void SetSpan(Item item, SourceSpan span);
+
+// The feature as UTF-8; empty when absent.
+std::string FeatureUtf8(Item item, const char *key);
+
+bool HasTagName(Item item, const char16_t *tag);
+
+// The item's own "xml:lang", or that of its nearest ancestor that has one.
+std::string InheritedLanguage(Item item);
+
+}  // namespace nlpda_tool

@@ -1,0 +1,34 @@
+// The command line of `nlpda`: what to read, how to pronounce, what to print.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nlpda_tool {
+
+enum class OutputFormat { kTable, kIpa, kJson };
+
+// Where the input comes from.
+enum class InputSource { kArguments, kFile, kStdin };
+
+struct Options {
+    OutputFormat format = OutputFormat::kTable;
+    InputSource source = InputSource::kStdin;
+    std::string input_file;          // -f FILE ("-" is stdin)
+    std::vector<std::string> texts;  // TEXT..., joined by blanks
+    bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
+    std::vector<std::string> lexicons;
+    std::string rules_file;
+    bool g2p = true;
+    bool verbose = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv[1..argc). A usage error throws InputError.
+Options ParseOptions(int argc, const char *const *argv);
+
+// The --help text: every option with an example.
+const char *HelpText();
+
+}  // namespace nlpda_tool

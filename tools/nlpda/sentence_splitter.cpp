@@ -1,0 +1,184 @@
+#include "sentence_splitter.h"
+
+#include <array>
+#include <string_view>
+
+namespace nlpda_tool {
+namespace {
+
+constexpr std::size_t kReadBlock = 1 << 16;
+constexpr std::string_view kTerminals = ".!?";
+constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+constexpr std::string_view kLineBlanks = " \t\r";
+constexpr char kPeriod = '.';
+constexpr char kLineFeed = '\n';
+// Closing brackets and quotes that may stand between a sentence end and the
+// white space after it: ASCII, then » ” ’ in UTF-8.
+constexpr std::string_view kAsciiClosers = ")]}\"'";
+constexpr std::array<std::string_view, 3> kUtf8Closers = {"\xC2\xBB", "\xE2\x80\x9D", "\xE2\x80\x99"};
+// Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
+constexpr unsigned char kLatin1Lead = 0xC3;
+constexpr unsigned char kFirstSmallTrail = 0x9F;
+constexpr unsigned char kDivisionTrail = 0xB7;
+constexpr unsigned char kFirstNonAscii = 0x80;
+constexpr unsigned char kFirstLead = 0xC0;
+
+bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsContinuation(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= kFirstNonAscii && byte < kFirstLead;
+}
+// A byte of a letter or digit, for the whole-word test: ASCII letters and
+// digits, and every byte of a non-ASCII character.
+bool IsWordByte(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           static_cast<unsigned char>(c) >= kFirstNonAscii;
+}
+
+// The first bytes of a UTF-8 closer whose rest is still to be read.
+bool IsPartialCloser(std::string_view tail) {
+    for (std::string_view closer : kUtf8Closers)
+        if (tail.size() < closer.size() && closer.starts_with(tail)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SentenceSplitter::Next(RawUtterance *out) {
+    for (;;) {
+        if (const std::optional<std::size_t> cut = FindCut()) {
+            Emit(*cut, out);
+            return true;
+        }
+        if (end_of_input_) {
+            if (buffer_.empty()) return false;
+            Emit(buffer_.size(), out);
+            return true;
+        }
+        if (buffer_.size() >= kMaxUtteranceBytes) {
+            Emit(ForcedCut(), out);
+            return true;
+        }
+        Fill();
+    }
+}
+
+std::optional<std::size_t> SentenceSplitter::FindCut() {
+    for (std::size_t at = scan_; at < buffer_.size(); ++at) {
+        const char c = buffer_[at];
+        if (!IsIn(kTerminals, c) && c != kLineFeed) continue;
+        const Verdict verdict = c == kLineFeed ? JudgeLineFeed(at) : JudgeTerminal(at);
+        if (verdict.kind == Verdict::kNeedMore) {
+            scan_ = at;
+            return std::nullopt;
+        }
+        if (verdict.kind == Verdict::kCut) return verdict.position;
+        at = verdict.position - 1;
+    }
+    scan_ = buffer_.size();
+    return std::nullopt;
+}
+
+SentenceSplitter::Verdict SentenceSplitter::JudgeTerminal(std::size_t at) const {
+    std::size_t run_end = at;
+    while (run_end < buffer_.size() && IsIn(kTerminals, buffer_[run_end])) ++run_end;
+    const std::size_t end = ClosersEnd(run_end);
+    if (end == buffer_.size() || IsPartialCloser(std::string_view(buffer_).substr(end))) {
+        if (end_of_input_) return {end == buffer_.size() ? Verdict::kCut : Verdict::kNoCut, end};
+        return {Verdict::kNeedMore, 0};
+    }
+    if (!IsIn(kWhiteSpace, buffer_[end])) return {Verdict::kNoCut, run_end};
+    const bool lone_period = run_end == at + 1 && buffer_[at] == kPeriod && end == run_end;
+    if (lone_period) {
+        if (EndsWithAbbreviation(run_end)) return {Verdict::kNoCut, run_end};
+        if (at > 0 && IsDigit(buffer_[at - 1])) return JudgeAfterNumber(at, end);
+    }
+    return {Verdict::kCut, end};
+}
+
+// A period after a number is an ordinal's when the next word starts with a
+// small letter or a digit.
+SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period, std::size_t after) const {
+    std::size_t next = after;
+    while (next < buffer_.size() && IsIn(kWhiteSpace, buffer_[next])) ++next;
+    if (next + 1 >= buffer_.size() && !end_of_input_) return {Verdict::kNeedMore, 0};
+    if (next == buffer_.size()) return {Verdict::kCut, after};
+    const auto first = static_cast<unsigned char>(buffer_[next]);
+    bool small_or_digit = IsDigit(buffer_[next]) || (first >= 'a' && first <= 'z');
+    if (first == kLatin1Lead && next + 1 < buffer_.size()) {
+        const auto second = static_cast<unsigned char>(buffer_[next + 1]);
+        small_or_digit = second >= kFirstSmallTrail && second < kFirstLead && second != kDivisionTrail;
+    }
+    if (small_or_digit) return {Verdict::kNoCut, period + 1};
+    return {Verdict::kCut, after};
+}
+
+// A blank line ends the utterance before it.
+SentenceSplitter::Verdict SentenceSplitter::JudgeLineFeed(std::size_t at) const {
+    std::size_t next = at + 1;
+    while (next < buffer_.size() && IsIn(kLineBlanks, buffer_[next])) ++next;
+    if (next == buffer_.size()) {
+        if (end_of_input_) return {Verdict::kNoCut, next};
+        return {Verdict::kNeedMore, 0};
+    }
+    if (buffer_[next] == kLineFeed) return {Verdict::kCut, at + 1};
+    return {Verdict::kNoCut, at + 1};
+}
+
+bool SentenceSplitter::EndsWithAbbreviation(std::size_t end) const {
+    const std::string_view before(buffer_.data(), end);
+    for (const std::string &abbreviation : abbreviations_) {
+        if (abbreviation.empty() || !before.ends_with(abbreviation)) continue;
+        const std::size_t start = end - abbreviation.size();
+        if (start == 0 || !IsWordByte(abbreviation.front()) || !IsWordByte(buffer_[start - 1])) return true;
+    }
+    return false;
+}
+
+std::size_t SentenceSplitter::ClosersEnd(std::size_t at) const {
+    const std::string_view text(buffer_);
+    for (;;) {
+        if (at < text.size() && IsIn(kAsciiClosers, text[at])) {
+            ++at;
+            continue;
+        }
+        bool found = false;
+        for (std::string_view closer : kUtf8Closers) {
+            if (text.substr(at).starts_with(closer)) {
+                at += closer.size();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return at;
+    }
+}
+
+std::size_t SentenceSplitter::ForcedCut() const {
+    const std::string_view head(buffer_.data(), kMaxUtteranceBytes);
+    const std::size_t blank = head.find_last_of(kWhiteSpace);
+    if (blank != std::string_view::npos) return blank + 1;
+    std::size_t cut = kMaxUtteranceBytes;
+    while (cut > 0 && IsContinuation(buffer_[cut])) --cut;
+    return cut == 0 ? kMaxUtteranceBytes : cut;
+}
+
+void SentenceSplitter::Emit(std::size_t length, RawUtterance *out) {
+    out->bytes.assign(buffer_, 0, length);
+    out->byte_offset = buffer_offset_;
+    buffer_.erase(0, length);
+    buffer_offset_ += length;
+    scan_ = 0;
+}
+
+void SentenceSplitter::Fill() {
+    const std::size_t old_size = buffer_.size();
+    buffer_.resize(old_size + kReadBlock);
+    const std::size_t got = source_.Read(buffer_.data() + old_size, kReadBlock);
+    buffer_.resize(old_size + got);
+    bytes_read_ += got;
+    if (got == 0) end_of_input_ = true;
+}
+
+}  // namespace nlpda_tool

@@ -1,0 +1,66 @@
+#include "spanned_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nlpda_tool {
+namespace {
+
+constexpr char16_t kHighSurrogateFirst = 0xD800;
+constexpr char16_t kLowSurrogateFirst = 0xDC00;
+constexpr char16_t kSurrogateEnd = 0xE000;
+constexpr unsigned char kFirstContinuation = 0x80;
+constexpr unsigned char kFirstLead = 0xC0;
+
+bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit < kSurrogateEnd; }
+bool IsHighSurrogate(char16_t unit) { return unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst; }
+
+}  // namespace
+
+SpannedText MakeSpannedText(std::u16string text, std::uint64_t first_char) {
+    SpannedText spanned;
+    spanned.spans.reserve(text.size());
+    std::uint64_t character = first_char;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool second_of_pair = i > 0 && IsLowSurrogate(text[i]) && IsHighSurrogate(text[i - 1]);
+        if (i > 0 && !second_of_pair) ++character;
+        spanned.spans.push_back({character, 1});
+    }
+    spanned.text = std::move(text);
+    return spanned;
+}
+
+SpannedText MakeUniformText(std::u16string text, SourceSpan span) {
+    SpannedText spanned;
+    spanned.spans.assign(text.size(), span);
+    spanned.text = std::move(text);
+    return spanned;
+}
+
+SourceSpan SpanOf(const SpannedText &text, std::size_t begin, std::size_t end) {
+    end = std::min(end, text.spans.size());
+    if (begin >= end) {
+        if (begin < text.spans.size()) return {text.spans[begin].offset, 0};
+        if (text.spans.empty()) return {};
+        const SourceSpan &last = text.spans.back();
+        return {last.offset + last.length, 0};
+    }
+    std::uint64_t first = text.spans[begin].offset;
+    std::uint64_t last_end = first;
+    for (std::size_t i = begin; i < end; ++i) {
+        first = std::min(first, text.spans[i].offset);
+        last_end = std::max(last_end, text.spans[i].offset + text.spans[i].length);
+    }
+    return {first, last_end - first};
+}
+
+std::uint64_t CountCharacters(std::string_view utf8) {
+    std::uint64_t count = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < kFirstContinuation || byte >= kFirstLead) ++count;
+    }
+    return count;
+}
+
+}  // namespace nlpda_tool

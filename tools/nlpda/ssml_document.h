@@ -1,0 +1,57 @@
+// An SSML document read whole and checked before anything is made of it, so
+// that malformed markup gives an error naming line and column and no output.
+//
+// Refused: invalid UTF-8, any DOCTYPE or ENTITY declaration (no DTD is ever
+// read and no entity expanded but XML's own), markup that is not well-formed,
+// a root other than <speak>, and these elements without what they need:
+// <sub alias>, <phoneme ph> (alphabet, if given, "ipa"), <say-as
+// interpret-as>, <lang xml:lang>, <break time> in s or ms when given; <sub>,
+// <phoneme> and <say-as> hold text only. Other elements are read through.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace nlpda_tool {
+
+// The most nested elements a document may have.
+inline constexpr std::size_t kMaxSsmlDepth = 256;
+// The largest SSML input read.
+inline constexpr std::size_t kMaxSsmlBytes = std::size_t{64} << 20;
+
+class SsmlDocument {
+  public:
+    // Parses and checks bytes; name is what errors call the input.
+    static std::unique_ptr<SsmlDocument> Parse(std::string bytes, const std::string &name);
+
+    pugi::xml_node speak() const { return document_.document_element(); }
+    const std::string &bytes() const { return bytes_; }
+
+    // The character offset of a byte offset of the document; costs the
+    // distance from the offset asked for before.
+    std::uint64_t CharacterAt(std::size_t byte) const;
+
+  private:
+    SsmlDocument(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
+    [[noreturn]] void Fail(std::size_t byte, const std::string &message) const;
+    void CheckText() const;
+    void CheckElements() const;
+    void CheckElement(pugi::xml_node element) const;
+
+    std::string bytes_;
+    std::string name_;
+    pugi::xml_document document_;
+    mutable std::size_t cached_byte_ = 0;
+    mutable std::uint64_t cached_character_ = 0;
+};
+
+// True when the text, after a byte-order mark and white space, begins like
+// SSML: "<speak" or an XML declaration "<?xml". *undecided is set when the
+// text is too short to tell.
+bool LooksLikeSsml(const std::string &text, bool *undecided);
+
+}  // namespace nlpda_tool

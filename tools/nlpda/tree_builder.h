@@ -1,0 +1,39 @@
+// Text to token items, as the module asks: GetLegalLen gives the chunks,
+// GetToken the tokens. Letter runs become tokens of type "text", digit runs
+// "digit", punctuation marks and currency signs "punc"; each token has a
+// first daughter carrying its "text" and its source span in "offset" and
+// "length". White space makes no token. What the module does not claim
+// (a negative GetLegalLen or a TOKEN_OTHER token) makes no token either and
+// is listed as passed over.
+#pragma once
+
+#include <vector>
+
+#include "lang.h"
+#include "spanned_text.h"
+#include "utterance.h"
+
+namespace nlpda_tool {
+
+class TokenTreeBuilder {
+  public:
+    explicit TokenTreeBuilder(LangInterface *iface) : iface_(iface) {}
+
+    LangInterface *iface() const { return iface_; }
+
+    // Adds the tokens of text under parent, in text order.
+    void AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over) const;
+
+  private:
+    void AddChunk(Item parent, const SpannedText &text, std::size_t begin, std::size_t end,
+                  std::vector<PassedOver> *passed_over) const;
+    void PassOver(const SpannedText &text, std::size_t begin, std::size_t end,
+                  std::vector<PassedOver> *passed_over) const;
+
+    LangInterface *iface_;
+};
+
+// A token item under parent with the given type and text.
+Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span);
+
+}  // namespace nlpda_tool

@@ -126,6 +126,28 @@ TEST(Tokenizer, WalksASentence) {
     EXPECT_EQ(cut, expected);
 }
 
+// Each mark of a long run is cut on its own, and cutting one looks no further
+// than the mark: a walk over the run stays linear in its length.
+TEST(Tokenizer, WalksALongRunOfMarksOneByOne) {
+    LangInterface iface = TestInterface();
+    for (const char16_t mark : {u'.', u'$', u'\u20AC'}) {
+        SCOPED_TRACE(static_cast<uint32_t>(mark));
+        const std::u16string text(200000, mark);
+        const char16_t *rest = text.c_str();
+        size_t tokens = 0;
+        for (;;) {
+            TokenType type = kUnwritten;
+            const int32_t n = DA_GetToken(&iface, rest, &type);
+            if (n == 0) break;
+            ASSERT_EQ(n, 1);
+            ASSERT_EQ(type, TOKEN_PUNCT);
+            rest += n;
+            ++tokens;
+        }
+        EXPECT_EQ(tokens, text.size());
+    }
+}
+
 TEST(Tokenizer, ReachedThroughTheInterfaceSlot) {
     LangInterface iface = TestInterface();
     TokenType type = kUnwritten;

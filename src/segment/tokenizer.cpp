@@ -12,8 +12,10 @@ namespace {
 // Every punctuation mark and currency sign is a token of its own.
 constexpr int32_t kPunctTokenLength = 1;
 
+// Only the first character is asked: spanning a whole run of marks to learn
+// whether it is empty would make a walk over a long run quadratic.
 bool StartsWithPunctOrCurrency(const LangInterface *iface, const char16_t *text) {
-    return SpanInSet(text, iface->punct_chars) > 0 || SpanInSet(text, iface->currency_chars) > 0;
+    return InSet(iface->punct_chars, text[0]) || InSet(iface->currency_chars, text[0]);
 }
 
 int32_t LetterRun(const char16_t *text) {

@@ -14,39 +14,15 @@
 #include "numbers/read_cardinal.h"
 #include "numbers/read_digits.h"
 #include "numbers/split_groups.h"
+#include "numbers_fixture.h"
 
 namespace {
 
 using namespace nlpda;
 
-// An output string for one reading, released with the holder.
-class Output {
-  public:
-    explicit Output(const char *prior = "", std::size_t capacity = 256) : out_(CStrCreate(capacity)) {
-        CStrAppend(out_, prior);
-    }
-    ~Output() { CStrDestroy(out_); }
-    Output(const Output &) = delete;
-    Output &operator=(const Output &) = delete;
-    CStr get() const { return out_; }
-    std::string str() const { return CStrStr(out_); }
-
-  private:
-    CStr out_;
-};
-
-using Reader = int (*)(const char *, CStr);
-
-struct Reading {
-    int result;
-    std::string text;
-};
-
-Reading Read(Reader reader, const char *text, const char *prior = "") {
-    Output out(prior);
-    const int result = reader(text, out.get());
-    return {result, out.str()};
-}
+using nlpda_test::Output;
+using nlpda_test::Read;
+using nlpda_test::Reading;
 
 std::string BelowThousand(int value, const char *prior = "") {
     Output out(prior);

@@ -10,31 +10,14 @@
 #include "lang/nlp_da.h"
 #include "numbers/read_month.h"
 #include "numbers/read_say_as.h"
+#include "numbers_fixture.h"
 
 namespace {
 
 using namespace nlpda;
 
-// An output string for one reading, released with the holder.
-class Output {
-  public:
-    explicit Output(const char *prior = "", std::size_t capacity = 256) : out_(CStrCreate(capacity)) {
-        CStrAppend(out_, prior);
-    }
-    ~Output() { CStrDestroy(out_); }
-    Output(const Output &) = delete;
-    Output &operator=(const Output &) = delete;
-    CStr get() const { return out_; }
-    std::string str() const { return CStrStr(out_); }
-
-  private:
-    CStr out_;
-};
-
-struct Reading {
-    int result;
-    std::string text;
-};
+using nlpda_test::Output;
+using nlpda_test::Reading;
 
 // A converter made as the module makes it, released with the fixture.
 class DanishConverter : public ::testing::Test {

@@ -9,35 +9,16 @@
 
 #include "numbers/number_words.h"
 #include "numbers/read_ordinal.h"
+#include "numbers_fixture.h"
 
 namespace {
 
 using namespace nlpda;
 
-// An output string for one reading, released with the holder.
-class Output {
-  public:
-    explicit Output(const char *prior = "") : out_(CStrCreate(256)) { CStrAppend(out_, prior); }
-    ~Output() { CStrDestroy(out_); }
-    Output(const Output &) = delete;
-    Output &operator=(const Output &) = delete;
-    CStr get() const { return out_; }
-    std::string str() const { return CStrStr(out_); }
+using nlpda_test::Output;
+using nlpda_test::Reading;
 
-  private:
-    CStr out_;
-};
-
-struct Reading {
-    int result;
-    std::string text;
-};
-
-Reading Ordinal(const char *text, const char *prior = "") {
-    Output out(prior);
-    const int result = ReadOrdinal(text, out.get());
-    return {result, out.str()};
-}
+Reading Ordinal(const char *text, const char *prior = "") { return nlpda_test::Read(ReadOrdinal, text, prior); }
 
 struct Case {
     const char *text;

@@ -442,31 +442,11 @@ void BuildMixedUtterance(Item root, int copies) {
 }
 
 TEST(Word2PhraseAllocation, EveryFailedAllocationIsPassedOver) {
-    // The tree grows in chunks, so only some sizes need a new one during the
-    // step; each size is run once to count, then once per failing allocation.
     LangInterface iface = nlpda_test::TestInterface();
-    unsigned long failures_tried = 0;
-    for (int copies = 1; copies <= 40; ++copies) {
-        unsigned long needed = 0;
-        {
-            Utterance utt;
-            BuildMixedUtterance(utt.root(), copies);
-            const unsigned long before = nuv_allocation_count();
-            DA_Word2Phrase(&iface, utt.root());
-            needed = nuv_allocation_count() - before;
-        }
-        const long live = nuv_live_blocks();
-        for (unsigned long n = 1; n <= needed; ++n, ++failures_tried) {
-            {
-                Utterance utt;
-                BuildMixedUtterance(utt.root(), copies);
-                nuv_fail_allocation(n);
-                EXPECT_EQ(DA_Word2Phrase(&iface, utt.root()), 0) << copies << "/" << n;
-                nuv_fail_allocation(0);
-            }
-            EXPECT_EQ(nuv_live_blocks(), live) << copies << "/" << n;
-        }
-    }
+    const auto nothing_more = [](Item, int) {};
+    const unsigned long failures_tried = nlpda_test::SweepFailedAllocations(
+        40, BuildMixedUtterance, [&iface](Item root) { return DA_Word2Phrase(&iface, root); },
+        nothing_more, nothing_more);
     EXPECT_GT(failures_tried, 0u);
 }
 

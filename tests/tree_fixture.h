@@ -124,6 +124,49 @@ class Utterance {
     Item root_;
 };
 
+// The number of daughters of item.
+inline size_t CountDaughters(Item item) {
+    size_t n = 0;
+    for (Item d = item_daughter(item); d; d = item_next(d)) ++n;
+    return n;
+}
+
+// For every size copies = 1..max_copies of the utterance that build(root,
+// copies) makes: runs step(root) once to count the allocations it makes, and
+// hands that whole result to whole(root, copies); then runs it once for each
+// of those allocations with that one failing, and checks that step still
+// returns 0, that partial(root, copies) holds and that no block is left
+// behind. The tree grows in chunks, so only some sizes need a new one during
+// the step. Returns the number of failing runs made.
+template <typename Build, typename Step, typename Whole, typename Partial>
+unsigned long SweepFailedAllocations(int max_copies, Build build, Step step, Whole whole, Partial partial) {
+    unsigned long failures_tried = 0;
+    for (int copies = 1; copies <= max_copies; ++copies) {
+        unsigned long needed = 0;
+        {
+            Utterance utt;
+            build(utt.root(), copies);
+            const unsigned long before = nuv_allocation_count();
+            step(utt.root());
+            needed = nuv_allocation_count() - before;
+            whole(utt.root(), copies);
+        }
+        const long live = nuv_live_blocks();
+        for (unsigned long n = 1; n <= needed; ++n, ++failures_tried) {
+            {
+                Utterance utt;
+                build(utt.root(), copies);
+                nuv_fail_allocation(n);
+                EXPECT_EQ(step(utt.root()), 0) << copies << "/" << n;
+                nuv_fail_allocation(0);
+                partial(utt.root(), copies);
+            }
+            EXPECT_EQ(nuv_live_blocks(), live) << copies << "/" << n;
+        }
+    }
+    return failures_tried;
+}
+
 // An interface filled as LangCreate fills one, without a host.
 inline LangInterface TestInterface(HostContext *host = nullptr, int32_t lexicon_id = 0) {
     LangInterface iface{};

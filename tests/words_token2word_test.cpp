@@ -395,34 +395,16 @@ void BuildMixedUtterance(Item root, int copies) {
 }
 
 TEST(Token2WordAllocation, EveryFailedAllocationIsPassedOver) {
-    // The tree grows in chunks, so only some sizes need a new one during the
-    // step; each size is run once to count, then once per failing allocation.
     LangInterface iface = nlpda_test::TestInterface();
-    unsigned long failures_tried = 0;
-    for (int copies = 1; copies <= 40; ++copies) {
-        unsigned long needed = 0;
-        {
-            Utterance utt;
-            BuildMixedUtterance(utt.root(), copies);
-            const unsigned long before = nuv_allocation_count();
-            DA_Token2Word(&iface, utt.root());
-            needed = nuv_allocation_count() - before;
-            EXPECT_EQ(FeatOfAll(utt.root(), WordTagName(), "name").size(), 7u * copies);
-        }
-        const long live = nuv_live_blocks();
-        for (unsigned long n = 1; n <= needed; ++n, ++failures_tried) {
-            {
-                Utterance utt;
-                BuildMixedUtterance(utt.root(), copies);
-                nuv_fail_allocation(n);
-                EXPECT_EQ(DA_Token2Word(&iface, utt.root()), 0) << copies << "/" << n;
-                nuv_fail_allocation(0);
-                // Whatever could not be stored is missing; the rest is whole.
-                EXPECT_LE(AllWithTag(utt.root(), WordTagName()).size(), 7u * copies);
-            }
-            EXPECT_EQ(nuv_live_blocks(), live) << copies << "/" << n;
-        }
-    }
+    const unsigned long failures_tried = nlpda_test::SweepFailedAllocations(
+        40, BuildMixedUtterance, [&iface](Item root) { return DA_Token2Word(&iface, root); },
+        [](Item root, int copies) {
+            EXPECT_EQ(FeatOfAll(root, WordTagName(), "name").size(), 7u * copies);
+        },
+        // Whatever could not be stored is missing; the rest is whole.
+        [](Item root, int copies) {
+            EXPECT_LE(AllWithTag(root, WordTagName()).size(), 7u * copies) << copies;
+        });
     EXPECT_GT(failures_tried, 0u);
 }
 

@@ -8,45 +8,17 @@
 #include <nuv_utils.h>
 
 #include "pron/build_syllables.h"
-#include "tree_fixture.h"
+#include "pron_fixture.h"
 
 namespace {
 
 using nlpda_test::AddWord;
+using nlpda_test::CountDaughters;
 using nlpda_test::Feat;
+using nlpda_test::Layout;
+using nlpda_test::Tones;
 using nlpda_test::U16;
 using nlpda_test::Utterance;
-
-// The word's syllables as "phone phone | phone", names in UTF-8.
-std::string Layout(Item word) {
-    std::string out;
-    for (Item syllable = item_daughter(word); syllable; syllable = item_next(syllable)) {
-        if (!out.empty()) out += " | ";
-        std::string phones;
-        for (Item phone = item_daughter(syllable); phone; phone = item_next(phone)) {
-            if (!phones.empty()) phones += ' ';
-            phones += Feat(phone, "name");
-        }
-        out += phones;
-    }
-    return out;
-}
-
-// The "tone" of every syllable, separated by blanks.
-std::string Tones(Item word) {
-    std::string out;
-    for (Item syllable = item_daughter(word); syllable; syllable = item_next(syllable)) {
-        if (!out.empty()) out += ' ';
-        out += Feat(syllable, "tone");
-    }
-    return out;
-}
-
-size_t CountDaughters(Item item) {
-    size_t n = 0;
-    for (Item d = item_daughter(item); d; d = item_next(d)) ++n;
-    return n;
-}
 
 struct Case {
     std::string pron;

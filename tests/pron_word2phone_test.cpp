@@ -12,13 +12,14 @@
 
 #include <nuv_utils.h>
 
-#include "tree_fixture.h"
+#include "pron_fixture.h"
 
 namespace {
 
 using nlpda_test::Add;
 using nlpda_test::AddWord;
 using nlpda_test::Feat;
+using nlpda_test::Layout;
 using nlpda_test::U16;
 using nlpda_test::Utterance;
 
@@ -63,22 +64,6 @@ struct FakeLexicon {
 int32_t FakeLookupPron(void *user_data, uint16_t id, const char16_t *word, char *buffer, int32_t a5,
                        int32_t a6, int32_t a7) {
     return static_cast<FakeLexicon *>(user_data)->Lookup(id, word, buffer, a5, a6, a7);
-}
-
-// The word's syllables as "phone phone | phone", names in UTF-8.
-std::string Layout(Item word) {
-    std::string out;
-    for (Item syllable = item_daughter(word); syllable; syllable = item_next(syllable)) {
-        if (Feat(syllable, "tag") != "syllable") continue;
-        if (!out.empty()) out += " | ";
-        std::string phones;
-        for (Item phone = item_daughter(syllable); phone; phone = item_next(phone)) {
-            if (!phones.empty()) phones += ' ';
-            phones += Feat(phone, "name");
-        }
-        out += phones;
-    }
-    return out;
 }
 
 std::string Padded(const std::string &pron, size_t length) {

@@ -10,18 +10,11 @@ set(expected LangCreate DA_GetLegalLen DA_GetToken DA_Token2Word DA_Word2Phrase 
              DA_createConverter)
 set(linker_made _init _fini __bss_start __bss_start__ _bss_end__ __bss_end__ _edata _end __end__)
 
-if(NOT LIB OR NOT EXISTS "${LIB}")
-  message(FATAL_ERROR "no library to check: '${LIB}'")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/abi_listing.cmake)
 if(NOT NM)
   set(NM nm)
 endif()
-
-execute_process(COMMAND ${NM} -D --defined-only "${LIB}"
-  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NM} failed (${status}): ${errors}")
-endif()
+abi_listing(listing ${NM} -D --defined-only)
 
 # Each line: [address] type name[@version]
 set(found)

@@ -5,18 +5,11 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT LIB OR NOT EXISTS "${LIB}")
-  message(FATAL_ERROR "no library to check: '${LIB}'")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/abi_listing.cmake)
 if(NOT READELF)
   set(READELF readelf)
 endif()
-
-execute_process(COMMAND ${READELF} -d "${LIB}"
-  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${READELF} failed (${status}): ${errors}")
-endif()
+abi_listing(listing ${READELF} -d)
 
 if(NOT listing MATCHES "\\(NEEDED\\)[^\n]*\\[libUtils\\.so(\\.[0-9]+)*\\]")
   message(FATAL_ERROR "libUtils.so is not NEEDED by ${LIB}:\n${listing}")

@@ -1,0 +1,26 @@
+#include "front_end.h"
+
+#include <stdexcept>
+
+#include "lexicon_file.h"
+#include "utterance.h"
+
+namespace nlpda_bench {
+
+FrontEnd::FrontEnd(const std::string &lexicon_path) {
+    if (!lexicon_path.empty()) nlpda_tool::LoadLexiconFile(lexicon_path, &lexicon_);
+    std::string error;
+    host_ = nlpda_tool::ModuleHost::Create(&lookup_, nullptr, &error);
+    if (host_ == nullptr) throw std::runtime_error(error);
+    builder_ = nlpda_tool::TokenTreeBuilder(host_->iface());
+}
+
+void RunSteps(LangInterface *iface, Item root) {
+    iface->Token2Word(iface, root);
+    iface->Word2Phrase(iface, root);
+    iface->Word2Phone(iface, root);
+}
+
+nlpda_tool::UttPtr NewDanishRoot() { return nlpda_tool::NewUtteranceRoot(nlpda_tool::kDefaultLanguage); }
+
+}  // namespace nlpda_bench

@@ -1,0 +1,38 @@
+// The linear-time runs: for every shape, one utterance of a small and one of
+// a large size, each step timed on it; the per-word time of the large one
+// over that of the small one should stay near 1.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "shapes.h"
+
+namespace nlpda_bench {
+
+enum class Step : std::size_t { kSegmentation, kTreeBuilding, kToken2Word, kWord2Phrase, kWord2Phone, kCount };
+inline constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::kCount);
+
+const char *StepName(Step step);
+
+// Best times of each step for one shape at one size; a step the shape has no
+// input for (segmentation of a tree-only shape) is -1.
+struct StepTimes {
+    std::size_t units = 0;
+    std::array<std::int64_t, kStepCount> ns{};
+};
+
+struct ShapeTimes {
+    const Shape *shape = nullptr;
+    StepTimes small;
+    StepTimes large;
+};
+
+// Each size is repeated until about `unit_budget` units have gone through,
+// at least once, and the best time kept.
+std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *iface, std::size_t small_units,
+                                     std::size_t large_units, std::size_t unit_budget);
+
+}  // namespace nlpda_bench

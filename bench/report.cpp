@@ -1,0 +1,118 @@
+#include "report.h"
+
+#include <cstdio>
+#include <string>
+
+namespace nlpda_bench {
+namespace {
+
+// printf-style formatting into a string, for aligned columns.
+template <typename... Args>
+std::string Format(const char *format, Args... args) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, args...);
+    return line;
+}
+
+double PerWord(std::uint64_t count, std::uint64_t words) {
+    return words == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(words);
+}
+
+double NsPerWord(std::int64_t ns, std::uint64_t words) {
+    return words == 0 ? 0.0 : static_cast<double>(ns) / static_cast<double>(words);
+}
+
+void PrintCostRow(std::ostream &out, const char *name, const Cost &cost, std::uint64_t words) {
+    out << Format("  %-26s %14.0f %10.1f %12.3f %12.3f\n", name, WordsPerSecond(words, cost.ns),
+                  NsPerWord(cost.ns, words), PerWord(cost.nuv_allocations, words), PerWord(cost.malloc_calls, words));
+}
+
+void PrintCensus(std::ostream &out, const Throughput &run) {
+    const TreeCensus &c = run.census;
+    out << Format("  trees: %llu utterances, %llu tokens, %llu words (%llu Danish words without pronunciation), "
+                  "%llu syllables, %llu phones; segmentation cut %llu tokens\n",
+                  static_cast<unsigned long long>(c.utterances), static_cast<unsigned long long>(c.tokens),
+                  static_cast<unsigned long long>(c.words), static_cast<unsigned long long>(c.unpronounced_words),
+                  static_cast<unsigned long long>(c.syllables), static_cast<unsigned long long>(c.phones),
+                  static_cast<unsigned long long>(run.segmented_tokens));
+}
+
+double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+void PrintComparisons(std::ostream &out, std::uint64_t words, const Throughput &run,
+                      const std::optional<EspeakRun> &espeak) {
+    const double whole = WordsPerSecond(words, run.whole.ns);
+    const std::int64_t steps_ns = run.token2word.ns + run.word2phrase.ns + run.word2phone.ns;
+    out << Format("  whole front end / tree building time: %.2f (tree building %.0f%%, the three steps %.0f%%, "
+                  "tree release %.0f%% of the per-step passes)\n",
+                  Ratio(static_cast<double>(run.whole.ns), static_cast<double>(run.tree_building.ns)),
+                  100.0 * Ratio(static_cast<double>(run.tree_building.ns),
+                                static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)),
+                  100.0 * Ratio(static_cast<double>(steps_ns),
+                                static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)),
+                  100.0 * Ratio(static_cast<double>(run.release.ns),
+                                static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)));
+    if (!espeak) return;
+    const double times = Ratio(whole, WordsPerSecond(words, espeak->ns));
+    out << Format("  whole front end / espeak-ng: %.1f times the words per second (target %.0f: %s)\n", times,
+                  kTargetTimesEspeak, times >= kTargetTimesEspeak ? "met" : "NOT met");
+}
+
+const char *Verdict(double ratio) { return ratio <= kMaxLinearRatio ? "ok" : "OVER"; }
+
+}  // namespace
+
+void PrintThroughput(std::ostream &out, std::uint64_t words, const Throughput &run,
+                     const std::optional<EspeakRun> &espeak) {
+    out << Format("  %-26s %14s %10s %12s %12s\n", "corpus run", "words/s", "ns/word", "nuv allocs/w",
+                  "malloc/w");
+    PrintCostRow(out, "segmentation", run.segmentation, words);
+    PrintCostRow(out, "tree building", run.tree_building, words);
+    PrintCostRow(out, "Token2Word", run.token2word, words);
+    PrintCostRow(out, "Word2Phrase", run.word2phrase, words);
+    PrintCostRow(out, "Word2Phone", run.word2phone, words);
+    PrintCostRow(out, "tree release", run.release, words);
+    PrintCostRow(out, "whole front end", run.whole, words);
+    if (espeak) {
+        PrintCostRow(out, "espeak-ng TextToPhonemes", {espeak->ns, 0, espeak->malloc_calls}, words);
+        out << Format("  espeak-ng: %llu clauses, %llu bytes of IPA (no nuv allocations: it does not use the "
+                      "utility library)\n",
+                      static_cast<unsigned long long>(espeak->clauses),
+                      static_cast<unsigned long long>(espeak->ipa_bytes));
+    }
+    PrintCensus(out, run);
+    PrintComparisons(out, words, run, espeak);
+}
+
+void PrintLinearity(std::ostream &out, const std::vector<ShapeTimes> &table) {
+    if (table.empty()) return;
+    const std::size_t small = table.front().small.units;
+    const std::size_t large = table.front().large.units;
+    out << Format("  %-12s %-14s %14s %14s %8s\n", "shape", "step", Format("ns/w @%zu", small).c_str(),
+                  Format("ns/w @%zu", large).c_str(), "ratio");
+    double worst = 0.0;
+    for (const ShapeTimes &row : table) {
+        for (std::size_t i = 0; i < kStepCount; ++i) {
+            const std::int64_t small_ns = row.small.ns[i];
+            const std::int64_t large_ns = row.large.ns[i];
+            const char *step = StepName(static_cast<Step>(i));
+            if (small_ns < 0 || large_ns < 0) {
+                out << Format("  %-12s %-14s %14s %14s %8s\n", row.shape->name, step, "-", "-", "-");
+                continue;
+            }
+            const double small_per = NsPerWord(small_ns, row.small.units);
+            const double large_per = NsPerWord(large_ns, row.large.units);
+            const double ratio = Ratio(large_per, small_per);
+            if (ratio > worst) worst = ratio;
+            out << Format("  %-12s %-14s %14.1f %14.1f %8.2f %s\n", row.shape->name, step, small_per, large_per,
+                          ratio, Verdict(ratio));
+        }
+    }
+    out << Format("  worst ratio %.2f (target at most %.1f: %s)\n", worst, kMaxLinearRatio,
+                  worst <= kMaxLinearRatio ? "met" : "NOT met");
+    out << "  shapes:";
+    for (const ShapeTimes &row : table) out << Format(" %s = %s;", row.shape->name, row.shape->description);
+    out << '\n';
+}
+
+}  // namespace nlpda_bench

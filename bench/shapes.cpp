@@ -1,0 +1,172 @@
+#include "shapes.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_set>
+
+#include "spanned_text.h"
+#include "tree_builder.h"
+#include "item_features.h"
+#include "utf.h"
+
+namespace nlpda_bench {
+namespace {
+
+using nlpda_tool::AddDaughter;
+using nlpda_tool::AddToken;
+using nlpda_tool::SetFeature;
+
+constexpr char16_t kTextType[] = u"text";
+constexpr char16_t kDigitType[] = u"digit";
+constexpr char16_t kPuncType[] = u"punc";
+constexpr char kTagKey[] = "tag";
+constexpr char kTimeKey[] = "time";
+constexpr char kAliasKey[] = "alias";
+constexpr char kPhKey[] = "ph";
+constexpr char kTextKey[] = "text";
+constexpr char16_t kBreakTime[] = u"250ms";
+constexpr char16_t kDigitText[] = u"907";
+// A pronunciation as phoneme markup gives it: two syllables, stød, a coda.
+constexpr char16_t kMarkupPh[] = u"ˈhunˀ.ən";
+// The marks of the punctuation shape, a long break among short ones.
+constexpr std::array<std::u16string_view, 8> kMarks = {u",", u".", u";", u":", u"!", u"?", u"-", u"»"};
+
+const std::u16string &Pick(const std::vector<std::u16string> &words, std::size_t i) {
+    if (words.empty()) throw std::runtime_error("the corpus holds no words to build shapes from");
+    return words[i % words.size()];
+}
+
+// The corpus again and again until it holds enough words, cut after the
+// units-th.
+std::u16string OrdinaryText(const ShapeSource &source, std::size_t units) {
+    const std::uint64_t corpus_words = source.corpus.words;
+    if (corpus_words == 0) throw std::runtime_error("the corpus is empty");
+    std::string utf8;
+    for (std::uint64_t words = 0; words < units; words += corpus_words) {
+        utf8 += source.corpus.utf8;
+        utf8 += '\n';
+    }
+    std::u16string wide;
+    nlpda_tool::DecodeUtf8(FirstWords(utf8, units), &wide, nullptr);
+    return wide;
+}
+
+// «ord? ord? ...»: every question mark flags the words before it.
+std::u16string QuestionText(const ShapeSource &source, std::size_t units) {
+    std::u16string text;
+    for (std::size_t i = 0; i < units; ++i) {
+        text += Pick(source.vocabulary.words, i);
+        text += u"? ";
+    }
+    return text;
+}
+
+// Long words and nothing else: no punctuation ends a phrase.
+std::u16string LongWordsText(const ShapeSource &source, std::size_t units) {
+    std::u16string text;
+    for (std::size_t i = 0; i < units; ++i) {
+        if (i > 0) text += u' ';
+        text += Pick(source.vocabulary.long_words, i);
+    }
+    return text;
+}
+
+std::u16string MarksText(const ShapeSource &, std::size_t units) {
+    std::u16string text;
+    for (std::size_t i = 0; i < units; ++i) {
+        if (i > 0) text += u' ';
+        text += kMarks[i % kMarks.size()];
+    }
+    return text;
+}
+
+std::u16string NoText(const ShapeSource &, std::size_t) { return {}; }
+
+void BuildFromText(const ShapeSource &source, std::size_t, const std::u16string &text, Item root) {
+    std::vector<nlpda_tool::PassedOver> passed_over;
+    source.builder.AddText(root, nlpda_tool::MakeSpannedText(text, 0), &passed_over);
+}
+
+// Punctuation tokens and no word: nothing for a mark to attach to.
+void BuildMarks(const ShapeSource &, std::size_t units, const std::u16string &, Item root) {
+    for (std::size_t i = 0; i < units; ++i) AddToken(root, kPuncType, kMarks[i % kMarks.size()], {i, 1});
+}
+
+void AddBreak(Item root, bool timed) {
+    Item pause = AddDaughter(root);
+    SetFeature(pause, kTagKey, BreakTagName());
+    if (timed) SetFeature(pause, kTimeKey, kBreakTime);
+}
+
+// A break item after every word, every other one with a time.
+void BuildBreaks(const ShapeSource &source, std::size_t units, const std::u16string &, Item root) {
+    for (std::size_t i = 0; i < units; ++i) {
+        AddToken(root, kTextType, Pick(source.vocabulary.words, i), {i, 1});
+        AddBreak(root, i % 2 == 0);
+    }
+}
+
+void AddSubstitution(Item root, const std::u16string &first, const std::u16string &second) {
+    Item sub = AddDaughter(root);
+    SetFeature(sub, kTagKey, SubTagName());
+    SetFeature(sub, kAliasKey, first + u" 3. " + second);
+    SetFeature(AddDaughter(sub), kTextKey, first);
+}
+
+void AddPhoneme(Item root, const std::u16string &written) {
+    Item phoneme = AddDaughter(root);
+    SetFeature(phoneme, kTagKey, PhonemeTagName());
+    SetFeature(phoneme, kPhKey, kMarkupPh);
+    SetFeature(AddDaughter(phoneme), kTextKey, written);
+}
+
+// Words, substitutions with two-word aliases, phoneme markup and digit
+// tokens in turn.
+void BuildMarkup(const ShapeSource &source, std::size_t units, const std::u16string &, Item root) {
+    const std::vector<std::u16string> &words = source.vocabulary.words;
+    for (std::size_t i = 0; i < units; ++i) {
+        switch (i % 4) {
+            case 0: AddToken(root, kTextType, Pick(words, i), {i, 1}); break;
+            case 1: AddSubstitution(root, Pick(words, i), Pick(words, i + 1)); break;
+            case 2: AddPhoneme(root, Pick(words, i)); break;
+            default: AddToken(root, kDigitType, kDigitText, {i, 1}); break;
+        }
+    }
+}
+
+constexpr std::array kShapes = {
+    Shape{"ordinary", "the corpus as one utterance", OrdinaryText, BuildFromText},
+    Shape{"question", "a \"?\" after every word", QuestionText, BuildFromText},
+    Shape{"long-words", "words of 14+ letters, no punctuation", LongWordsText, BuildFromText},
+    Shape{"punctuation", "punctuation tokens, no word", MarksText, BuildMarks},
+    Shape{"breaks", "a break item after every word", NoText, BuildBreaks},
+    Shape{"markup", "words, sub, phoneme and digit items", NoText, BuildMarkup},
+};
+
+}  // namespace
+
+Vocabulary CollectVocabulary(LangInterface *iface, const std::u16string &text) {
+    Vocabulary vocabulary;
+    std::unordered_set<std::u16string> seen;
+    const char16_t *all = text.c_str();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        TokenType type = TOKEN_OTHER;
+        const std::int32_t length = iface->GetToken(iface, all + at, &type);
+        const std::size_t step = length > 0 ? static_cast<std::size_t>(length) : 1;
+        if (type == TOKEN_LETTERS && length > 0) {
+            std::u16string word(text, at, step);
+            if (seen.insert(word).second) {
+                if (word.size() >= kLongWordUnits) vocabulary.long_words.push_back(word);
+                vocabulary.words.push_back(std::move(word));
+            }
+        }
+        at += step;
+    }
+    return vocabulary;
+}
+
+std::span<const Shape> AllShapes() { return kShapes; }
+
+}  // namespace nlpda_bench

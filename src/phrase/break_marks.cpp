@@ -1,6 +1,6 @@
-// Step 1, breaks. The word before an item is the last word met before it in
-// a forward walk, so one walk serves every break item.
+// Step 1, breaks: the word before each break item takes its pause.
 #include "host/tree.h"
+#include "phrase/items_after_words.h"
 #include "phrase/phrase_steps.h"
 
 namespace nlpda {
@@ -15,17 +15,10 @@ void MarkBreakOn(Item word, Item break_item) {
 }  // namespace
 
 void MarkBreaks(Item root) {
-    const char16_t *word_tag = WordTagName();
     const char16_t *break_tag = BreakTagName();
-    Item last_word = nullptr;
-    for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) {
-        const char16_t *tag = item_feat_wstring(it, kTagKey);
-        if (nuv_wcscmp(tag, word_tag) == 0) {
-            last_word = it;
-        } else if (last_word != nullptr && nuv_wcscmp(tag, break_tag) == 0) {
-            MarkBreakOn(last_word, it);
-        }
-    }
+    VisitItemsAfterWords(root, [break_tag](Item item, const char16_t *tag, Item word) {
+        if (nuv_wcscmp(tag, break_tag) == 0) MarkBreakOn(word, item);
+    });
 }
 
 }  // namespace nlpda

@@ -1,6 +1,6 @@
-// Step 2, punctuation. As for breaks, one forward walk finds the word before
-// every token; the first punctuation after a word decides its "delay".
+// Step 2, punctuation: the first punctuation after a word decides its "delay".
 #include "host/tree.h"
+#include "phrase/items_after_words.h"
 #include "phrase/phrase_steps.h"
 #include "words/token_types.h"
 
@@ -22,18 +22,11 @@ const char16_t *PunctuationDelay(const char16_t *long_break_chars, Item token) {
 }  // namespace
 
 void MarkPunctuation(const char16_t *long_break_chars, Item root) {
-    const char16_t *word_tag = WordTagName();
     const char16_t *token_tag = TokenTagName();
-    Item last_word = nullptr;
-    for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) {
-        const char16_t *tag = item_feat_wstring(it, kTagKey);
-        if (nuv_wcscmp(tag, word_tag) == 0) {
-            last_word = it;
-        } else if (last_word != nullptr && IsPuncToken(it, tag, token_tag) &&
-                   !item_feat_present(last_word, kDelayKey)) {
-            item_set_wstring(last_word, kDelayKey, PunctuationDelay(long_break_chars, it));
-        }
-    }
+    VisitItemsAfterWords(root, [long_break_chars, token_tag](Item item, const char16_t *tag, Item word) {
+        if (IsPuncToken(item, tag, token_tag) && !item_feat_present(word, kDelayKey))
+            item_set_wstring(word, kDelayKey, PunctuationDelay(long_break_chars, item));
+    });
 }
 
 }  // namespace nlpda

@@ -6,22 +6,18 @@
 
 namespace nlpda {
 
-namespace {
-
-// "<digit> hundrede", after a separating blank.
-void ReadHundreds(int hundreds, CStr out) {
+void AppendHundredsDigit(int hundreds, CStr out) {
+    if (hundreds < 1 || hundreds > 9) return;
     AppendSeparatingBlank(out);
     CStrAppend(out, UnitWords[hundreds]);
     CStrAppendC(out, kBlank);
-    CStrAppend(out, HundredWord);
 }
-
-}  // namespace
 
 void ReadBelowThousand(int value, CStr out) {
     if (value < 1 || value > 999) return;
     if (value >= 100) {
-        ReadHundreds(value / 100, out);
+        AppendHundredsDigit(value / 100, out);
+        CStrAppend(out, HundredWord);
         value %= 100;
         if (value == 0) return;
         CStrAppendC(out, kBlank);

@@ -24,9 +24,7 @@ int LastNonZeroGroup(const GroupList &groups, int count) {
 void ReadOrdinalBelowThousand(int value, CStr out) {
     if (value < 1 || value > 999) return;
     if (value >= 100) {
-        AppendSeparatingBlank(out);
-        CStrAppend(out, UnitWords[value / 100]);
-        CStrAppendC(out, kBlank);
+        AppendHundredsDigit(value / 100, out);
         value %= 100;
         if (value == 0) {
             CStrAppend(out, OrdinalHundredWord);

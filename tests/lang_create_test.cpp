@@ -65,6 +65,14 @@ int32_t RecordingRelease(LangInterface *iface) {
 
 std::u16string Wide(const char16_t *s) { return s ? std::u16string(s) : std::u16string(u"<null>"); }
 
+// What the replacer makes of text; "<null>" when it gives nothing back.
+std::u16string Replaced(HReplacer replacer, const char16_t *text) {
+    char16_t *out = HReplacer_apply(replacer, text);
+    const std::u16string replaced = Wide(out);
+    nuv_free(out);
+    return replaced;
+}
+
 class LangCreateTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -212,10 +220,7 @@ TEST_F(LangCreateTest, RulesAreLoadedIntoTheReplacer) {
     Lang *lang = Create();
     ASSERT_NE(lang, nullptr);
     ASSERT_NE(lang->replacer, nullptr);
-    char16_t *out = HReplacer_apply(lang->replacer, u"til kbh i dag");
-    ASSERT_NE(out, nullptr);
-    EXPECT_EQ(std::u16string(out), u"til K\u00F8benhavn i dag");
-    nuv_free(out);
+    EXPECT_EQ(Replaced(lang->replacer, u"til kbh i dag"), u"til K\u00F8benhavn i dag");
     nlpda::Destroy(lang);
     EXPECT_EQ(nuv_live_blocks(), live_at_start_);
 }
@@ -224,10 +229,7 @@ TEST_F(LangCreateTest, RulesAreLoadedIntoTheReplacer) {
 TEST_F(LangCreateTest, TheWholeRuleSetIsLoaded) {
     Lang *lang = Create("a\tb\nkbh\tKBH");
     ASSERT_NE(lang, nullptr);
-    char16_t *out = HReplacer_apply(lang->replacer, u"a kbh");
-    ASSERT_NE(out, nullptr);
-    EXPECT_EQ(std::u16string(out), u"b KBH");
-    nuv_free(out);
+    EXPECT_EQ(Replaced(lang->replacer, u"a kbh"), u"b KBH");
     nlpda::Destroy(lang);
 }
 
@@ -248,10 +250,7 @@ TEST_F(LangCreateTest, EmptyRulesMakeAReplacerWithoutRules) {
     ASSERT_NE(lang, nullptr);
     ASSERT_NE(lang->replacer, nullptr);
     EXPECT_EQ(lang->interfaces[0]->replacer, lang->replacer);
-    char16_t *out = HReplacer_apply(lang->replacer, u"kbh");
-    ASSERT_NE(out, nullptr);
-    EXPECT_EQ(std::u16string(out), u"kbh");
-    nuv_free(out);
+    EXPECT_EQ(Replaced(lang->replacer, u"kbh"), u"kbh");
     nlpda::Destroy(lang);
     EXPECT_EQ(nuv_live_blocks(), live_at_start_);
 }

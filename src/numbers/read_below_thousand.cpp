@@ -2,7 +2,7 @@
 
 #include "numbers/number_words.h"
 #include "numbers/separating_blank.h"
-#include "numbers/units_before_tens.h"
+#include "numbers/read_below_hundred.h"
 
 namespace nlpda {
 
@@ -23,12 +23,7 @@ void ReadBelowThousand(int value, CStr out) {
         CStrAppendC(out, kBlank);
         CStrAppend(out, JoinWord);
     }
-    if (value <= 19) {
-        AppendSeparatingBlank(out);
-        CStrAppend(out, UnitWords[value]);
-        return;
-    }
-    ReadUnitsBeforeTens(value, TensWords, out);
+    ReadBelowHundred(value, UnitWords, TensWords, out);
 }
 
 }  // namespace nlpda

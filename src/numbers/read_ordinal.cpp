@@ -2,10 +2,10 @@
 
 #include "numbers/number_reading.h"
 #include "numbers/number_words.h"
+#include "numbers/read_below_hundred.h"
 #include "numbers/read_below_thousand.h"
 #include "numbers/scaled_group.h"
 #include "numbers/separating_blank.h"
-#include "numbers/units_before_tens.h"
 
 namespace nlpda {
 
@@ -32,12 +32,7 @@ void ReadOrdinalBelowThousand(int value, CStr out) {
         }
         CStrAppend(out, HundredWord);
     }
-    if (value <= 19) {
-        AppendSeparatingBlank(out);
-        CStrAppend(out, OrdinalUnitWords[value]);
-        return;
-    }
-    ReadUnitsBeforeTens(value, OrdinalTensWords, out);
+    ReadBelowHundred(value, OrdinalUnitWords, OrdinalTensWords, out);
 }
 
 // The groups before the last one that is not 0 read as a cardinal; that

@@ -1,8 +1,8 @@
 #include "numbers/read_below_thousand.h"
 
 #include "numbers/number_words.h"
-#include "numbers/separating_blank.h"
 #include "numbers/read_below_hundred.h"
+#include "numbers/separating_blank.h"
 
 namespace nlpda {
 

@@ -12,7 +12,7 @@ status=$?
 
 # Blank request lines get no answer, so the n-th answer belongs to the n-th
 # request that is not blank.
-mapfile -t asked < <(grep -a -v -E '^[[:space:]]*$' "$requests")
+mapfile -t asked < <(grep -a -v -E $'^[ \t\r]*$' "$requests")
 mapfile -t want <"$expected"
 mapfile -t got <"$actual"
 

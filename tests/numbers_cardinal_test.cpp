@@ -167,13 +167,7 @@ TEST(ReadBelowThousand, ValuesOutsideItsRangeWriteNothing) {
 // ---------------------------------------------------------------- digit by digit
 
 TEST(ReadDigits, ReadsEveryDigitAsAWord) {
-    struct Case {
-        const char *text;
-        const char *prior;
-        int result;
-        const char *output;
-    };
-    const Case cases[] = {
+    nlpda_test::ExpectReadings(ReadDigits, {
         {"0123456789", "", 0, "nul en to tre fire fem seks syv otte ni"},
         {"12-34", "", 0, "en to tre fire"},
         {"2024", "", 0, "to nul to fire"},
@@ -183,13 +177,7 @@ TEST(ReadDigits, ReadsEveryDigitAsAWord) {
         {"7", "abc ", 0, "abc syv"},
         {"", "", -10, ""},
         {"", "abc", -10, "abc"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.prior) + "|" + c.text);
-        const Reading reading = Read(ReadDigits, c.text, c.prior);
-        EXPECT_EQ(reading.result, c.result);
-        EXPECT_EQ(reading.text, c.output);
-    }
+    });
 }
 
 TEST(ReadDigits, NullArgumentsAreInvalid) {
@@ -378,17 +366,10 @@ std::size_t WordCount(const std::string &reading) {
 
 TEST(NumberReadingProperties, RandomValuesOfOneToFifteenDigits) {
     std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> length_of(1, 15);
-    std::uniform_int_distribution<int> lead(1, 9);
-    std::uniform_int_distribution<int> digit(0, 9);
     std::uniform_int_distribution<int> zero_bias(0, 3);
     for (int round = 0; round < 2000; ++round) {
-        std::string digits(1, static_cast<char>('0' + lead(random)));
-        const int length = length_of(random);
         // Some values get runs of zeros so that whole groups are 0.
-        const bool sparse = zero_bias(random) == 0;
-        while (static_cast<int>(digits.size()) < length)
-            digits += sparse && digit(random) < 7 ? '0' : static_cast<char>('0' + digit(random));
+        const std::string digits = nlpda_test::RandomNumber(random, [&] { return zero_bias(random) == 0; });
         SCOPED_TRACE(digits);
 
         const Reading cardinal = Read(ReadCardinal, digits.c_str());

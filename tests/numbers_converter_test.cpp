@@ -101,13 +101,7 @@ TEST(ReadMonth, NamesEveryMonth) {
 }
 
 TEST(ReadMonth, Cases) {
-    struct Case {
-        const char *text;
-        const char *prior;
-        int result;
-        const char *output;
-    };
-    const Case cases[] = {
+    nlpda_test::ExpectReadings(ReadMonth, {
         {"03", "", 0, "marts"},
         {"12", "", 0, "december"},
         {"0", "", 0, ""},
@@ -119,13 +113,7 @@ TEST(ReadMonth, Cases) {
         {"3", "den", 0, "den marts"},
         {"3", "den ", 0, "den marts"},
         {"13", "den", 0, "den"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.prior) + "|" + c.text);
-        Output out(c.prior);
-        EXPECT_EQ(ReadMonth(c.text, out.get()), c.result);
-        EXPECT_EQ(out.str(), c.output);
-    }
+    });
     Output out;
     EXPECT_EQ(ReadMonth(nullptr, out.get()), -10);
     EXPECT_EQ(ReadMonth("1", nullptr), -10);

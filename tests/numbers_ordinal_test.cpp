@@ -148,15 +148,8 @@ bool IsOrdinalEnding(const std::string &word) {
 
 TEST(ReadOrdinal, RandomValuesReadWithSingleBlanksAndEndInAnOrdinalWord) {
     std::mt19937 random(7091u);
-    std::uniform_int_distribution<int> length_of(1, 15);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> lead(1, 9);
     for (int round = 0; round < 2000; ++round) {
-        std::string digits(1, static_cast<char>('0' + lead(random)));
-        const int length = length_of(random);
-        const bool sparse = round % 3 == 0;
-        while (static_cast<int>(digits.size()) < length)
-            digits += sparse && digit(random) < 7 ? '0' : static_cast<char>('0' + digit(random));
+        const std::string digits = nlpda_test::RandomNumber(random, [round] { return round % 3 == 0; });
         SCOPED_TRACE(digits);
         const std::string reading = Ordinal(digits.c_str()).text;
         ASSERT_FALSE(reading.empty());

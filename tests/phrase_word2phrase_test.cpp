@@ -2,6 +2,7 @@
 // built with the utility library, and the vowel class that splits phrases.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "phrase/danish_vowel.h"
@@ -47,6 +48,13 @@ class Word2PhraseTest : public ::testing::Test {
 Values Expect(std::initializer_list<const char *> delays) {
     Values out;
     for (const char *d : delays) out.push_back(*d ? d : kNone);
+    return out;
+}
+
+// Delays expected for count words: none but the marks given by position.
+Values ExpectAt(size_t count, std::initializer_list<std::pair<size_t, const char *>> marks) {
+    Values out(count, kNone);
+    for (const auto &[position, delay] : marks) out.at(position) = delay;
     return out;
 }
 
@@ -352,21 +360,15 @@ TEST_F(Word2PhraseTest, DelayedWordsEndTheStretch) {
 TEST_F(Word2PhraseTest, FullWordListSplitsAtPosition64) {
     Words(200, "x");
     Run();
-    Values expected(200, kNone);
     // Full at word 127: mark 64, keep 65..127; full again at word 192
     // (63 + 65 words): mark 65 + 64.
-    expected[64] = "short";
-    expected[129] = "short";
-    expected[199] = "long";
-    EXPECT_EQ(Delays(), expected);
+    EXPECT_EQ(Delays(), ExpectAt(200, {{64, "short"}, {129, "short"}, {199, "long"}}));
 }
 
 TEST_F(Word2PhraseTest, ListOf127WordsStaysWhole) {
     Words(127, "st");
     Run();
-    Values expected(127, kNone);
-    expected[126] = "long";
-    EXPECT_EQ(Delays(), expected);
+    EXPECT_EQ(Delays(), ExpectAt(127, {{126, "long"}}));
 }
 
 TEST_F(Word2PhraseTest, SplitKeepsTheWordsListedAfterTheMark) {
@@ -409,20 +411,13 @@ TEST_F(Word2PhraseTest, FullListSplitsEvenWhenTheStretchEndsThere) {
     Break();
     AddWord(root(), "z");
     Run();
-    Values expected(130, kNone);
-    expected[64] = "short";
-    expected[128] = "break";
-    expected[129] = "long";
-    EXPECT_EQ(Delays(), expected);
+    EXPECT_EQ(Delays(), ExpectAt(130, {{64, "short"}, {128, "break"}, {129, "long"}}));
 }
 
 TEST_F(Word2PhraseTest, FullListAtTheLastWord) {
     Words(128, "x");
     Run();
-    Values expected(128, kNone);
-    expected[64] = "short";
-    expected[127] = "long";
-    EXPECT_EQ(Delays(), expected);
+    EXPECT_EQ(Delays(), ExpectAt(128, {{64, "short"}, {127, "long"}}));
 }
 
 TEST_F(Word2PhraseTest, SplitLongPhrasesAloneMarksOnlyDelays) {

@@ -1,5 +1,6 @@
 // Phrase break marking: "delay", "time" and "break" on the words of trees
 // built with the utility library, and the vowel class that splits phrases.
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -114,6 +115,9 @@ struct MarkCase {
     const char *mark;
     const char *delay;
 };
+
+// In the test's name: the mark.
+void PrintTo(const MarkCase &c, std::ostream *os) { *os << nlpda_test::Shown(c.mark); }
 
 class PunctuationDelayTest : public Word2PhraseTest, public ::testing::WithParamInterface<MarkCase> {};
 
@@ -317,6 +321,9 @@ struct VowelCase {
     const char *character;
     bool counts;
 };
+
+// In the test's name: the twentieth character.
+void PrintTo(const VowelCase &c, std::ostream *os) { *os << nlpda_test::Shown(c.character); }
 
 class VowelCountTest : public Word2PhraseTest, public ::testing::WithParamInterface<VowelCase> {};
 

@@ -69,6 +69,24 @@ inline std::string U8(const char16_t *s) {
     return out;
 }
 
+// Text as a test's name shows it: in quotes, printable ASCII as it stands and
+// every other byte as \xHH.
+inline std::string Shown(const std::string &text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out + "\"";
+}
+
 using Features = std::initializer_list<std::pair<const char *, std::string>>;
 
 // A new daughter of parent with the given features (values in UTF-8).

@@ -1,6 +1,7 @@
 // Token-to-word expansion: words under tokens, aliases and phoneme items,
 // digit spelling and question flags, on trees built with the utility library.
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ struct DigitCase {
     const char *text;
     Names words;
 };
+
+// In the test's name: the digit text.
+void PrintTo(const DigitCase &c, std::ostream *os) { *os << nlpda_test::Shown(c.text); }
 
 class DigitTokenTest : public Token2WordTest, public ::testing::WithParamInterface<DigitCase> {};
 
@@ -244,6 +248,9 @@ struct AliasCase {
     Names words;
 };
 
+// In the test's name: the alias.
+void PrintTo(const AliasCase &c, std::ostream *os) { *os << nlpda_test::Shown(c.alias); }
+
 class AliasTest : public Token2WordTest, public ::testing::WithParamInterface<AliasCase> {};
 
 TEST_P(AliasTest, LetterRunsBecomeWords) {
@@ -271,6 +278,9 @@ struct LongRunCase {
     size_t letters;
     std::vector<size_t> pieces;
 };
+
+// In the test's name: the length of the run.
+void PrintTo(const LongRunCase &c, std::ostream *os) { *os << c.letters << " letters"; }
 
 class LongAliasRunTest : public Token2WordTest, public ::testing::WithParamInterface<LongRunCase> {};
 
@@ -318,6 +328,9 @@ struct CursorCase {
     std::vector<size_t> offsets;
     Names words;
 };
+
+// In the test's name: what the tokenizer answers.
+void PrintTo(const CursorCase &c, std::ostream *os) { *os << "length " << c.length << " type " << c.type; }
 
 class AliasCursorTest : public Token2WordTest, public ::testing::WithParamInterface<CursorCase> {};
 

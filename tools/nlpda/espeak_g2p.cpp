@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "espeak_phoneme_map.h"
@@ -21,25 +22,32 @@ std::mutex &EspeakLock() {
     return lock;
 }
 
+void EndEspeak() { espeak_Terminate(); }
+
+// espeak-ng starts once per process and ends when the process does: started
+// again after espeak_Terminate, it hangs in its next espeak_Terminate. Empty
+// when it is running with the Danish voice, else why not.
+const std::string &StartEspeakOnce() {
+    static const std::string failure = [] {
+        if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) < 0)
+            return std::string("espeak-ng could not be started (is espeak-ng-data installed?)");
+        std::atexit(EndEspeak);
+        if (espeak_SetVoiceByName(kDanishVoice) != EE_OK) return std::string("espeak-ng has no Danish voice");
+        return std::string();
+    }();
+    return failure;
+}
+
 }  // namespace
 
 std::unique_ptr<EspeakG2p> EspeakG2p::Create(std::string *error) {
     std::lock_guard<std::mutex> hold(EspeakLock());
-    if (espeak_Initialize(AUDIO_OUTPUT_RETRIEVAL, 0, nullptr, 0) < 0) {
-        *error = "espeak-ng could not be started (is espeak-ng-data installed?)";
-        return nullptr;
-    }
-    if (espeak_SetVoiceByName(kDanishVoice) != EE_OK) {
-        espeak_Terminate();
-        *error = "espeak-ng has no Danish voice";
+    const std::string &failure = StartEspeakOnce();
+    if (!failure.empty()) {
+        *error = failure;
         return nullptr;
     }
     return std::unique_ptr<EspeakG2p>(new EspeakG2p());
-}
-
-EspeakG2p::~EspeakG2p() {
-    std::lock_guard<std::mutex> hold(EspeakLock());
-    espeak_Terminate();
 }
 
 std::string EspeakG2p::Mnemonics(const std::string &utf8_text) {

@@ -1,7 +1,8 @@
 // The fallback pronunciation from espeak-ng's Danish voice: its phoneme
 // mnemonics for the word, mapped to the module's alphabet. espeak-ng keeps
 // process-wide state and is not thread-safe, so every call into it holds one
-// process-wide lock; make at most one EspeakG2p at a time.
+// process-wide lock. It is started by the first Create and ended when the
+// process exits.
 #pragma once
 
 #include <memory>
@@ -16,7 +17,6 @@ class EspeakG2p : public G2p {
     // Starts espeak-ng and selects the Danish voice; null with *error set
     // when espeak-ng or its data cannot be found.
     static std::unique_ptr<EspeakG2p> Create(std::string *error);
-    ~EspeakG2p() override;
     EspeakG2p(const EspeakG2p &) = delete;
     EspeakG2p &operator=(const EspeakG2p &) = delete;
 

@@ -13,9 +13,11 @@ constexpr std::string_view kLineBlanks = " \t\r";
 constexpr char kPeriod = '.';
 constexpr char kLineFeed = '\n';
 // Closing brackets and quotes that may stand between a sentence end and the
-// white space after it: ASCII, then » ” ’ in UTF-8.
+// white space after it: ASCII, then » « ” “ ’ in UTF-8 (Danish quotes
+// either way round, and „…“).
 constexpr std::string_view kAsciiClosers = ")]}\"'";
-constexpr std::array<std::string_view, 3> kUtf8Closers = {"\xC2\xBB", "\xE2\x80\x9D", "\xE2\x80\x99"};
+constexpr std::array<std::string_view, 5> kUtf8Closers = {"\xC2\xBB", "\xC2\xAB", "\xE2\x80\x9D", "\xE2\x80\x9C",
+                                                          "\xE2\x80\x99"};
 // Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
 constexpr unsigned char kLatin1Lead = 0xC3;
 constexpr unsigned char kFirstSmallTrail = 0x9F;

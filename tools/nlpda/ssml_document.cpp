@@ -11,6 +11,7 @@
 #include "input_error.h"
 #include "ssml_names.h"
 #include "utf.h"
+#include "xml_reference.h"
 
 namespace nlpda_tool {
 namespace {
@@ -24,6 +25,12 @@ constexpr std::array<std::string_view, 2> kRefusedDeclarations = {"<!doctype", "
 // white space between elements is kept, as it separates their texts.
 constexpr unsigned kParseFlags =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_ws_pcdata;
+constexpr std::string_view kCommentStart = "<!--";
+constexpr std::string_view kCommentEnd = "-->";
+constexpr std::string_view kCdataStart = "<![CDATA[";
+constexpr std::string_view kCdataEnd = "]]>";
+constexpr std::string_view kInstructionStart = "<?";
+constexpr std::string_view kInstructionEnd = "?>";
 constexpr unsigned char kFirstContinuation = 0x80;
 constexpr unsigned char kFirstLead = 0xC0;
 
@@ -60,6 +67,12 @@ std::size_t FindCaseless(std::string_view text, std::string_view lower_needle) {
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 
+// The position of the last byte of the first end after at, or the text's end.
+std::size_t SkipPast(std::string_view text, std::size_t at, std::string_view end) {
+    const std::size_t found = text.find(end, at);
+    return found == std::string_view::npos ? text.size() : found + end.size() - 1;
+}
+
 }  // namespace
 
 bool LooksLikeSsml(const std::string &text, bool *undecided) {
@@ -75,6 +88,7 @@ bool LooksLikeSsml(const std::string &text, bool *undecided) {
 std::unique_ptr<SsmlDocument> SsmlDocument::Parse(std::string bytes, const std::string &name) {
     std::unique_ptr<SsmlDocument> document(new SsmlDocument(std::move(bytes), name));
     document->CheckText();
+    document->CheckReferences();
     const std::string &text = document->bytes_;
     const pugi::xml_parse_result result =
         document->document_.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
@@ -108,7 +122,64 @@ void SsmlDocument::CheckText() const {
     }
 }
 
+// pugixml keeps a "&" that starts no reference as it stands; XML does not
+// allow one outside comments, CDATA sections and processing instructions.
+void SsmlDocument::CheckReferences() const {
+    const std::string_view text(bytes_);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with(kCommentStart)) {
+            at = SkipPast(text, at, kCommentEnd);
+        } else if (rest.starts_with(kCdataStart)) {
+            at = SkipPast(text, at, kCdataEnd);
+        } else if (rest.starts_with(kInstructionStart)) {
+            at = SkipPast(text, at, kInstructionEnd);
+        } else if (text[at] == '&' && ReferenceLength(text, at) == 0) {
+            Fail(at, "malformed SSML: \"&\" starts no character or entity reference (write &amp;)");
+        }
+    }
+}
+
+// pugixml takes a fragment as a document and drops text beside the root
+// element; XML has one root, and only comments, processing instructions and
+// white space beside it.
+void SsmlDocument::CheckTopLevel() const {
+    bool root_seen = false;
+    for (pugi::xml_node node : document_.children()) {
+        if (node.type() != pugi::node_element) continue;
+        if (root_seen) Fail(ElementOffset(node), "malformed SSML: a second root element");
+        root_seen = true;
+    }
+    if (!root_seen) return;  // the parser has said so
+    const std::string_view text(bytes_);
+    const std::size_t root_start = ElementOffset(speak());
+    std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    while (at < root_start) {
+        const std::string_view rest = text.substr(at);
+        if (kWhiteSpace.find(text[at]) != std::string_view::npos) ++at;
+        else if (rest.starts_with(kCommentStart)) at = SkipPast(text, at, kCommentEnd) + 1;
+        else if (rest.starts_with(kInstructionStart)) at = SkipPast(text, at, kInstructionEnd) + 1;
+        else Fail(at, "malformed SSML: text outside <speak>");
+    }
+    std::string_view before_end = text;
+    for (;;) {
+        const std::size_t last = before_end.find_last_not_of(kWhiteSpace);
+        before_end = before_end.substr(0, last == std::string_view::npos ? 0 : last + 1);
+        std::size_t open = std::string_view::npos;
+        if (before_end.ends_with(kCommentEnd)) open = before_end.rfind(kCommentStart);
+        else if (before_end.ends_with(kInstructionEnd)) open = before_end.rfind(kInstructionStart);
+        if (open == std::string_view::npos || open < root_start) break;
+        before_end = before_end.substr(0, open);
+    }
+    if (!before_end.ends_with('>')) {
+        const std::size_t last_tag_end = before_end.rfind('>');
+        const std::size_t stray = last_tag_end == std::string_view::npos ? 0 : last_tag_end + 1;
+        Fail(text.find_first_not_of(kWhiteSpace, stray), "malformed SSML: text outside <speak>");
+    }
+}
+
 void SsmlDocument::CheckElements() const {
+    CheckTopLevel();
     const pugi::xml_node root = speak();
     if (!root || !IsNamed(root, ssml::kSpeak))
         Fail(root ? ElementOffset(root) : 0, "the SSML root element must be <speak>");

@@ -2,7 +2,8 @@
 // that malformed markup gives an error naming line and column and no output.
 //
 // Refused: invalid UTF-8, any DOCTYPE or ENTITY declaration (no DTD is ever
-// read and no entity expanded but XML's own), markup that is not well-formed,
+// read and no entity expanded but XML's own), markup that is not well-formed
+// (a "&" that starts no reference included),
 // a root other than <speak>, and these elements without what they need:
 // <sub alias>, <phoneme ph> (alphabet, if given, "ipa"), <say-as
 // interpret-as>, <lang xml:lang>, <break time> in s or ms when given; <sub>,
@@ -39,6 +40,8 @@ class SsmlDocument {
     SsmlDocument(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
     [[noreturn]] void Fail(std::size_t byte, const std::string &message) const;
     void CheckText() const;
+    void CheckReferences() const;
+    void CheckTopLevel() const;
     void CheckElements() const;
     void CheckElement(pugi::xml_node element) const;
 

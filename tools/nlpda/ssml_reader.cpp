@@ -11,6 +11,7 @@
 #include "ssml_names.h"
 #include "text_rules.h"
 #include "utf.h"
+#include "xml_reference.h"
 
 namespace nlpda_tool {
 namespace {
@@ -22,10 +23,6 @@ constexpr char kInterpretAsKey[] = "interpret-as";
 constexpr char kSayAsTag[] = "say-as";
 constexpr char kLangTag[] = "lang";
 constexpr char kVoiceTag[] = "voice";
-constexpr char kReferenceStart = '&';
-constexpr char kReferenceEnd = ';';
-constexpr std::array<std::string_view, 5> kEntityReferences = {"&lt;", "&gt;", "&amp;", "&apos;", "&quot;"};
-constexpr std::size_t kLongestCharacterReference = 12;  // &#x10FFFF; and a little room
 constexpr std::size_t kSurrogatePairBytes = 4;          // UTF-8 bytes of a code point above U+FFFF
 constexpr std::size_t kConverterCapacity = 256;
 constexpr char kWhiteSpace[] = " \t\r\n";
@@ -50,26 +47,6 @@ std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0xE0) return 2;
     if (lead < 0xF0) return 3;
     return 4;
-}
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// The bytes of the character or entity reference at raw, or 0 when none
-// starts there (XML's own entities and &#...; &#x...; only).
-std::size_t ReferenceLength(std::string_view source, std::size_t raw) {
-    if (raw >= source.size() || source[raw] != kReferenceStart) return 0;
-    const std::string_view rest = source.substr(raw);
-    for (std::string_view entity : kEntityReferences)
-        if (rest.starts_with(entity)) return entity.size();
-    if (!rest.starts_with("&#")) return 0;
-    const bool hex = rest.size() > 2 && (rest[2] == 'x' || rest[2] == 'X');
-    std::size_t at = hex ? 3 : 2;
-    const std::size_t digits = at;
-    while (at < rest.size() && at < kLongestCharacterReference &&
-           (hex ? IsHexDigit(rest[at]) : (rest[at] >= '0' && rest[at] <= '9')))
-        ++at;
-    if (at == digits || at >= rest.size() || rest[at] != kReferenceEnd) return 0;
-    return at + 1;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Which stretch of an original text each unit of an edited copy stands for,
-// found with a shortest edit script (Myers' diff): a unit the edit kept maps
-// to itself, a unit it inserted to the whole stretch it replaced.
+// Which stretch of an original text each unit of an edited copy stands for.
+// Both texts are cut into pieces (runs of letters and digits, and every
+// other unit on its own) and a shortest edit script between the pieces is
+// found (Myers' diff): a unit of a kept piece maps to itself, a unit of an
+// inserted piece to the whole stretch that the edit replaced around it.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +17,8 @@ struct UnitRange {
     std::size_t end = 0;
 };
 
-// The most edits the diff looks for; beyond it, everything between the
-// common head and tail counts as one replaced stretch.
+// The most piece edits the diff looks for; beyond it, everything between
+// the common head and tail counts as one replaced stretch.
 inline constexpr std::size_t kMaxAlignmentEdits = 512;
 
 // One range per unit of edited.

@@ -1,0 +1,170 @@
+// The command line end to end, in process: options, exit codes, messages and
+// the three output formats.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "front_end.h"
+#include "input_error.h"
+#include "options.h"
+
+namespace nlpda_tool {
+namespace {
+
+Options Parse(std::vector<const char *> args) {
+    args.insert(args.begin(), "nlpda");
+    return ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+std::string ParseError(std::vector<const char *> args) {
+    try {
+        Parse(std::move(args));
+    } catch (const InputError &error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(Options, ReadsEveryOption) {
+    const Options options = Parse({"--format", "ipa", "--lexicon", "a.tsv", "--lexicon=b.tsv", "--no-g2p", "--rules",
+                                   "r.tsv", "--ssml", "--verbose", "Kom", "du"});
+    EXPECT_EQ(options.format, OutputFormat::kIpa);
+    EXPECT_EQ(options.lexicons, (std::vector<std::string>{"a.tsv", "b.tsv"}));
+    EXPECT_FALSE(options.g2p);
+    EXPECT_EQ(options.rules_file, "r.tsv");
+    EXPECT_TRUE(options.ssml);
+    EXPECT_TRUE(options.verbose);
+    EXPECT_EQ(options.texts, (std::vector<std::string>{"Kom", "du"}));
+    EXPECT_EQ(options.source, InputSource::kArguments);
+}
+
+TEST(Options, ChoosesTheInput) {
+    EXPECT_EQ(Parse({}).source, InputSource::kStdin);
+    EXPECT_EQ(Parse({"-f", "-"}).source, InputSource::kStdin);
+    const Options file = Parse({"--format=json", "-f", "bog.txt"});
+    EXPECT_EQ(file.source, InputSource::kFile);
+    EXPECT_EQ(file.input_file, "bog.txt");
+    EXPECT_EQ(file.format, OutputFormat::kJson);
+    EXPECT_EQ(Parse({"--", "-5", "--ssml"}).texts, (std::vector<std::string>{"-5", "--ssml"}));
+}
+
+TEST(Options, UsageErrors) {
+    EXPECT_NE(ParseError({"--colour"}).find("unknown option --colour"), std::string::npos);
+    EXPECT_NE(ParseError({"--format", "xml"}).find("unknown --format"), std::string::npos);
+    EXPECT_NE(ParseError({"--lexicon"}).find("needs a value"), std::string::npos);
+    EXPECT_NE(ParseError({"-f", "a", "tekst"}).find("not both"), std::string::npos);
+    EXPECT_NE(ParseError({"--ssml=yes"}).find("takes no value"), std::string::npos);
+}
+
+TEST(Options, HelpNamesEveryOptionWithAnExample) {
+    const std::string help = HelpText();
+    for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
+                               "--format ipa", "--format json", "--verbose", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
+}
+
+class FrontEndTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        lexicon_ = testing::TempDir() + "nlpda_front_end_lexicon.tsv";
+        std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\nmaj\tm A1 j !\n";
+    }
+
+    int Run(std::vector<const char *> args) {
+        args.insert(args.begin(), "nlpda");
+        out_.str("");
+        err_.str("");
+        return RunFrontEnd(static_cast<int>(args.size()), args.data(), out_, err_);
+    }
+
+    std::string lexicon_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(),
+              "# 1: Kom du 3. maj?\n"
+              "word  flag      delay  break  syllables\n"
+              "Kom   question  -      1      kʰʌm̚ˀ(1)\n"
+              "du    question  -      1      d̥u(1)\n"
+              "tre   question  long   1      ʦʁeːˀ(1)\n"
+              "maj   question  long   1      mɑjˀ(1)\n"
+              "\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(FrontEndTest, IpaMarksBreaksAndUnknownWords) {
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "--format", "ipa", "Kom du, hund? Tre."}), 0);
+    EXPECT_EQ(out_.str(), "ˈkʰʌm̚ˀ ˈd̥u ‖ ⟨hund⟩ ‖\nˈʦʁeːˀ ‖\n");
+}
+
+TEST_F(FrontEndTest, JsonCarriesTreeSpansAndPassedOverText) {
+    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Hej ½ du. Ja"}), 0);
+    std::istringstream lines(out_.str());
+    std::string line;
+    std::vector<nlohmann::json> utterances;
+    while (std::getline(lines, line)) utterances.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(utterances.size(), 2u);
+    EXPECT_EQ(utterances[0]["utterance"], 1);
+    EXPECT_EQ(utterances[0]["text"], "Hej ½ du.");
+    EXPECT_EQ(utterances[0]["passed_over"],
+              nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "½"}])"));
+    const nlohmann::json &first_token = utterances[0]["tree"]["daughters"][0];
+    EXPECT_EQ(first_token["features"]["tag"], "token");
+    EXPECT_EQ(first_token["features"]["offset"], "0");
+    EXPECT_EQ(first_token["features"]["length"], "3");
+    EXPECT_EQ(utterances[1]["offset"], 10);
+    EXPECT_EQ(utterances[1]["tree"]["daughters"][0]["features"]["offset"], "10");
+}
+
+TEST_F(FrontEndTest, VerboseReportsWhatWasPassedOver) {
+    ASSERT_EQ(Run({"--no-g2p", "--verbose", "Hej ½"}), 0);
+    EXPECT_NE(err_.str().find("passed over «½» (characters 4 to 5)"), std::string::npos) << err_.str();
+}
+
+TEST_F(FrontEndTest, InputErrorsExitWithTwoAndSayWhere) {
+    const std::string bad_lexicon = testing::TempDir() + "nlpda_front_end_bad.tsv";
+    std::ofstream(bad_lexicon) << "# ok\nkom\tk C1 m !\nkat\tk a1 t Z\n";
+    const struct {
+        std::vector<const char *> args;
+        std::string error;
+    } cases[] = {
+        {{"--lexicon", bad_lexicon.c_str(), "hej"}, "nlpda: " + bad_lexicon + ":3: bad pronunciation"},
+        {{"--no-g2p", "Hej D\xC3("}, "nlpda: <text>:1:6: invalid UTF-8 at byte offset 5"},
+        {{"--no-g2p", "<speak>\n<s>hej</p></speak>"}, "nlpda: <text>:2:9: malformed SSML"},
+        {{"--no-g2p", "<speak>Hej. <s>du</s> &x;</speak>"}, "nlpda: <text>:1:23: malformed SSML"},
+        {{"--no-g2p", "--ssml", "hej"}, "nlpda: <text>:1:4: malformed SSML"},
+        {{"--no-g2p", "-f", "/nonexistent/input.txt"}, "nlpda: /nonexistent/input.txt: cannot be opened"},
+        {{"--lexicon", "/nonexistent/lexicon.tsv", "hej"}, "nlpda: /nonexistent/lexicon.tsv: cannot be opened"},
+        {{"--bogus"}, "nlpda: unknown option --bogus"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Run(c.args), 2) << c.error;
+        EXPECT_EQ(err_.str().rfind(c.error, 0), 0u) << "got: " << err_.str();
+        EXPECT_EQ(out_.str(), "") << c.error;  // nothing half-done
+    }
+}
+
+TEST_F(FrontEndTest, HelpAndVersionExitWithZero) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out_.str().find("usage: nlpda"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out_.str().rfind("nlpda ", 0), 0u);
+}
+
+TEST_F(FrontEndTest, EarlierUtterancesArePrintedBeforeALaterError) {
+    EXPECT_EQ(Run({"--no-g2p", "--format", "ipa", "du. \xFF"}), 2);
+    EXPECT_EQ(out_.str(), "⟨du⟩ ‖\n");
+    EXPECT_NE(err_.str().find("byte offset 4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nlpda_tool

@@ -1,0 +1,170 @@
+// Lexicon files, the phone alphabet they are checked against, Danish
+// lower-casing for lookups, the rule-file check, and the lookup order of
+// lexicon, fallback and cache.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "danish_case.h"
+#include "input_error.h"
+#include "lexicon_file.h"
+#include "phone_alphabet.h"
+#include "pron_lookup.h"
+#include "rules_file.h"
+
+namespace nlpda_tool {
+namespace {
+
+Lexicon Load(const std::string &text) {
+    Lexicon lexicon;
+    std::istringstream in(text);
+    LoadLexicon(in, "test.tsv", &lexicon);
+    return lexicon;
+}
+
+// The message of the InputError that loading text gives, or "" for none.
+std::string LoadError(const std::string &text) {
+    try {
+        Load(text);
+    } catch (const InputError &error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(PhoneAlphabet, ChecksPronunciations) {
+    const struct {
+        const char *text;
+        bool valid;
+    } cases[] = {
+        {"h a:2 n ! -d @ n", true}, {"SIL", true},    {"a|b-c\td", true}, {"k C1 m !", true},
+        {"n ! ! a", true},          {"a0", true},     {"", false},        {"   ", false},
+        {"! a", false},             {"a:3", false},   {"C:", false},      {"sil", false},
+        {"n!", false},              {"a12", false},   {"æ", false},       {"!", false},
+    };
+    for (const auto &c : cases) {
+        std::string why;
+        EXPECT_EQ(IsValidPronunciation(c.text, &why), c.valid) << '"' << c.text << "\" " << why;
+        if (!c.valid) {
+            EXPECT_FALSE(why.empty()) << c.text;
+        }
+    }
+    std::string many;
+    for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
+    std::string why;
+    EXPECT_FALSE(IsValidPronunciation(many, &why));
+}
+
+TEST(DanishCase, LowersAsciiAndLatin1Capitals) {
+    EXPECT_EQ(DanishLowerCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
+    EXPECT_EQ(DanishLowerCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
+    EXPECT_EQ(DanishLowerCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
+}
+
+TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
+    const Lexicon lexicon = Load(
+        "\xEF\xBB\xBF# a comment\n"
+        "hund\th u1 n !\n"
+        "\n"
+        "   \t \n"
+        "kat\t  k a1 t  \r\n"
+        "Æble\tE:1 b l @\n");
+    EXPECT_EQ(lexicon.size(), 3u);
+    ASSERT_NE(lexicon.Find(u"hund"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n !");
+    ASSERT_NE(lexicon.Find(u"kat"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"kat"), "k a1 t");
+}
+
+TEST(LexiconFile, LaterEntriesWin) {
+    Lexicon lexicon = Load("hund\th u1 n !\nhund\th u:1 n\n");
+    std::istringstream second("hund\th u1 n\n");
+    LoadLexicon(second, "second.tsv", &lexicon);
+    EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n");
+}
+
+TEST(LexiconFile, LooksUpAsWrittenThenLowerCased) {
+    const Lexicon lexicon = Load("ørred\tQ1 r @ D\nOle\to:1 l @\nole\to l e\n");
+    ASSERT_NE(lexicon.Find(u"ØRRED"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"ØRRED"), "Q1 r @ D");
+    EXPECT_EQ(*lexicon.Find(u"Ole"), "o:1 l @");  // the written form first
+    EXPECT_EQ(*lexicon.Find(u"OLE"), "o l e");
+    EXPECT_EQ(lexicon.Find(u"Ørre"), nullptr);
+}
+
+TEST(LexiconFile, MalformedLinesNameFileAndLine) {
+    const struct {
+        const char *text;
+        const char *error;
+    } cases[] = {
+        {"hund\th u1 n !\nkat k a t\n", "test.tsv:2: expected"},
+        {"\thund\n", "test.tsv:1: empty word"},
+        {"# c\n\nhund\t\n", "test.tsv:3: bad pronunciation"},
+        {"hund\th u1 n\tx\n", "test.tsv:1: more than one TAB"},
+        {"hu nd\th u n\n", "test.tsv:1: white space"},
+        {"hund\th u7 n\n", "test.tsv:1: bad pronunciation"},
+        {"h\xC3(nd\th u n\n", "test.tsv:1: invalid UTF-8"},
+    };
+    for (const auto &c : cases) {
+        const std::string error = LoadError(c.text);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got \"" << error << "\" for " << c.text;
+    }
+}
+
+TEST(LexiconFile, MissingFileIsAnInputError) {
+    Lexicon lexicon;
+    EXPECT_THROW(LoadLexiconFile("/nonexistent/lexicon.tsv", &lexicon), InputError);
+}
+
+TEST(RulesFile, MalformedRuleNamesItsLine) {
+    try {
+        CheckRules("# forkortelser\nkl.\tklokken\nf.eks. for eksempel\n", "rules.tsv");
+        FAIL() << "no error";
+    } catch (const InputError &error) {
+        EXPECT_EQ(std::string(error.what()).rfind("rules.tsv:3:", 0), 0u) << error.what();
+    }
+    EXPECT_THROW(CheckRules("kl.\tklo\xFFkken\n", "rules.tsv"), InputError);
+}
+
+TEST(RulesFile, AbbreviationsAreTheFromsEndingInAPeriod) {
+    const RuleSet rules = CheckRules("\xEF\xBB\xBFkl.\tklokken\r\n# x.\ty\nca\tcirka\nf.eks.\tfor eksempel\n", "r");
+    EXPECT_EQ(rules.abbreviations, (std::vector<std::string>{"kl.", "f.eks."}));
+}
+
+// A fallback that counts its calls.
+class CountingG2p : public G2p {
+  public:
+    std::optional<std::string> Pronounce(std::u16string_view word) override {
+        ++calls;
+        if (word == u"ukendt") return std::nullopt;
+        return std::string("a1");
+    }
+    int calls = 0;
+};
+
+TEST(PronLookup, LexiconFirstThenFallbackOncePerWord) {
+    const Lexicon lexicon = Load("hund\th u1 n !\n");
+    CountingG2p g2p;
+    PronLookup lookup(&lexicon, &g2p);
+    ASSERT_NE(lookup.Find(u"Hund"), nullptr);
+    EXPECT_EQ(*lookup.Find(u"Hund"), "h u1 n !");
+    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kLexicon);
+    EXPECT_EQ(g2p.calls, 0);
+    for (int i = 0; i < 3; ++i) {  // LookupPron asks twice per word
+        ASSERT_NE(lookup.Find(u"kat"), nullptr);
+        EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kFallback);
+        EXPECT_EQ(lookup.Find(u"ukendt"), nullptr);
+    }
+    EXPECT_EQ(g2p.calls, 2);
+}
+
+TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
+    const Lexicon lexicon = Load("hund\th u1 n !\n");
+    PronLookup lookup(&lexicon, nullptr);
+    EXPECT_EQ(lookup.Find(u"kat"), nullptr);
+    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kNone);
+}
+
+}  // namespace
+}  // namespace nlpda_tool

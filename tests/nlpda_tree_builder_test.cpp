@@ -1,0 +1,133 @@
+// Plain text to token trees through GetLegalLen and GetToken, and the road
+// of one sentence through the three steps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "byte_source.h"
+#include "input_error.h"
+#include "nlpda_host_fixture.h"
+#include "plain_text_reader.h"
+#include "rules_file.h"
+
+namespace nlpda_test {
+namespace {
+
+using nlpda_tool::PassedOver;
+using nlpda_tool::PlainTextReader;
+using nlpda_tool::StringSource;
+using nlpda_tool::Utterance;
+
+class PlainTextTest : public ModuleTest {
+  protected:
+    std::vector<Utterance> Read(const std::string &text, std::vector<std::string> abbreviations = {}) {
+        StringSource source(text, "<text>");
+        PlainTextReader reader(source, std::move(abbreviations), *builder_, host_->replacer());
+        std::vector<Utterance> utterances;
+        Utterance utterance;
+        while (reader.Next(&utterance)) utterances.push_back(std::move(utterance));
+        return utterances;
+    }
+};
+
+TEST_F(PlainTextTest, TheRoadOfOneSentence) {
+    std::vector<Utterance> utterances = Read("Kom du 3. maj?");
+    ASSERT_EQ(utterances.size(), 1u);
+    Item root = utterances[0].root.get();
+    EXPECT_EQ(nlpda_tool::FeatureUtf8(root, "xml:lang"), "da-DK");
+    EXPECT_EQ(TokenSummary(root), (std::vector<std::string>{"text:Kom@0+3", "text:du@4+2", "digit:3@7+1",
+                                                            "punc:.@8+1", "text:maj@10+3", "punc:?@13+1"}));
+    Process(root);
+    const std::vector<nlpda_tool::SpokenUnit> words = Spoken(root);
+    std::vector<std::string> names;
+    for (const auto &word : words) names.push_back(word.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"Kom", "du", "tre", "maj"}));
+    for (const auto &word : words) {
+        EXPECT_EQ(word.flag, "question") << word.text;
+        EXPECT_EQ(word.brk, "1") << word.text;
+        EXPECT_FALSE(word.syllables.empty()) << word.text;
+    }
+    EXPECT_EQ(words[0].delay, "");
+    EXPECT_EQ(words[1].delay, "");
+    EXPECT_EQ(words[2].delay, "long");
+    EXPECT_EQ(words[3].delay, "long");
+    EXPECT_EQ(words[0].syllables[0].phones, "kʰʌm̚ˀ");
+    EXPECT_EQ(words[0].syllables[0].tone, "1");
+    // the "?" token is flagged too
+    const std::vector<Item> tokens = ItemsTagged(root, TokenTagName());
+    EXPECT_EQ(nlpda_tool::FeatureUtf8(tokens.back(), "flag"), "question");
+}
+
+TEST_F(PlainTextTest, TokenTypesAndWhiteSpace) {
+    std::vector<Utterance> utterances = Read("  Æble\t12 kr;\n€5  ");
+    ASSERT_EQ(utterances.size(), 1u);
+    EXPECT_EQ(utterances[0].text, "Æble\t12 kr;\n€5");
+    EXPECT_EQ(utterances[0].span.offset, 2u);
+    EXPECT_EQ(utterances[0].span.length, 14u);
+    EXPECT_EQ(TokenSummary(utterances[0].root.get()),
+              (std::vector<std::string>{"text:Æble@2+4", "digit:12@7+2", "text:kr@10+2", "punc:;@12+1",
+                                        "punc:€@14+1", "digit:5@15+1"}));
+    EXPECT_TRUE(utterances[0].passed_over.empty());
+}
+
+TEST_F(PlainTextTest, UnclaimedTextIsPassedOverAndReported) {
+    std::vector<Utterance> utterances = Read("Hej ½ kg, öl og (ö) \U0001F600 ja");
+    ASSERT_EQ(utterances.size(), 1u);
+    std::vector<std::string> passed;
+    for (const PassedOver &stretch : utterances[0].passed_over)
+        passed.push_back(stretch.text + "@" + std::to_string(stretch.span.offset) + "+" +
+                         std::to_string(stretch.span.length));
+    // ")" starts no chunk, so the stretch from "(" runs to the next word
+    EXPECT_EQ(passed, (std::vector<std::string>{"½@4+1", "ö@10+1", "(ö)@16+3", "\U0001F600@20+1"}));
+    // every character is either in a token or passed over; white space aside
+    EXPECT_EQ(TokenSummary(utterances[0].root.get()),
+              (std::vector<std::string>{"text:Hej@0+3", "text:kg@6+2", "punc:,@8+1", "text:l@11+1", "text:og@13+2",
+                                        "text:ja@22+2"}));
+}
+
+TEST_F(PlainTextTest, UtterancesAndSpansFollowTheInput) {
+    std::vector<Utterance> utterances = Read("Hej. Kom du 3. maj? Ja!");
+    ASSERT_EQ(utterances.size(), 3u);
+    EXPECT_EQ(utterances[0].text, "Hej.");
+    EXPECT_EQ(utterances[1].text, "Kom du 3. maj?");
+    EXPECT_EQ(utterances[1].number, 2u);
+    EXPECT_EQ(utterances[1].span.offset, 5u);
+    EXPECT_EQ(TokenSummary(utterances[2].root.get()), (std::vector<std::string>{"text:Ja@20+2", "punc:!@22+1"}));
+}
+
+TEST_F(PlainTextTest, ByteOrderMarkCountsAsACharacter) {
+    std::vector<Utterance> utterances = Read("\xEF\xBB\xBFHej");
+    ASSERT_EQ(utterances.size(), 1u);
+    EXPECT_EQ(TokenSummary(utterances[0].root.get()), (std::vector<std::string>{"text:Hej@1+3"}));
+}
+
+TEST_F(PlainTextTest, InvalidUtf8NamesByteOffsetLineAndColumn) {
+    try {
+        Read("Hej.\nEn to. Tr\xC3(e");
+        FAIL() << "no error";
+    } catch (const nlpda_tool::InputError &error) {
+        EXPECT_STREQ(error.what(), "<text>:2:10: invalid UTF-8 at byte offset 14");
+    }
+}
+
+TEST_F(PlainTextTest, RulesReplaceBeforeTokensAndKeepSpans) {
+    const nlpda_tool::RuleSet rules = nlpda_tool::CheckRules("kl.\tklokken\n", "rules");
+    MakeModule(rules.text.c_str());
+    std::vector<Utterance> utterances = Read("Vi ses kl. 10. Tak", rules.abbreviations);
+    ASSERT_EQ(utterances.size(), 2u);
+    EXPECT_EQ(TokenSummary(utterances[0].root.get()),
+              (std::vector<std::string>{"text:Vi@0+2", "text:ses@3+3", "text:klokken@7+3", "digit:10@11+2",
+                                        "punc:.@13+1"}));
+}
+
+TEST_F(PlainTextTest, NulIsPassedOver) {
+    std::vector<Utterance> utterances = Read(std::string("ja\0nej", 6));
+    ASSERT_EQ(utterances.size(), 1u);
+    EXPECT_EQ(TokenSummary(utterances[0].root.get()), (std::vector<std::string>{"text:ja@0+2", "text:nej@3+3"}));
+    ASSERT_EQ(utterances[0].passed_over.size(), 1u);
+    EXPECT_EQ(utterances[0].passed_over[0].span.offset, 2u);
+}
+
+}  // namespace
+}  // namespace nlpda_test

@@ -138,6 +138,11 @@ class CountingG2p : public G2p {
     std::optional<std::string> Pronounce(std::u16string_view word) override {
         ++calls;
         if (word == u"ukendt") return std::nullopt;
+        if (word == u"lang") {
+            std::string many;
+            for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
+            return many;
+        }
         return std::string("a1");
     }
     int calls = 0;
@@ -157,6 +162,14 @@ TEST(PronLookup, LexiconFirstThenFallbackOncePerWord) {
         EXPECT_EQ(lookup.Find(u"ukendt"), nullptr);
     }
     EXPECT_EQ(g2p.calls, 2);
+}
+
+TEST(PronLookup, FallbackAnswerTheModuleCannotBuildIsNone) {
+    CountingG2p g2p;
+    PronLookup lookup(nullptr, &g2p);
+    EXPECT_EQ(lookup.Find(u"lang"), nullptr);
+    EXPECT_EQ(lookup.Find(u"lang"), nullptr);
+    EXPECT_EQ(g2p.calls, 1);
 }
 
 TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {

@@ -234,6 +234,26 @@ TEST_F(SsmlReaderTest, ReferencesAndCdataKeepTheirSourceSpans) {
                                         "text:hej@32+3"}));
 }
 
+TEST_F(SsmlReaderTest, TextAfterMarkupGoesOnWithTheSentence) {
+    // "?" after markup is claimed as it would be after a word, and flags
+    // the words before it; at the start of an utterance it is passed over.
+    std::vector<Utterance> utterances = Read(
+        "<speak><s>du <say-as interpret-as=\"digits\">2</say-as>?</s><s><sub alias=\"to\">2</sub>, nul</s>"
+        "<s>? du</s><s>du<break/>.</s></speak>");
+    ASSERT_EQ(utterances.size(), 4u);
+    for (Utterance &utterance : utterances) Process(utterance.root.get());
+    const auto first = Spoken(utterances[0].root.get());
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].flag, "question");
+    EXPECT_EQ(first[1].flag, "question");
+    EXPECT_TRUE(utterances[0].passed_over.empty());
+    EXPECT_EQ(TokenSummary(utterances[1].root.get()), (std::vector<std::string>{"punc:,@84+1", "text:nul@86+3"}));
+    EXPECT_EQ(Spoken(utterances[1].root.get())[0].delay, "long");  // the comma after the alias word
+    ASSERT_EQ(utterances[2].passed_over.size(), 1u);
+    EXPECT_EQ(utterances[2].passed_over[0].text, "?");
+    EXPECT_EQ(TokenSummary(utterances[3].root.get()).back(), "punc:.@117+1");
+}
+
 TEST_F(SsmlReaderTest, EmptyMarkupMakesNoUtterance) {
     EXPECT_TRUE(Read("<speak>  <p> </p> <s/> </speak>").empty());
 }

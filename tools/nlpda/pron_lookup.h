@@ -1,5 +1,7 @@
 // LookupPron's answers: the lexicon files first (the word as written, then
-// lower-cased), then the fallback, whose answers are kept per word.
+// lower-cased), then the fallback, whose answers are kept per word. A
+// fallback answer that is no valid pronunciation (more phones than the module
+// builds for a word) counts as none.
 #pragma once
 
 #include <cstddef>

@@ -104,6 +104,7 @@ Item SsmlReader::Parent() {
         DecodeUtf8(root_language_, &language, nullptr);
         current_->root = NewUtteranceRoot(language);
         current_->number = ++count_;
+        in_chunk_ = false;
     }
     Item parent = current_->root.get();
     for (Container &container : containers_) {
@@ -204,7 +205,7 @@ void SsmlReader::ReadText(pugi::xml_node node) {
     Item parent = Parent();
     const SpannedText text = TextOf(node);
     NoteText(text);
-    builder_.AddText(parent, ApplyRules(replacer_, text), &current_->passed_over);
+    in_chunk_ = builder_.AddText(parent, ApplyRules(replacer_, text), &current_->passed_over, in_chunk_);
 }
 
 void SsmlReader::ReadSub(pugi::xml_node element) {
@@ -219,6 +220,7 @@ void SsmlReader::ReadSub(pugi::xml_node element) {
     SetSpan(sub, ElementSpan(element));
     SetFeature(AddDaughter(sub), kTextKey, written.text);
     NoteUnreadAlias(alias);
+    in_chunk_ = true;
 }
 
 // The module reads only the letter runs of an alias; say what else it held.
@@ -255,6 +257,7 @@ void SsmlReader::ReadPhoneme(pugi::xml_node element) {
     SetFeature(phoneme, kPhKey, ph);
     SetSpan(phoneme, ElementSpan(element));
     SetFeature(AddDaughter(phoneme), kTextKey, written.text);
+    in_chunk_ = true;
 }
 
 void SsmlReader::ReadBreak(pugi::xml_node element) {
@@ -289,11 +292,12 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
     std::u16string words;
     if (result == NUV_OK) DecodeUtf8(CStrStr(out.get()), &words, nullptr);
     if (result == NUV_OK && words.find_first_not_of(u" ") != std::u16string::npos) {
-        builder_.AddText(say_as, MakeUniformText(std::move(words), span), &current_->passed_over);
+        builder_.AddText(say_as, MakeUniformText(std::move(words), span), &current_->passed_over, in_chunk_);
+        in_chunk_ = true;
         return;
     }
     current_->notes.push_back("say-as \"" + type + "\" could not read «" + written + "»: read as written");
-    builder_.AddText(say_as, ApplyRules(replacer_, content), &current_->passed_over);
+    in_chunk_ = builder_.AddText(say_as, ApplyRules(replacer_, content), &current_->passed_over, in_chunk_);
 }
 
 }  // namespace nlpda_tool

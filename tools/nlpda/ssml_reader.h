@@ -2,7 +2,9 @@
 // utterance of their own; text outside them makes one per stretch between
 // them. Under the root, whose "xml:lang" is the language of the enclosing
 // <speak>, <p> or <s> (da-DK when none names one):
-//   text                 tokens, as for plain text (rules applied)
+//   text                 tokens, as for plain text (rules applied); text
+//                        right after a word or after markup that reads as
+//                        words goes on with its chunk («<sub>…</sub>?»)
 //   <sub alias>          a "sub" item with "alias"; its first daughter
 //                        carries the written text
 //   <phoneme ph>         a "phoneme" item with "ph"; its first daughter
@@ -74,6 +76,9 @@ class SsmlReader {
     std::vector<Container> containers_;
     std::size_t count_ = 0;
     std::uint64_t span_end_ = 0;
+    // The utterance so far ends inside a chunk the module claimed, or in
+    // markup that reads as words: text after it continues that chunk.
+    bool in_chunk_ = false;
 };
 
 }  // namespace nlpda_tool

@@ -12,6 +12,8 @@ namespace {
 constexpr char16_t kTextType[] = u"text";
 constexpr char16_t kDigitType[] = u"digit";
 constexpr char16_t kPuncType[] = u"punc";
+// Stands for the word a continued text follows.
+constexpr char16_t kWordBefore[] = u"a";
 
 // The token type for a TokenType, or null for one that makes no token.
 const char16_t *TypeName(TokenType type) {
@@ -60,9 +62,20 @@ Item AddToken(Item parent, const char16_t *type, std::u16string_view text, Sourc
     return token;
 }
 
-void TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over) const {
+bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
+                               bool continues) const {
     const char16_t *all = text.text.c_str();
     std::size_t at = 0;
+    bool in_chunk = continues;
+    if (continues && !text.text.empty()) {
+        // The chunk as the module would claim it with a word just before.
+        const std::u16string joined = kWordBefore + text.text;
+        const std::int32_t legal = iface_->GetLegalLen(iface_, joined.c_str());
+        const std::size_t length = legal > 1 ? Bounded(legal - 1, text.text.size()) : 0;
+        if (length > 0) AddChunk(parent, text, 0, length, passed_over);
+        at = length;
+        in_chunk = length == text.text.size();
+    }
     while (at < text.text.size()) {
         const std::size_t remaining = text.text.size() - at;
         const std::int32_t legal = iface_->GetLegalLen(iface_, all + at);
@@ -70,13 +83,16 @@ void TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector
             const std::size_t length = Bounded(legal, remaining);
             AddChunk(parent, text, at, at + length, passed_over);
             at += length;
+            in_chunk = at == text.text.size();
         } else {
             // 0 for text the module sees as empty (a NUL unit) is passed over too.
             const std::size_t length = legal == 0 ? 1 : Bounded(-legal, remaining);
             PassOver(text, at, at + length, passed_over);
             at += length;
+            in_chunk = false;
         }
     }
+    return in_chunk;
 }
 
 void TokenTreeBuilder::AddChunk(Item parent, const SpannedText &text, std::size_t begin, std::size_t end,

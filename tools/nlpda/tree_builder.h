@@ -21,8 +21,13 @@ class TokenTreeBuilder {
 
     LangInterface *iface() const { return iface_; }
 
-    // Adds the tokens of text under parent, in text order.
-    void AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over) const;
+    // Adds the tokens of text under parent, in text order. continues: the
+    // text goes on from a chunk the module claimed (a word or markup that
+    // reads as words just before it, as in «<sub>…</sub>?»), so what the
+    // chunk would take is taken, whether a word starts it or not. Returns
+    // whether the text ends inside a claimed chunk.
+    bool AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
+                 bool continues = false) const;
 
   private:
     void AddChunk(Item parent, const SpannedText &text, std::size_t begin, std::size_t end,

@@ -1,0 +1,70 @@
+# cmake -DNLPDA=<nlpda> -DDATA=<this folder> -DCASE=<name> -P run_case.cmake
+#
+# Runs nlpda with the arguments of NAME.args (one a line; @DATA@ stands for
+# this folder) and NAME.in on stdin (none: empty stdin), then checks
+#   NAME.rc        the exit code (none: 0)
+#   NAME.out       stdout, exactly (none: not checked)
+#   NAME.contains  lines that must each appear in stdout
+#   NAME.err       lines that must each appear in stderr (none: stderr empty
+#                  when the exit code is 0)
+cmake_minimum_required(VERSION 3.25)
+if(NOT NLPDA OR NOT DATA OR NOT CASE)
+  message(FATAL_ERROR "run_case.cmake needs NLPDA, DATA and CASE")
+endif()
+set(base ${DATA}/${CASE})
+
+file(STRINGS ${base}.args arg_lines ENCODING UTF-8)
+set(args)
+foreach(line IN LISTS arg_lines)
+  string(REPLACE "@DATA@" "${DATA}" line "${line}")
+  list(APPEND args "${line}")
+endforeach()
+
+set(input /dev/null)
+if(EXISTS ${base}.in)
+  set(input ${base}.in)
+endif()
+execute_process(COMMAND ${NLPDA} ${args}
+  INPUT_FILE ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+
+set(failures)
+set(expected_rc 0)
+if(EXISTS ${base}.rc)
+  file(STRINGS ${base}.rc expected_rc LIMIT_COUNT 1)
+endif()
+if(NOT rc STREQUAL expected_rc)
+  list(APPEND failures "exit code ${rc}, expected ${expected_rc}")
+endif()
+
+if(EXISTS ${base}.out)
+  file(READ ${base}.out expected_out)
+  string(REPLACE "@DATA@" "${DATA}" expected_out "${expected_out}")
+  if(NOT out STREQUAL expected_out)
+    list(APPEND failures "stdout differs from ${CASE}.out")
+  endif()
+endif()
+
+foreach(kind contains err)
+  if(kind STREQUAL "contains")
+    set(stream "${out}")
+  else()
+    set(stream "${err}")
+  endif()
+  if(EXISTS ${base}.${kind})
+    file(STRINGS ${base}.${kind} wanted ENCODING UTF-8)
+    foreach(line IN LISTS wanted)
+      string(REPLACE "@DATA@" "${DATA}" line "${line}")
+      string(FIND "${stream}" "${line}" found)
+      if(found EQUAL -1)
+        list(APPEND failures "${kind}: missing \"${line}\"")
+      endif()
+    endforeach()
+  elseif(kind STREQUAL "err" AND expected_rc EQUAL 0 AND NOT err STREQUAL "")
+    list(APPEND failures "unexpected stderr")
+  endif()
+endforeach()
+
+if(failures)
+  string(REPLACE ";" "\n  " listed "${failures}")
+  message(FATAL_ERROR "nlpda ${args}\n  ${listed}\n--- stdout ---\n${out}--- stderr ---\n${err}")
+endif()

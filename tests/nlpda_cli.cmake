@@ -1,0 +1,13 @@
+# The nlpda command line on small inputs: every tests/data/cli/NAME.args is
+# one case, run by tests/data/cli/run_case.cmake (see there for its files).
+if(TARGET nlpda)
+  set(NLPDA_CLI_DATA ${CMAKE_CURRENT_LIST_DIR}/data/cli)
+  file(GLOB NLPDA_CLI_CASES CONFIGURE_DEPENDS ${NLPDA_CLI_DATA}/*.args)
+  foreach(case_file IN LISTS NLPDA_CLI_CASES)
+    get_filename_component(case ${case_file} NAME_WE)
+    add_test(NAME nlpda_cli_${case}
+      COMMAND ${CMAKE_COMMAND} -DNLPDA=$<TARGET_FILE:nlpda> -DDATA=${NLPDA_CLI_DATA} -DCASE=${case}
+              -P ${NLPDA_CLI_DATA}/run_case.cmake)
+    set_tests_properties(nlpda_cli_${case} PROPERTIES TIMEOUT 120)
+  endforeach()
+endif()

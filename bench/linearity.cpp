@@ -56,14 +56,15 @@ const char *StepName(Step step) {
     return "?";
 }
 
-std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *iface, std::size_t small_units,
-                                     std::size_t large_units, std::size_t unit_budget) {
+std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *iface, const LinearSizes &sizes,
+                                     std::size_t unit_budget) {
     std::vector<ShapeTimes> all;
     for (const Shape &shape : AllShapes()) {
         ShapeTimes times;
         times.shape = &shape;
-        times.small = TimeShape(source, iface, shape, small_units, unit_budget);
-        times.large = TimeShape(source, iface, shape, large_units, unit_budget);
+        times.small = TimeShape(source, iface, shape, sizes.small, unit_budget);
+        times.middle = TimeShape(source, iface, shape, sizes.middle, unit_budget);
+        times.large = TimeShape(source, iface, shape, sizes.large, unit_budget);
         all.push_back(times);
     }
     return all;

@@ -1,6 +1,9 @@
-// The linear-time runs: for every shape, one utterance of a small and one of
-// a large size, each step timed on it; the per-word time of the large one
-// over that of the small one should stay near 1.
+// The linear-time runs: for every shape, one utterance of a small, a middle
+// and a large size, each step timed on it; the per-word time of the large
+// one over that of the small one should stay near 1. The middle size tells a
+// step up when the tree outgrows the caches (large over middle near 1) from
+// a cost that keeps growing with the utterance (large over middle near
+// large over small).
 #pragma once
 
 #include <array>
@@ -27,12 +30,19 @@ struct StepTimes {
 struct ShapeTimes {
     const Shape *shape = nullptr;
     StepTimes small;
+    StepTimes middle;
     StepTimes large;
+};
+
+struct LinearSizes {
+    std::size_t small = 1000;
+    std::size_t middle = 10000;
+    std::size_t large = 100000;
 };
 
 // Each size is repeated until about `unit_budget` units have gone through,
 // at least once, and the best time kept.
-std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *iface, std::size_t small_units,
-                                     std::size_t large_units, std::size_t unit_budget);
+std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *iface, const LinearSizes &sizes,
+                                     std::size_t unit_budget);
 
 }  // namespace nlpda_bench

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bench_options.h"
+#include "child_run.h"
 #include "corpus.h"
 #include "espeak_baseline.h"
 #include "espeak_text.h"
@@ -35,17 +36,13 @@ void PrintPeak(const char *when) {
               << " MiB\n";
 }
 
-int Run(const BenchOptions &options) {
-    const int cpu = PinToOneCpu();
-    const Corpus corpus = LoadCorpus(options.corpus, options.words);
-    const FrontEnd front_end(options.lexicon);
-    std::cout << "nlpda_bench: " << corpus.words << " words (" << corpus.utf8.size() << " bytes) of "
-              << options.corpus << ", lexicon of " << front_end.lexicon_size() << " entries; "
-              << (cpu >= 0 ? "pinned to CPU " + std::to_string(cpu) : std::string("NOT pinned to one CPU"))
-              << "; best of " << options.repeats << " runs; malloc calls "
-              << (MallocCounted() ? "counted" : "not counted (sanitizer build)") << "\n";
-    PrintPeak("after loading");
+int RunChildProgram(const BenchOptions &options) {
+    const ChildRun run = RunChild(options.child, options.child_stdout);
+    std::cout << "peak_kib=" << run.peak_kib << " seconds=" << run.seconds << " exit=" << run.exit_code << "\n";
+    return run.exit_code;
+}
 
+void RunCorpus(const BenchOptions &options, const Corpus &corpus, const FrontEnd &front_end) {
     const Throughput throughput = RunThroughput(corpus, front_end, options.repeats, options.batch);
     std::optional<EspeakRun> espeak;
     std::size_t spaced_hyphens = 0;
@@ -60,17 +57,33 @@ int Run(const BenchOptions &options) {
         std::cout << "  espeak-ng's text: the same, with a blank before " << spaced_hyphens
                   << " hyphens that follow a mark (espeak-ng 1.51 crashes on «[-a» at a clause start)\n";
     PrintPeak("after the corpus runs");
+}
 
-    if (options.linear) {
-        const Vocabulary vocabulary = CollectVocabulary(front_end.iface(), corpus.wide);
-        const ShapeSource source{corpus, vocabulary, front_end.builder()};
-        std::cout << "\nLinear time: one utterance per shape and size, best of up to " << options.unit_budget
-                  << " words per size; ratio = per-word time at " << options.large_units << " over that at "
-                  << options.small_units << " (target at most " << kMaxLinearRatio << "):\n";
-        PrintLinearity(std::cout, RunLinearity(source, front_end.iface(), options.small_units, options.large_units,
-                                               options.unit_budget));
-        PrintPeak("at the end");
-    }
+void RunLinear(const BenchOptions &options, const Corpus &corpus, const FrontEnd &front_end) {
+    const Vocabulary vocabulary = CollectVocabulary(front_end.iface(), corpus.wide);
+    const ShapeSource source{corpus, vocabulary, front_end.builder()};
+    const LinearSizes sizes{options.small_units, options.middle_units, options.large_units};
+    std::cout << "\nLinear time: one utterance (one tree) per shape and size, each step the best of as many runs "
+                 "as fit "
+              << options.unit_budget << " words; ratio = per-word time at " << sizes.large << " over that at "
+              << sizes.small << " (target at most " << kMaxLinearRatio << "); growth = at " << sizes.large
+              << " over at " << sizes.middle << ":\n";
+    PrintLinearity(std::cout, RunLinearity(source, front_end.iface(), sizes, options.unit_budget));
+    PrintPeak("at the end");
+}
+
+int Run(const BenchOptions &options) {
+    const int cpu = PinToOneCpu();
+    const Corpus corpus = LoadCorpus(options.corpus, options.words);
+    const FrontEnd front_end(options.lexicon);
+    std::cout << "nlpda_bench: " << corpus.words << " words (" << corpus.utf8.size() << " bytes) of "
+              << options.corpus << ", lexicon of " << front_end.lexicon_size() << " entries; "
+              << (cpu >= 0 ? "pinned to CPU " + std::to_string(cpu) : std::string("NOT pinned to one CPU"))
+              << "; best of " << options.repeats << " runs; malloc calls "
+              << (MallocCounted() ? "counted" : "not counted (sanitizer build)") << "\n";
+    PrintPeak("after loading");
+    if (options.corpus_runs) RunCorpus(options, corpus, front_end);
+    if (options.linear) RunLinear(options, corpus, front_end);
     return 0;
 }
 
@@ -84,6 +97,7 @@ int main(int argc, char **argv) {
         switch (options.mode) {
             case Mode::kLexicon: return MakeLexiconFile(options);
             case Mode::kRun: return Run(options);
+            case Mode::kChild: return RunChildProgram(options);
             case Mode::kHelp: std::cout << BenchUsage(); return 0;
         }
     } catch (const std::invalid_argument &e) {

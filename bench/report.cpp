@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -86,30 +87,33 @@ void PrintThroughput(std::ostream &out, std::uint64_t words, const Throughput &r
 
 void PrintLinearity(std::ostream &out, const std::vector<ShapeTimes> &table) {
     if (table.empty()) return;
-    const std::size_t small = table.front().small.units;
-    const std::size_t large = table.front().large.units;
-    out << Format("  %-12s %-14s %14s %14s %8s\n", "shape", "step", Format("ns/w @%zu", small).c_str(),
-                  Format("ns/w @%zu", large).c_str(), "ratio");
+    const ShapeTimes &first = table.front();
+    out << Format("  %-12s %-14s %12s %12s %12s %8s %8s\n", "shape", "step",
+                  Format("ns/w @%zu", first.small.units).c_str(), Format("ns/w @%zu", first.middle.units).c_str(),
+                  Format("ns/w @%zu", first.large.units).c_str(), "ratio", "growth");
     double worst = 0.0;
+    double worst_growth = 0.0;
     for (const ShapeTimes &row : table) {
         for (std::size_t i = 0; i < kStepCount; ++i) {
-            const std::int64_t small_ns = row.small.ns[i];
-            const std::int64_t large_ns = row.large.ns[i];
             const char *step = StepName(static_cast<Step>(i));
-            if (small_ns < 0 || large_ns < 0) {
-                out << Format("  %-12s %-14s %14s %14s %8s\n", row.shape->name, step, "-", "-", "-");
+            if (row.small.ns[i] < 0 || row.middle.ns[i] < 0 || row.large.ns[i] < 0) {
+                out << Format("  %-12s %-14s %12s %12s %12s %8s %8s\n", row.shape->name, step, "-", "-", "-", "-",
+                              "-");
                 continue;
             }
-            const double small_per = NsPerWord(small_ns, row.small.units);
-            const double large_per = NsPerWord(large_ns, row.large.units);
+            const double small_per = NsPerWord(row.small.ns[i], row.small.units);
+            const double middle_per = NsPerWord(row.middle.ns[i], row.middle.units);
+            const double large_per = NsPerWord(row.large.ns[i], row.large.units);
             const double ratio = Ratio(large_per, small_per);
-            if (ratio > worst) worst = ratio;
-            out << Format("  %-12s %-14s %14.1f %14.1f %8.2f %s\n", row.shape->name, step, small_per, large_per,
-                          ratio, Verdict(ratio));
+            const double growth = Ratio(large_per, middle_per);
+            worst = std::max(worst, ratio);
+            worst_growth = std::max(worst_growth, growth);
+            out << Format("  %-12s %-14s %12.1f %12.1f %12.1f %8.2f %8.2f %s\n", row.shape->name, step, small_per,
+                          middle_per, large_per, ratio, growth, Verdict(ratio));
         }
     }
-    out << Format("  worst ratio %.2f (target at most %.1f: %s)\n", worst, kMaxLinearRatio,
-                  worst <= kMaxLinearRatio ? "met" : "NOT met");
+    out << Format("  worst ratio %.2f (target at most %.1f: %s); worst growth %.2f\n", worst, kMaxLinearRatio,
+                  worst <= kMaxLinearRatio ? "met" : "NOT met", worst_growth);
     out << "  shapes:";
     for (const ShapeTimes &row : table) out << Format(" %s = %s;", row.shape->name, row.shape->description);
     out << '\n';

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Speed and memory of the Danish front end, side by side with espeak-ng.
+#
+#   bench/run.sh [nlpda_bench run options...]     e.g. bench/run.sh --repeat 5
+#
+# Builds Release in $BUILD_DIR (default build), renders the Danish man pages
+# of manpages-da into a corpus and makes a lexicon that knows every word of
+# it (both once, cached in $BUILD_DIR/bench-data), then prints:
+#   1. nlpda_bench run: words per second of each step and of the whole front
+#      end against espeak-ng on one core, allocations per word, peak memory,
+#      and the linear-time table;
+#   2. the peak memory of `nlpda -f` on the corpus and on ten times the corpus;
+#   3. when nlpda has --jobs: its throughput at 1, 2, 4 and 8 jobs.
+# Options given to the script go to `nlpda_bench run` (see its --help).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-build}"
+case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
+DATA="$BUILD_DIR/bench-data"
+MAN_DIR=/usr/share/man/da
+MAX_MEMORY_RATIO=1.2
+MEMORY_COPIES=10
+JOB_COUNTS=(1 2 4 8)
+
+BENCH="$BUILD_DIR/bench/nlpda_bench"
+NLPDA="$BUILD_DIR/tools/nlpda/nlpda"
+CORPUS="$DATA/corpus.txt"
+CORPUS_COPIES="$DATA/corpus-x$MEMORY_COPIES.txt"
+LEXICON="$DATA/lexicon.tsv"
+
+say() { printf '%s\n' "$*"; }
+fail() { printf 'bench/run.sh: %s\n' "$*" >&2; exit 1; }
+
+build() {
+    say "== Building Release in $BUILD_DIR"
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$BUILD_DIR" --target nlpda_bench nlpda >/dev/null
+}
+
+# The Danish man pages as plain UTF-8 text, in a fixed order.
+render_corpus() {
+    [ -s "$CORPUS" ] && return
+    [ -d "$MAN_DIR" ] || fail "no $MAN_DIR: install manpages-da and man-db (apt-get install manpages-da man-db)"
+    say "== Rendering the corpus from $MAN_DIR (once)"
+    mkdir -p "$DATA"
+    local f
+    find "$MAN_DIR" -type f -name '*.gz' | LC_ALL=C sort | while read -r f; do
+        MANWIDTH=80 man -l -E UTF-8 "$f" 2>/dev/null | col -b
+    done >"$CORPUS.partial"
+    mv "$CORPUS.partial" "$CORPUS"
+}
+
+make_lexicon() {
+    [ -s "$LEXICON" ] && [ "$LEXICON" -nt "$CORPUS" ] && return
+    say "== Making the lexicon from espeak-ng (once)"
+    "$BENCH" lexicon --corpus "$CORPUS" --out "$LEXICON"
+}
+
+make_copies() {
+    [ -s "$CORPUS_COPIES" ] && [ "$CORPUS_COPIES" -nt "$CORPUS" ] && return
+    local i
+    for ((i = 0; i < MEMORY_COPIES; ++i)); do cat "$CORPUS"; done >"$CORPUS_COPIES"
+}
+
+# "peak_kib=N seconds=S exit=E" for one nlpda run over a file.
+measure_nlpda() {
+    "$BENCH" child -- "$NLPDA" --lexicon "$LEXICON" --format ipa "$@" || true
+}
+
+field() { sed -n "s/.*$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
+
+check_exit() {
+    local code
+    code="$(field exit "$1")"
+    [ "$code" = 0 ] || fail "nlpda $2 ended with exit code $code"
+}
+
+memory_run() {
+    say
+    say "== Memory of nlpda -f (peak resident set of the child, wait4's ru_maxrss)"
+    if ! "$NLPDA" --help 2>/dev/null | grep -q -- '-f FILE'; then
+        say "  skipped: this nlpda has no -f"
+        return
+    fi
+    make_copies
+    local one many one_kib many_kib
+    one="$(measure_nlpda -f "$CORPUS")"
+    check_exit "$one" "-f corpus"
+    many="$(measure_nlpda -f "$CORPUS_COPIES")"
+    check_exit "$many" "-f corpus x$MEMORY_COPIES"
+    one_kib="$(field peak_kib "$one")"
+    many_kib="$(field peak_kib "$many")"
+    awk -v one="$one_kib" -v many="$many_kib" -v n="$MEMORY_COPIES" -v max="$MAX_MEMORY_RATIO" \
+        -v t1="$(field seconds "$one")" -v tn="$(field seconds "$many")" 'BEGIN {
+        ratio = many / one
+        printf "  corpus:      %8.1f MiB peak, %6.2f s\n", one / 1024, t1
+        printf "  corpus x%-3d  %8.1f MiB peak, %6.2f s\n", n, many / 1024, tn
+        printf "  ratio %.3f (target at most %.1f: %s)\n", ratio, max, ratio <= max ? "met" : "NOT met"
+    }'
+}
+
+jobs_run() {
+    say
+    say "== nlpda --jobs N -f corpus x$MEMORY_COPIES (parallel utterances)"
+    if ! "$NLPDA" --help 2>/dev/null | grep -q -- '--jobs'; then
+        say "  skipped: this nlpda has no --jobs"
+        return
+    fi
+    make_copies
+    local words n result seconds
+    words="$(wc -w <"$CORPUS_COPIES")"
+    for n in "${JOB_COUNTS[@]}"; do
+        result="$(measure_nlpda --jobs "$n" -f "$CORPUS_COPIES")"
+        check_exit "$result" "--jobs $n"
+        seconds="$(field seconds "$result")"
+        awk -v n="$n" -v w="$words" -v s="$seconds" -v kib="$(field peak_kib "$result")" \
+            'BEGIN { printf "  %d jobs: %10.0f words/s (%.2f s), %.1f MiB peak\n", n, w / s, s, kib / 1024 }'
+    done
+}
+
+build
+render_corpus
+make_lexicon
+say
+say "== nlpda_bench run"
+"$BENCH" run --corpus "$CORPUS" --lexicon "$LEXICON" "$@"
+memory_run
+jobs_run

@@ -18,6 +18,22 @@ inline constexpr char kTextKey[] = "text";
 inline constexpr char kNameKey[] = "name";
 inline constexpr char kOffsetKey[] = "offset";
 inline constexpr char kLengthKey[] = "length";
+inline constexpr char kAliasKey[] = "alias";
+inline constexpr char kPhKey[] = "ph";
+inline constexpr char kTimeKey[] = "time";
+inline constexpr char kFlagKey[] = "flag";
+inline constexpr char kDelayKey[] = "delay";
+inline constexpr char kBreakKey[] = "break";
+inline constexpr char kToneKey[] = "tone";
+inline constexpr char kInterpretAsKey[] = "interpret-as";
+
+// Token types, and the tags of the host's own items.
+inline constexpr char16_t kTextType[] = u"text";
+inline constexpr char16_t kDigitType[] = u"digit";
+inline constexpr char16_t kPuncType[] = u"punc";
+inline constexpr char kSayAsTag[] = "say-as";
+inline constexpr char kLangTag[] = "lang";
+inline constexpr char kVoiceTag[] = "voice";
 
 // A new last daughter of parent.
 Item AddDaughter(Item parent);

@@ -5,13 +5,6 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr char kFlagKey[] = "flag";
-constexpr char kDelayKey[] = "delay";
-constexpr char kTimeKey[] = "time";
-constexpr char kBreakKey[] = "break";
-constexpr char kToneKey[] = "tone";
-constexpr char kAliasKey[] = "alias";
-constexpr char16_t kPuncType[] = u"punc";
 
 Syllable ReadSyllable(Item syllable) {
     Syllable read;

@@ -16,13 +16,6 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr char kAliasKey[] = "alias";
-constexpr char kPhKey[] = "ph";
-constexpr char kTimeKey[] = "time";
-constexpr char kInterpretAsKey[] = "interpret-as";
-constexpr char kSayAsTag[] = "say-as";
-constexpr char kLangTag[] = "lang";
-constexpr char kVoiceTag[] = "voice";
 constexpr std::size_t kSurrogatePairBytes = 4;          // UTF-8 bytes of a code point above U+FFFF
 constexpr std::size_t kConverterCapacity = 256;
 constexpr char kWhiteSpace[] = " \t\r\n";

@@ -9,9 +9,6 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr char16_t kTextType[] = u"text";
-constexpr char16_t kDigitType[] = u"digit";
-constexpr char16_t kPuncType[] = u"punc";
 // Stands for the word a continued text follows.
 constexpr char16_t kWordBefore[] = u"a";
 

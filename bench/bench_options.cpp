@@ -25,7 +25,7 @@ run options:
   --small N      words of the small utterance in the linear runs (1000)
   --middle N     words of the middle utterance in the linear runs (10000)
   --large N      words of the large utterance in the linear runs (100000)
-  --budget N     words to time per size in the linear runs (300000)
+  --budget N     words to time per size in the linear runs (1000000)
   --no-corpus    leave out the corpus runs (and the yardstick)
   --no-espeak    leave out the espeak-ng yardstick
   --no-linear    leave out the linear-time table

@@ -27,7 +27,7 @@ struct BenchOptions {
     std::size_t small_units = 1000;
     std::size_t middle_units = 10000;
     std::size_t large_units = 100000;
-    std::size_t unit_budget = 300000;  // words per size in the linear runs
+    std::size_t unit_budget = 1000000;  // words per size in the linear runs
     bool corpus_runs = true;
     bool espeak = true;
     bool linear = true;

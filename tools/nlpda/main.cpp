@@ -7,7 +7,7 @@
 #include "jsonl.h"
 
 int main(int argc, char **argv) {
-    std::ios::sync_with_stdio(false);
     if (argc >= 2 && std::strcmp(argv[1], "jsonl") == 0) return nlpda_tool::RunJsonl(std::cin, std::cout);
+    std::ios::sync_with_stdio(false);  // the front end reads its input itself and writes only through std::cout
     return nlpda_tool::RunFrontEnd(argc, argv, std::cout, std::cerr);
 }

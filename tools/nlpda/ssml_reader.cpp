@@ -1,11 +1,10 @@
 #include "ssml_reader.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "item_features.h"
 #include "ssml_names.h"
@@ -16,7 +15,7 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr std::size_t kSurrogatePairBytes = 4;          // UTF-8 bytes of a code point above U+FFFF
+constexpr std::size_t kSurrogatePairBytes = 4;  // UTF-8 bytes of a code point above U+FFFF
 constexpr std::size_t kConverterCapacity = 256;
 constexpr char kWhiteSpace[] = " \t\r\n";
 constexpr char16_t kWhiteSpace16[] = u" \t\r\n";

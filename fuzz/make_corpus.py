@@ -36,6 +36,11 @@ def wide(text):
     return bytes(out)
 
 
+def failing_allocation(n):
+    """FailingAllocationIndex: none, or the n-th allocation (1-based)."""
+    return bytes([NO]) if n == 0 else bytes([YES]) + struct.pack("<I", n - 1)
+
+
 def short_bytes(data):
     """FuzzInput::Bytes: a length byte, then the bytes."""
     assert len(data) < 256
@@ -151,10 +156,11 @@ def words(*names):
     return b"".join(word(name) for name in names)
 
 
-def tree_steps_input(ops, pron_answers=None, order=0, steps=(0, 1, 2, 0, 1, 2), root_danish=True):
-    """Step order, lexicon answers (at most 8), the root's language, the tree."""
+def tree_steps_input(ops, pron_answers=None, order=0, steps=(0, 1, 2, 0, 1, 2), root_danish=True, failing=0):
+    """Step order, a failing allocation, lexicon answers (at most 8), the root's language, the tree."""
     assert len(steps) <= 6
     out = bytearray([order]) + bytes(steps) + bytes(6 - len(steps))
+    out += failing_allocation(failing)
     out.append(YES)  # up to eight answers
     out += pron_answers if pron_answers is not None else answers(answer("h a:2 n ! -d @ n"), max_answers=8)
     out.append(NO if root_danish else YES)
@@ -180,8 +186,10 @@ SEPARATORS = [",", ".", " ", "", ",.", "\xa0", "0"]
 
 
 def reader_input(name, text, say_as=False, prefill=None, null_out=False, sep1=None, sep2=None,
-                 null_text=False):
-    out = bytearray([NO, 1 if say_as else 0])
+                 null_text=False, failing=0):
+    out = bytearray([NO])  # the Danish converter
+    out += failing_allocation(failing)
+    out.append(1 if say_as else 0)
     names = SAY_AS_TYPES if say_as else READER_NAMES
     if name in names:
         out.append(names.index(name))
@@ -207,6 +215,9 @@ def readers():
     for i, text in enumerate(["000", "", "abc", "-42", "1001", "2000000", "1000000000000", "1.234.567",
                               "999999999999999", "1234567890123456", "0001234567890123456"]):
         cases[f"xn_{i:02d}"] = reader_input("xn", text)
+    cases["xn_failing"] = reader_input("xn", "1234", failing=1)
+    cases["cardinal_failing"] = reader_input("cardinal", "-12,5", say_as=True, failing=3)
+    cases["characters_failing"] = reader_input("characters", "abc" * 100, say_as=True, failing=2)
     cases["xn_prefilled"] = reader_input("xn", "7", prefill="abc")
     cases["xn_prefilled_blank"] = reader_input("xn", "7", prefill="abc ")
     cases["xn_null_out"] = reader_input("xn", "12", null_out=True)
@@ -275,6 +286,8 @@ def tree_steps():
         "steps_reversed": tree_steps_input(tokens(("text", "Kom"), ("punc", "?")), order=0xC2, steps=(2, 1, 0)),
         "steps_repeated": tree_steps_input(tokens(("text", "hund"), ("digit", "12")), order=0xC5,
                                            steps=(0, 0, 1, 1, 2, 2)),
+        "failing_allocation": tree_steps_input(tokens(("text", "Kom"), ("text", "du"), ("digit", "3"),
+                                                      ("punc", "."), ("text", "maj"), ("punc", "?")), failing=20),
         "lexicon_lies": tree_steps_input(tokens(("text", "hund"), ("text", "kat")),
                                          answers(answer("h u n ! d", ANNOUNCE_LONGER, 40, terminated=False),
                                                  answer("k a t", ANNOUNCE_EDGE, 1024), max_answers=8)),

@@ -7,7 +7,8 @@
 namespace nlpda_fuzz {
 namespace {
 
-constexpr size_t kMaxValueUnits = 200;
+// Long enough for an alias letter run beyond the module's 1023-unit name buffer.
+constexpr size_t kMaxValueUnits = 3000;
 
 // "token", "sub", "phoneme", "break", "word", "syllable", "phone", then junk.
 const char16_t *KnownTag(size_t index) {

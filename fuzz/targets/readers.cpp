@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "failing_allocation.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "lang/nlp_da.h"
@@ -21,6 +22,8 @@ constexpr const char *kSeparators[] = {",", ".", " ", "", ",.", "\xC2\xA0", "0"}
 constexpr size_t kSeparatorCount = sizeof(kSeparators) / sizeof(kSeparators[0]);
 constexpr size_t kMaxFieldBytes = 64;
 constexpr size_t kOutCapacity = 256;
+// A reading makes only a few allocations: its work strings and their growth.
+constexpr uint32_t kMaxFailingAllocation = 16;
 
 // A known name most of the time, else arbitrary bytes; null when allowed.
 std::string Choice(nlpda_fuzz::FuzzInput &input, const char *const *names, size_t count) {
@@ -64,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     nlpda_fuzz::FuzzInput input(data, size);
     HConverter converter = DA_createConverter(input.OneIn(16) ? "en-US" : "da-DK");
     NLPDA_FUZZ_CHECK(converter != nullptr);
+    const unsigned long failing = nlpda_fuzz::FailingAllocationIndex(input, 8, kMaxFailingAllocation);
 
     const bool say_as = input.Byte() & 1;
     const std::string name = say_as ? Choice(input, kSayAsTypes, kSayAsTypeCount)
@@ -77,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     text.null = input.OneIn(32);
     text.text = input.Rest();
 
+    // One allocation of the reading may fail: the reader must answer a code
+    // and leave a well-formed output.
+    const nlpda_fuzz::FailingAllocation failure(failing);
     CStr out = null_out ? nullptr : CStrCreate(kOutCapacity);
     if (out != nullptr && !prefill.empty()) CStrAppend(out, prefill.c_str());
     // The same reading twice: the second appends to what the first left.

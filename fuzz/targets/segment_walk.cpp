@@ -70,5 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     NLPDA_FUZZ_CHECK(iface->GetLegalLen(iface, text.c_str()) == DA_GetLegalLen(iface, text.c_str()));
     NLPDA_FUZZ_CHECK(DA_GetLegalLen(nullptr, text.c_str()) == 0);
     NLPDA_FUZZ_CHECK(DA_GetLegalLen(iface, nullptr) == 0);
+    TokenType type = TOKEN_OTHER;
+    NLPDA_FUZZ_CHECK(DA_GetToken(iface, nullptr, &type) == 0);
+    NLPDA_FUZZ_CHECK(DA_GetToken(iface, text.c_str(), nullptr) == 0);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "failing_allocation.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "fuzz_module.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t kMaxTreeOps = 2000;
 constexpr size_t kMaxAnswers = 8;
 constexpr size_t kMaxSteps = 6;
+// The steps make fewer allocations than this on the largest trees decoded.
+constexpr uint32_t kMaxFailingAllocation = 4000;
 
 struct FreeTree {
     Item root;
@@ -36,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const uint8_t order = input.Byte();
     const uint8_t step_bytes[kMaxSteps] = {input.Byte(), input.Byte(), input.Byte(),
                                            input.Byte(), input.Byte(), input.Byte()};
+    const unsigned long failing = nlpda_fuzz::FailingAllocationIndex(input, 8, kMaxFailingAllocation);
     // The lexicon's answers are read first, so that the tree can take the rest.
     nlpda_fuzz::FuzzModule module(nlpda_fuzz::PronAnswers(input, input.OneIn(2) ? kMaxAnswers : 1));
     LangInterface *iface = module.iface();
@@ -47,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     nlpda_fuzz::DecodeTree(input, tree.root, kMaxTreeOps);
     const size_t items_before = nlpda_fuzz::CountItems(tree.root);
 
+    // One allocation of the steps may fail; the steps must go on regardless.
+    const nlpda_fuzz::FailingAllocation failure(failing);
     if (order < 0xC0) {
         for (size_t step = 0; step < 3; ++step) NLPDA_FUZZ_CHECK(RunStep(iface, step, tree.root) == 0);
     } else {

@@ -2,7 +2,10 @@
 // tag interning and behaviour when memory runs out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -214,6 +217,30 @@ TEST(TreeWalk, PrevRetracesNextExactlyOnAnIrregularTree) {
         EXPECT_EQ(utt_walk_prev(forward.front(), scope, 1), nullptr);
     }
     EXPECT_EQ(Forward(tree.root()).size(), items.size() - 1);
+}
+
+TEST(TreeWalk, SiblingLinksFollowTheOrderAdded) {
+    Tree tree;
+    std::vector<Item> items = GrowIrregularTree(tree.root(), 300);
+    // The daughters of each item, in the order they were added.
+    std::vector<std::vector<Item>> daughters(items.size());
+    for (size_t i = 1; i < items.size(); ++i) {
+        Item parent = item_parent(items[i]);
+        auto at = std::find(items.begin(), items.end(), parent);
+        ASSERT_NE(at, items.end());
+        daughters[at - items.begin()].push_back(items[i]);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::vector<Item> &expected = daughters[i];
+        EXPECT_EQ(item_daughter(items[i]), expected.empty() ? nullptr : expected.front());
+        EXPECT_EQ(item_last_daughter(items[i]), expected.empty() ? nullptr : expected.back());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(item_prev(expected[k]), k == 0 ? nullptr : expected[k - 1]);
+            EXPECT_EQ(item_next(expected[k]), k + 1 == expected.size() ? nullptr : expected[k + 1]);
+        }
+    }
+    EXPECT_EQ(item_prev(tree.root()), nullptr);
+    EXPECT_EQ(item_next(tree.root()), nullptr);
 }
 
 // A small utterance with tagged items:
@@ -506,6 +533,279 @@ TEST(TreeInherit, AnEmptyOwnValueHidesTheAncestors) {
     EXPECT_TRUE(IsHasInheritAtt(item, "xml:lang", u""));
 }
 
+TEST(TreeInherit, KeysLikeTheLanguageKeyAreKeysOfTheirOwn) {
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    Item outer = Add(tree.root(), {{"xml:lan", "en-GB"}, {"xml:langs", "en-GB"}});
+    Item inner = item_add_daughter(outer, nullptr);
+    EXPECT_TRUE(IsHasInheritAtt(inner, "xml:lang", u"da-DK"));
+    EXPECT_TRUE(IsHasInheritAtt(inner, "xml:lan", u"en-GB"));
+    EXPECT_TRUE(IsHasInheritAtt(inner, "xml:langs", u"en-GB"));
+    EXPECT_FALSE(IsHasInheritAtt(inner, "xml:lang", u"en-GB"));
+}
+
+TEST(TreeInherit, GainingTheKeyAboveAskedItemsChangesTheirAnswer) {
+    // root > a > b > c, with c and b asked before a and b get their own value.
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    Item a = item_add_daughter(tree.root(), nullptr);
+    Item b = item_add_daughter(a, nullptr);
+    Item c = item_add_daughter(b, nullptr);
+    EXPECT_TRUE(IsHasInheritAtt(c, "xml:lang", u"da-DK"));
+    EXPECT_TRUE(IsHasInheritAtt(b, "xml:lang", u"da-DK"));
+    item_set_wstring(a, "xml:lang", u"en-GB");
+    EXPECT_TRUE(IsHasInheritAtt(c, "xml:lang", u"en-GB"));
+    EXPECT_TRUE(IsHasInheritAtt(b, "xml:lang", u"en-GB"));
+    item_set_wstring(b, "xml:lang", u"de-DE");
+    EXPECT_TRUE(IsHasInheritAtt(c, "xml:lang", u"de-DE"));
+    EXPECT_TRUE(IsHasInheritAtt(a, "xml:lang", u"en-GB"));
+    item_set_wstring(a, "xml:lang", u"fr-FR");  // replaced: b still decides below it
+    EXPECT_TRUE(IsHasInheritAtt(c, "xml:lang", u"de-DE"));
+    EXPECT_TRUE(IsHasInheritAtt(a, "xml:lang", u"fr-FR"));
+    Item d = item_add_daughter(c, nullptr);  // added after every change
+    EXPECT_TRUE(IsHasInheritAtt(d, "xml:lang", u"de-DE"));
+}
+
+TEST(TreeInherit, TheRootGainingTheKeyLateReachesEveryItem) {
+    Tree tree;
+    std::vector<Item> items = GrowIrregularTree(tree.root(), 200);
+    for (Item item : items) EXPECT_FALSE(IsHasInheritAtt(item, "xml:lang", u"da-DK"));
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    for (Item item : items) EXPECT_TRUE(IsHasInheritAtt(item, "xml:lang", u"da-DK"));
+}
+
+// The language an item inherits, found the plain way: its own "xml:lang" or
+// that of its nearest ancestor with one; none when no item on the way has it.
+std::optional<std::u16string> ClimbedLang(Item item) {
+    for (Item at = item; at != nullptr; at = item_parent(at))
+        if (const char16_t *own = item_feat_wstring(at, "xml:lang")) return std::u16string(own);
+    return std::nullopt;
+}
+
+const char16_t *const kLangs[] = {u"da-DK", u"en-GB", u"", u"de-DE"};
+
+// Asks the language test of each item, in the order given, for every language
+// and compares with the plain climb.
+void ExpectLangsAsClimbed(const std::vector<Item> &items) {
+    for (Item item : items) {
+        std::optional<std::u16string> expected = ClimbedLang(item);
+        for (const char16_t *lang : kLangs) {
+            const bool inherits = expected.has_value() && *expected == lang;
+            ASSERT_EQ(IsHasInheritAtt(item, "xml:lang", lang) != 0, inherits)
+                << "item " << Feat(item, "name") << " asked for " << U8(lang) << ", climb finds "
+                << (expected ? U8(expected->c_str()) : "(none)");
+        }
+    }
+}
+
+// A tree that grows under random changes: daughters under random or recent
+// items, "xml:lang" given or replaced on random items (before and after they
+// have daughters, the root among them), other features that push the
+// language key out of the item's inline slots, and language tests in random
+// order between the changes.
+class RandomLangTree {
+  public:
+    struct Shape {
+        const char *name;
+        uint32_t seed;
+        int steps;
+        int chain_percent;  // share of daughters added under the newest item
+    };
+
+    explicit RandomLangTree(const Shape &shape) : shape_(shape), random_(shape.seed) {
+        items_.push_back(tree_.root());
+    }
+
+    void Run() {
+        for (int step = 0; step < shape_.steps; ++step) {
+            int roll = Percent();
+            if (roll < 45) AddDaughter();
+            else if (roll < 65) SetLang(Pick());
+            else if (roll < 75) SetOtherFeature(Pick());
+            else if (roll < 77) SetLang(tree_.root());
+            else AskSome(12);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        ExpectLangsAsClimbed(Shuffled());
+        ExpectLangsAsClimbed(Forward(tree_.root()));
+    }
+
+  private:
+    int Percent() { return std::uniform_int_distribution<int>(0, 99)(random_); }
+
+    Item Pick() { return items_[std::uniform_int_distribution<size_t>(0, items_.size() - 1)(random_)]; }
+
+    void AddDaughter() {
+        Item parent = Percent() < shape_.chain_percent ? items_.back() : Pick();
+        items_.push_back(Named(parent, std::to_string(items_.size())));
+    }
+
+    void SetLang(Item item) {
+        const char16_t *lang = kLangs[std::uniform_int_distribution<size_t>(0, std::size(kLangs) - 1)(random_)];
+        ASSERT_EQ(item_set_wstring(item, "xml:lang", lang), NUV_OK);
+    }
+
+    void SetOtherFeature(Item item) {
+        static const char *const kKeys[] = {"tag", "type", "x-one", "x-two", "text", "flag"};
+        const char *key = kKeys[std::uniform_int_distribution<size_t>(0, std::size(kKeys) - 1)(random_)];
+        ASSERT_EQ(item_set_wstring(item, key, u"v"), NUV_OK);
+    }
+
+    std::vector<Item> Shuffled() {
+        std::vector<Item> items = items_;
+        std::shuffle(items.begin(), items.end(), random_);
+        return items;
+    }
+
+    void AskSome(size_t count) {
+        std::vector<Item> items = Shuffled();
+        items.resize(std::min(count, items.size()));
+        ExpectLangsAsClimbed(items);
+    }
+
+    Shape shape_;
+    std::mt19937 random_;
+    Tree tree_;
+    std::vector<Item> items_;
+};
+
+TEST(TreeInherit, LanguageTestAgreesWithThePlainClimbOnRandomTrees) {
+    const RandomLangTree::Shape shapes[] = {
+        {"bushy", 1, 1500, 10},      {"bushy", 2, 1500, 10}, {"mixed", 3, 1500, 50},
+        {"mixed", 4, 1500, 50},      {"deep", 5, 1500, 90},  {"deep", 6, 1500, 90},
+        {"chain", 7, 1200, 100},     {"chain", 8, 1200, 100},
+    };
+    for (const auto &shape : shapes) {
+        SCOPED_TRACE(std::string(shape.name) + " seed " + std::to_string(shape.seed));
+        RandomLangTree(shape).Run();
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(TreeInherit, LanguageTestAgreesWithThePlainClimbOnADeepChain) {
+    // The whole chain exists first; then values are given (and replaced) at
+    // random depths in random order, with tests from random depths between.
+    Tree tree;
+    std::vector<Item> chain{tree.root()};
+    for (int i = 0; i < 2000; ++i) chain.push_back(Named(chain.back(), std::to_string(i)));
+    std::mt19937 random(42);
+    std::uniform_int_distribution<size_t> depth(0, chain.size() - 1);
+    for (int round = 0; round < 60; ++round) {
+        const char16_t *lang = kLangs[round % std::size(kLangs)];
+        ASSERT_EQ(item_set_wstring(chain[depth(random)], "xml:lang", lang), NUV_OK);
+        std::vector<Item> asked;
+        for (int k = 0; k < 40; ++k) asked.push_back(chain[depth(random)]);
+        asked.push_back(chain.back());
+        ExpectLangsAsClimbed(asked);
+        if (HasFatalFailure()) return;
+    }
+    std::vector<Item> deepest_first(chain.rbegin(), chain.rend());
+    ExpectLangsAsClimbed(deepest_first);
+}
+
+TEST(TreeInherit, AnswersStayRightOverManyInvalidations) {
+    // Each pair below the root is an item that gains the key only after its
+    // daughter has been asked, so every gain makes the cached answer of that
+    // daughter stale. Every other daughter is asked again at once; far more
+    // gains than a small counter can tell apart follow, and then every item
+    // is asked again.
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    struct Pair {
+        Item upper;
+        Item lower;
+        const char16_t *lang;
+    };
+    std::vector<Pair> pairs;
+    constexpr int kGains = 140000;
+    for (int i = 0; i < kGains; ++i) {
+        Item upper = item_add_daughter(tree.root(), nullptr);
+        Item lower = item_add_daughter(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        ASSERT_TRUE(IsHasInheritAtt(lower, "xml:lang", u"da-DK"));
+        const char16_t *lang = i % 2 == 0 ? u"en-GB" : u"de-DE";
+        ASSERT_EQ(item_set_wstring(upper, "xml:lang", lang), NUV_OK);
+        if (i % 2 == 1) {
+            ASSERT_TRUE(IsHasInheritAtt(lower, "xml:lang", lang)) << i;
+        }
+        pairs.push_back({upper, lower, lang});
+    }
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        ASSERT_TRUE(IsHasInheritAtt(pairs[k].lower, "xml:lang", pairs[k].lang)) << k;
+        ASSERT_FALSE(IsHasInheritAtt(pairs[k].lower, "xml:lang", u"da-DK")) << k;
+        ASSERT_TRUE(IsHasInheritAtt(pairs[k].upper, "xml:lang", pairs[k].lang)) << k;
+    }
+    EXPECT_TRUE(IsHasInheritAtt(tree.root(), "xml:lang", u"da-DK"));
+}
+
+// A chain of depth items under a new root; the deepest item is returned.
+Item GrowChain(Item root, int depth) {
+    Item at = root;
+    for (int i = 0; i < depth && at != nullptr; ++i) at = item_add_daughter(at, nullptr);
+    return at;
+}
+
+TEST(TreeDepth, LanguageTestOverEveryItemOfAVeryDeepChainFinishes) {
+    constexpr int kDepth = 200000;
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    Item deepest = GrowChain(tree.root(), kDepth);
+    ASSERT_NE(deepest, nullptr);
+    int danish = 0;
+    for (Item it = utt_walk_next(tree.root(), tree.root(), 1); it; it = utt_walk_next(it, tree.root(), 1))
+        danish += IsHasInheritAtt(it, "xml:lang", u"da-DK");
+    EXPECT_EQ(danish, kDepth);
+
+    // A value halfway down, given after the chain was asked, and the chain
+    // asked again from the deepest item up.
+    Item middle = tree.root();
+    for (int i = 0; i < kDepth / 2; ++i) middle = item_daughter(middle);
+    ASSERT_EQ(item_set_wstring(middle, "xml:lang", u"en-GB"), NUV_OK);
+    int english = 0;
+    danish = 0;
+    for (Item it = deepest; it != nullptr; it = utt_walk_prev(it, tree.root(), 1)) {
+        english += IsHasInheritAtt(it, "xml:lang", u"en-GB");
+        danish += IsHasInheritAtt(it, "xml:lang", u"da-DK");
+    }
+    EXPECT_EQ(english, kDepth / 2 + 1);
+    EXPECT_EQ(danish, kDepth / 2 - 1);
+}
+
+TEST(TreeDepth, WalksAndFreeOfAMillionDeepChainUseNoStackPerLevel) {
+    constexpr int kDepth = 1000000;
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    Item deepest = GrowChain(root, kDepth);
+    ASSERT_NE(deepest, nullptr);
+    ASSERT_EQ(item_set_wstring(deepest, "tag", WordTagName()), NUV_OK);
+    ASSERT_EQ(item_set_wstring(deepest, "x-mark", u"bottom"), NUV_OK);
+
+    int forward = 0;
+    for (Item it = utt_walk_next(root, root, 1); it; it = utt_walk_next(it, root, 1)) ++forward;
+    EXPECT_EQ(forward, kDepth);
+    int backward = 1;
+    for (Item it = utt_walk_prev(deepest, root, 1); it; it = utt_walk_prev(it, root, 1)) ++backward;
+    EXPECT_EQ(backward, kDepth);
+
+    // A tag walk from the root crosses the whole chain to its bottom, and a
+    // backward one from a new daughter of the root descends it in one step.
+    EXPECT_EQ(utt_walk_next_tag(root, root, 1, WordTagName()), deepest);
+    EXPECT_EQ(utt_walk_next_tag(deepest, root, 1, WordTagName()), nullptr);
+    Item after = Add(root, {{"name", "after"}});
+    EXPECT_EQ(utt_walk_prev(after, root, 1), deepest);
+    EXPECT_EQ(utt_walk_prev_tag(after, root, 1, WordTagName()), deepest);
+    EXPECT_EQ(utt_walk_prev_tag(deepest, root, 1, WordTagName()), nullptr);
+
+    // Inherited tests climb the whole chain, for the language key and others.
+    EXPECT_FALSE(IsHasInheritAtt(deepest, "xml:lang", u"da-DK"));
+    ASSERT_EQ(item_set_wstring(root, "xml:lang", u"da-DK"), NUV_OK);
+    EXPECT_TRUE(IsHasInheritAtt(deepest, "xml:lang", u"da-DK"));
+    ASSERT_EQ(item_set_wstring(root, "x-root", u"r"), NUV_OK);
+    EXPECT_TRUE(IsHasInheritAtt(deepest, "x-root", u"r"));
+    EXPECT_TRUE(IsHasInheritAtt(deepest, "x-mark", u"bottom"));
+    utt_free(root);
+}
+
 // Every test here leaves the failure switch off and the block count where it
 // found it.
 class TreeMemory : public ::testing::Test {
@@ -585,6 +885,26 @@ TEST_F(TreeMemory, SetFailsWithoutChangingTheItem) {
     utt_free(root);
 }
 
+TEST_F(TreeMemory, AFailedLanguageSetLeavesTheInheritedLanguage) {
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(item_set_wstring(root, "xml:lang", u"da-DK"), NUV_OK);
+    Item upper = item_add_daughter(root, nullptr);
+    Item lower = item_add_daughter(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    std::u16string huge(200000, u'h');  // needs a chunk of its own
+
+    nuv_fail_allocation(1);
+    EXPECT_EQ(item_set_wstring(upper, "xml:lang", huge.c_str()), NUV_ERR_FAIL);
+    EXPECT_FALSE(item_feat_present(upper, "xml:lang"));
+    EXPECT_TRUE(IsHasInheritAtt(upper, "xml:lang", u"da-DK"));
+    EXPECT_TRUE(IsHasInheritAtt(lower, "xml:lang", u"da-DK"));
+
+    ASSERT_EQ(item_set_wstring(upper, "xml:lang", u"en-GB"), NUV_OK);  // the switch has fired
+    EXPECT_TRUE(IsHasInheritAtt(lower, "xml:lang", u"en-GB"));
+    utt_free(root);
+}
+
 TEST_F(TreeMemory, SetOfManyFeaturesFailsCleanlyAtAnyPoint) {
     // Items gain features until one set fails (a key copy, a value copy or an
     // overflow block); the item that failed keeps exactly what it had.
@@ -642,6 +962,35 @@ TEST(TreeThreads, SeparateTreesOnSeparateThreadsAreIndependent) {
     }
     for (auto &thread : threads) thread.join();
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(words[t], size_t(2000 + t));
+}
+
+TEST(TreeThreads, ConcurrentLanguageTestsOnOneTreeAgree) {
+    // Answers are cached as they are found; readers of one tree on several
+    // threads, right after the cached answers went stale, still agree.
+    Tree tree;
+    item_set_wstring(tree.root(), "xml:lang", u"da-DK");
+    std::vector<Item> items = GrowIrregularTree(tree.root(), 3000);
+    for (size_t i = 7; i < items.size(); i += 50) item_set_wstring(items[i], "xml:lang", u"en-GB");
+    std::vector<int> expected;
+    for (Item item : items) {
+        std::optional<std::u16string> lang = ClimbedLang(item);
+        expected.push_back(lang && *lang == u"en-GB" ? 1 : 0);
+    }
+    constexpr int kThreads = 4;
+    std::vector<std::vector<int>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &items, &seen] {
+            // Each thread asks in its own order, so climbs and refreshes meet.
+            std::vector<size_t> order(items.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::shuffle(order.begin(), order.end(), std::mt19937(static_cast<uint32_t>(t)));
+            seen[t].assign(items.size(), -1);
+            for (size_t i : order) seen[t][i] = IsHasInheritAtt(items[i], "xml:lang", u"en-GB");
+        });
+    }
+    for (auto &thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(seen[t], expected) << "thread " << t;
 }
 
 }  // namespace

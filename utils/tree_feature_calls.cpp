@@ -1,6 +1,9 @@
-// The item_* feature calls: null-safe wrappers over the feature storage.
+// The item_* feature calls: null-safe wrappers over the feature storage. An
+// item that gets "xml:lang" for the first time becomes its own language
+// holder.
 #include "nuv_utils.h"
 #include "tree_features.h"
+#include "tree_lang_holder.h"
 
 extern "C" const char16_t *item_feat_wstring(Item item, const char *key) {
     if (item == nullptr || key == nullptr) return nullptr;
@@ -13,7 +16,11 @@ extern "C" int item_feat_present(Item item, const char *key) {
 
 extern "C" int item_set_wstring(Item item, const char *key, const char16_t *value) {
     if (item == nullptr || key == nullptr || value == nullptr) return NUV_ERR_FAIL;
-    return nuv::SetFeature(item, nuv::MakeKeyQuery(key), value) ? NUV_OK : NUV_ERR_FAIL;
+    nuv::KeyQuery query = nuv::MakeKeyQuery(key);
+    const bool gains_lang = query.id == nuv::kLangKeyId && !nuv::HoldsLang(item);
+    if (!nuv::SetFeature(item, query, value)) return NUV_ERR_FAIL;
+    if (gains_lang) nuv::NoteLangGained(item);
+    return NUV_OK;
 }
 
 extern "C" size_t item_feat_count(Item item) { return item != nullptr ? nuv::FeatureCount(item) : 0; }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <new>
 
+#include "tree_record.h"
+
 namespace nuv {
 
 namespace {
@@ -67,7 +69,7 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
     FeatureBlock *last = item->overflow;
     while (last != nullptr && last->next != nullptr) last = last->next;
     if (last != nullptr && last->used < kBlockFeatures) return last;
-    void *space = ArenaAllocate(item->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
+    void *space = ArenaAllocate(item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
     if (space == nullptr) return nullptr;
     auto *block = new (space) FeatureBlock{};
     if (last != nullptr) last->next = block;
@@ -77,7 +79,7 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
 
 bool AppendToBlocks(NuvItem *item, const KeyQuery &key, const char16_t *value) {
     const char *stored_key = kCommonKeys[key.id];
-    if (key.id == kOtherKeyId) stored_key = CopyToArena(item->arena, key.text, std::strlen(key.text));
+    if (key.id == kOtherKeyId) stored_key = CopyToArena(item->tree->arena, key.text, std::strlen(key.text));
     if (stored_key == nullptr) return false;
     FeatureBlock *block = BlockWithRoom(item);
     if (block == nullptr) return false;
@@ -124,7 +126,7 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
 bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
     TagId tag_id = key.id == kTagKeyId ? TagIdOf(value) : kNoTagId;
     const char16_t *stored =
-        IsInterned(tag_id) ? TagNameOf(tag_id) : CopyToArena(item->arena, value, WideLength(value));
+        IsInterned(tag_id) ? TagNameOf(tag_id) : CopyToArena(item->tree->arena, value, WideLength(value));
     if (stored == nullptr) return false;
     if (const char16_t **place = ValuePlace(item, key)) {
         *place = stored;

@@ -1,17 +1,17 @@
-// The item of an utterance tree: links to its family, the arena of its tree,
-// and its features in the order first set. The first few features with common
-// keys sit inline as key id and value; from the first feature that does not
-// fit there (an uncommon key, or the inline slots full) on, features go to
-// chained arena blocks with full key pointers. The "tag" is also kept as an
-// id, so that tag tests need no lookup.
+// The item of an utterance tree: links to its family, the record of its tree,
+// its cached language holder, and its features in the order first set. The
+// first few features with common keys sit inline as key id and value; from
+// the first feature that does not fit there (an uncommon key, or the inline
+// slots full) on, features go to chained arena blocks with full key pointers.
+// The "tag" is also kept as an id, so that tag tests need no lookup.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "nuv_utils.h"
-#include "tree_arena.h"
 #include "tree_keys.h"
+#include "tree_record.h"
 #include "tree_tags.h"
 
 namespace nuv {
@@ -37,7 +37,9 @@ struct FeatureBlock {
 }  // namespace nuv
 
 // The fields a walk reads come first, so that a walk step mostly touches one
-// cache line of each item.
+// cache line of each item. The sibling list keeps no last-daughter link: the
+// first daughter's prev is the last daughter (the prev links form a ring), so
+// the record stays at 96 bytes with the language holder in it.
 struct NuvItem {
     NuvItem *first_daughter;
     NuvItem *next;
@@ -46,9 +48,28 @@ struct NuvItem {
     // Inline features: key ids (kOtherKeyId marks a free slot; the used slots
     // come first) and, below, their values (tag-name constants or arena copies).
     nuv::KeyId inline_keys[nuv::kInlineFeatures];
-    NuvItem *last_daughter;
-    NuvItem *prev;
-    nuv::Arena *arena;            // of the whole tree, held by its root
+    // The tree epoch at which lang_holder was last known right.
+    nuv::LangEpoch lang_epoch;
+    NuvItem *prev;  // previous sibling; for a first daughter, the last one
+    nuv::Tree *tree;
     nuv::FeatureBlock *overflow;  // features after the inline ones, in order
+    // The nearest ancestor-or-self that has "xml:lang", or null; the item
+    // itself exactly when it has the key.
+    NuvItem *lang_holder;
     const char16_t *inline_values[nuv::kInlineFeatures];
 };
+
+static_assert(sizeof(void *) != 8 || sizeof(NuvItem) == 96, "the item record grew");
+
+namespace nuv {
+
+inline NuvItem *LastDaughter(const NuvItem *item) {
+    return item->first_daughter != nullptr ? item->first_daughter->prev : nullptr;
+}
+
+inline NuvItem *PreviousSibling(const NuvItem *item) {
+    if (item->parent == nullptr || item->parent->first_daughter == item) return nullptr;
+    return item->prev;
+}
+
+}  // namespace nuv

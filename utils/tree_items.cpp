@@ -1,29 +1,45 @@
 // Making, linking and releasing the items of an utterance tree. A tree's
-// items all live in the arena held by its root; adding a daughter is O(1)
-// through the parent's last-daughter link.
+// items all live in the arena of its tree record; adding a daughter is O(1)
+// through the ring of prev links, whose first daughter points at the last.
 #include <new>
 
 #include "nuv_utils.h"
 #include "tree_arena.h"
 #include "tree_item.h"
+#include "tree_lang_holder.h"
+#include "tree_record.h"
 
 namespace {
 
-// A new unlinked item of the arena's tree, or null when out of memory.
-NuvItem *NewItem(nuv::Arena *arena) {
-    void *space = nuv::ArenaAllocate(arena, sizeof(NuvItem), alignof(NuvItem));
+// A new unlinked item of the tree, or null when out of memory.
+NuvItem *NewItem(nuv::Tree *tree) {
+    void *space = nuv::ArenaAllocate(tree->arena, sizeof(NuvItem), alignof(NuvItem));
     if (space == nullptr) return nullptr;
     auto *item = new (space) NuvItem{};
-    item->arena = arena;
+    item->tree = tree;
     return item;
+}
+
+// The record of a new tree, placed in the tree's own arena; null when out of
+// memory.
+nuv::Tree *NewTree(nuv::Arena *arena) {
+    void *space = nuv::ArenaAllocate(arena, sizeof(nuv::Tree), alignof(nuv::Tree));
+    if (space == nullptr) return nullptr;
+    return new (space) nuv::Tree{arena, nullptr, 0};
 }
 
 void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
     daughter->parent = parent;
-    daughter->prev = parent->last_daughter;
-    if (parent->last_daughter != nullptr) parent->last_daughter->next = daughter;
-    else parent->first_daughter = daughter;
-    parent->last_daughter = daughter;
+    NuvItem *first = parent->first_daughter;
+    if (first == nullptr) {
+        parent->first_daughter = daughter;
+        daughter->prev = daughter;
+        return;
+    }
+    NuvItem *last = first->prev;
+    last->next = daughter;
+    daughter->prev = last;
+    first->prev = daughter;
 }
 
 }  // namespace
@@ -31,8 +47,14 @@ void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
 extern "C" Item utt_create(void) {
     nuv::Arena *arena = nuv::ArenaCreate();
     if (arena == nullptr) return nullptr;
-    NuvItem *root = NewItem(arena);
-    if (root == nullptr) nuv::ArenaDestroy(arena);
+    nuv::Tree *tree = NewTree(arena);
+    NuvItem *root = tree != nullptr ? NewItem(tree) : nullptr;
+    if (root == nullptr) {
+        nuv::ArenaDestroy(arena);
+        return nullptr;
+    }
+    tree->root = root;
+    nuv::StartLangHolder(root);
     return root;
 }
 
@@ -40,22 +62,24 @@ extern "C" Item utt_create(void) {
 // the arena through it would pull the tree from under its root's owner.
 extern "C" void utt_free(Item root) {
     if (root == nullptr || root->parent != nullptr) return;
-    nuv::ArenaDestroy(root->arena);
+    nuv::ArenaDestroy(root->tree->arena);  // the record goes with its arena
 }
 
 extern "C" Item item_daughter(Item item) { return item != nullptr ? item->first_daughter : nullptr; }
 
-extern "C" Item item_last_daughter(Item item) { return item != nullptr ? item->last_daughter : nullptr; }
+extern "C" Item item_last_daughter(Item item) { return item != nullptr ? nuv::LastDaughter(item) : nullptr; }
 
 extern "C" Item item_next(Item item) { return item != nullptr ? item->next : nullptr; }
 
-extern "C" Item item_prev(Item item) { return item != nullptr ? item->prev : nullptr; }
+extern "C" Item item_prev(Item item) { return item != nullptr ? nuv::PreviousSibling(item) : nullptr; }
 
 extern "C" Item item_parent(Item item) { return item != nullptr ? item->parent : nullptr; }
 
 extern "C" Item item_add_daughter(Item parent, Item /*reserved*/) {
     if (parent == nullptr) return nullptr;
-    NuvItem *daughter = NewItem(parent->arena);
-    if (daughter != nullptr) AppendDaughter(parent, daughter);
+    NuvItem *daughter = NewItem(parent->tree);
+    if (daughter == nullptr) return nullptr;
+    AppendDaughter(parent, daughter);
+    nuv::InheritLangHolder(daughter, parent);
     return daughter;
 }

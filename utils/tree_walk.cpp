@@ -1,17 +1,17 @@
 // Walks in document order (preorder) within a scope's subtree. The links are
 // read live, so daughters added during a walk are met where they stand. A
 // whole forward walk is O(n); a backward walk takes each step down to a
-// deepest last descendant once, so it is O(n) as well.
+// deepest last descendant once, so it is O(n) as well. No step recurses:
+// every climb and descent is a loop, so depth costs no stack.
+#include "tree_walk.h"
+
 #include "nuv_utils.h"
 #include "tree_features.h"
 #include "tree_item.h"
 #include "tree_keys.h"
 #include "tree_tags.h"
 
-namespace {
-
-// Items of one tree only: a scope from another tree ends the walk at once.
-bool SameTree(const NuvItem *item, const NuvItem *scope) { return item->arena == scope->arena; }
+namespace nuv {
 
 NuvItem *NextInScope(NuvItem *item, const NuvItem *scope) {
     if (item->first_daughter != nullptr) return item->first_daughter;
@@ -20,14 +20,23 @@ NuvItem *NextInScope(NuvItem *item, const NuvItem *scope) {
     return nullptr;
 }
 
+}  // namespace nuv
+
+namespace {
+
+using nuv::NextInScope;
+
+// Items of one tree only: a scope from another tree ends the walk at once.
+bool SameTree(const NuvItem *item, const NuvItem *scope) { return item->tree == scope->tree; }
+
 NuvItem *DeepestLastDescendant(NuvItem *item) {
-    while (item->last_daughter != nullptr) item = item->last_daughter;
+    while (NuvItem *last = nuv::LastDaughter(item)) item = last;
     return item;
 }
 
 NuvItem *PrevInScope(NuvItem *item, const NuvItem *scope) {
     if (item == scope) return nullptr;
-    if (item->prev != nullptr) return DeepestLastDescendant(item->prev);
+    if (NuvItem *sibling = nuv::PreviousSibling(item)) return DeepestLastDescendant(sibling);
     return item->parent != scope ? item->parent : nullptr;
 }
 

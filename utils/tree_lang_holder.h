@@ -1,0 +1,37 @@
+// The language holder of an item: its nearest ancestor-or-self that has
+// "xml:lang". Every item caches its holder together with the tree epoch at
+// which the holder was known right, so the language test of a tree step needs
+// no climb:
+// - a new daughter takes its parent's entry;
+// - an item that gains the key becomes its own holder (replacing a value
+//   changes no holder); when it already has descendants, their entries may
+//   name a holder above it, so the tree epoch is bumped and every entry but
+//   those of items with the key goes stale;
+// - a stale entry is recomputed by climbing to the nearest item whose entry
+//   is current or that has the key, and the entries along the climb are
+//   refreshed. Parents come before daughters in a walk, so even right after
+//   a bump a walk climbs one step per item.
+// Lookups refresh entries; those stores are atomic, so concurrent readers of
+// one tree stay safe. Changing a tree still excludes reading it meanwhile.
+#pragma once
+
+#include "tree_item.h"
+
+namespace nuv {
+
+// Gives a new root an empty, current entry.
+void StartLangHolder(NuvItem *root);
+
+// Gives a new daughter (no features yet) its parent's entry.
+void InheritLangHolder(NuvItem *daughter, NuvItem *parent);
+
+// Whether the item itself has "xml:lang".
+bool HoldsLang(NuvItem *item);
+
+// Records that the item has just been given "xml:lang" for the first time.
+void NoteLangGained(NuvItem *item);
+
+// The item's nearest ancestor-or-self with "xml:lang", or null.
+NuvItem *FindLangHolder(NuvItem *item);
+
+}  // namespace nuv

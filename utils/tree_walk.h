@@ -1,0 +1,12 @@
+// The document-order step shared by the walks and by whole-tree passes.
+#pragma once
+
+#include "tree_item.h"
+
+namespace nuv {
+
+// The item after item in preorder within scope's subtree, or null. Iterative:
+// it climbs without recursing, however deep the tree.
+NuvItem *NextInScope(NuvItem *item, const NuvItem *scope);
+
+}  // namespace nuv

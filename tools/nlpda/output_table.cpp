@@ -21,7 +21,7 @@ constexpr char kEmptyCell[] = "-";
 constexpr char kColumnGap[] = "  ";
 constexpr std::size_t kColumns = 5;
 using Row = std::array<std::string, kColumns>;
-constexpr Row kHeadings = {"word", "flag", "delay", "break", "syllables"};
+const Row kHeadings = {"word", "flag", "delay", "break", "syllables"};
 
 std::string OrEmptyMark(const std::string &cell) { return cell.empty() ? kEmptyCell : cell; }
 

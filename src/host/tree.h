@@ -14,10 +14,19 @@ inline constexpr char kNameKey[] = "name";
 inline constexpr char kTextKey[] = "text";
 inline constexpr char kTypeKey[] = "type";
 
-// True when the item's "tag" equals tag (an untagged item has no tag).
-inline bool HasTag(Item item, const char16_t *tag) {
-    return nuv_wcscmp(item_feat_wstring(item, kTagKey), tag) == 0;
+// The answer of nuv_wcscmp(a, b) == 0, cheap answers first: the tree hands
+// out its one copy of each tag name, so equal tags are mostly one pointer,
+// and texts that differ mostly differ in their first unit. A null text
+// equals nothing, not even another null.
+inline bool SameText(const char16_t *a, const char16_t *b) {
+    if (a == nullptr || b == nullptr) return false;
+    if (a == b) return true;
+    if (a[0] != b[0]) return false;
+    return nuv_wcscmp(a, b) == 0;
 }
+
+// True when the item's "tag" equals tag (an untagged item has no tag).
+inline bool HasTag(Item item, const char16_t *tag) { return SameText(item_feat_wstring(item, kTagKey), tag); }
 
 // True when the item's own or inherited "xml:lang" is the interface's language.
 inline bool InModuleLanguage(const LangInterface *iface, Item item) {

@@ -17,7 +17,7 @@ void MarkBreakOn(Item word, Item break_item) {
 void MarkBreaks(Item root) {
     const char16_t *break_tag = BreakTagName();
     VisitItemsAfterWords(root, [break_tag](Item item, const char16_t *tag, Item word) {
-        if (nuv_wcscmp(tag, break_tag) == 0) MarkBreakOn(word, item);
+        if (SameText(tag, break_tag)) MarkBreakOn(word, item);
     });
 }
 

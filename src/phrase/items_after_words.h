@@ -18,7 +18,7 @@ void VisitItemsAfterWords(Item root, Visit visit) {
     Item last_word = nullptr;
     for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) {
         const char16_t *tag = item_feat_wstring(it, kTagKey);
-        if (nuv_wcscmp(tag, word_tag) == 0) {
+        if (SameText(tag, word_tag)) {
             last_word = it;
         } else if (last_word != nullptr) {
             visit(it, tag, last_word);

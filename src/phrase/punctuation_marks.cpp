@@ -8,7 +8,7 @@ namespace nlpda {
 namespace {
 
 bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag) {
-    return nuv_wcscmp(tag, token_tag) == 0 && nuv_wcscmp(item_feat_wstring(item, kTypeKey), kPuncType) == 0;
+    return SameText(tag, token_tag) && SameText(item_feat_wstring(item, kTypeKey), kPuncType);
 }
 
 // "long" for a mark whose first character is a long break, "short" for any

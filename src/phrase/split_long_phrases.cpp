@@ -11,11 +11,10 @@ namespace {
 
 // A word without "name" has no vowels.
 size_t CountDanishVowels(const char16_t *name) {
-    const size_t length = nuv_wcslen(name);
+    if (name == nullptr) return 0;
     size_t vowels = 0;
-    for (size_t i = 0; i < length; ++i) {
-        if (IsDanishVowel(name[i])) ++vowels;
-    }
+    for (; *name != 0; ++name)
+        if (IsDanishVowel(*name)) ++vowels;
     return vowels;
 }
 

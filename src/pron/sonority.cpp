@@ -2,6 +2,7 @@
 
 #include <nuv_utils.h>
 
+#include "host/tree.h"
 #include "pron/phone_marks.h"
 
 namespace nlpda {
@@ -9,7 +10,7 @@ namespace nlpda {
 int SonorityClass(const char16_t *name) {
     if (name == nullptr) return kSonorityOther;
     if (IsIPAVowel(name[0]) != 0) return kSonorityVowel;
-    if (nuv_wcscmp(name, kSilenceName) == 0) return kSonorityVowel;
+    if (SameText(name, kSilenceName)) return kSonorityVowel;
     if (IsIPAApproximant(name[0]) != 0) return kSonorityApproximant;
     if (IsIPANasal(name[0]) != 0) return kSonorityNasal;
     if (IsIPAVoiced(name) != 0) return kSonorityVoiced;

@@ -5,18 +5,22 @@
 namespace nlpda {
 namespace {
 
-bool IsPhonemeWithText(const LangInterface *iface, Item item, const char16_t *phoneme_tag) {
-    if (!HasTag(item, phoneme_tag) || !InModuleLanguage(iface, item)) return false;
-    Item daughter = item_daughter(item);
+// A phoneme item of the module's language whose first daughter is text.
+bool IsPhonemeWithText(const LangInterface *iface, Item phoneme) {
+    if (!InModuleLanguage(iface, phoneme)) return false;
+    Item daughter = item_daughter(phoneme);
     return daughter != nullptr && !item_feat_present(daughter, kTagKey);
 }
 
 }  // namespace
 
+// The tree hands out the next phoneme item in document order, passing over
+// the other items itself.
 void MakePhonemeWords(const LangInterface *iface, Item root) {
     const char16_t *phoneme_tag = PhonemeTagName();
-    for (Item item = utt_walk_next(root, root, 1); item != nullptr; item = utt_walk_next(item, root, 1)) {
-        if (IsPhonemeWithText(iface, item, phoneme_tag)) MakeWord(item, FirstDaughterText(item));
+    for (Item phoneme = utt_walk_next_tag(root, root, 1, phoneme_tag); phoneme != nullptr;
+         phoneme = utt_walk_next_tag(phoneme, root, 1, phoneme_tag)) {
+        if (IsPhonemeWithText(iface, phoneme)) MakeWord(phoneme, FirstDaughterText(phoneme));
     }
 }
 

@@ -33,19 +33,17 @@ void MakeDigitWords(Item token) {
     }
 }
 
-bool IsQuestionMark(Item token) {
-    return nuv_wcscmp(FirstDaughterText(token), kQuestionMark) == 0;
-}
+bool IsQuestionMark(Item token) { return SameText(FirstDaughterText(token), kQuestionMark); }
 
 void MakeWordsOf(Item token, QuestionFlagger &questions) {
     const char16_t *type = item_feat_wstring(token, kTypeKey);
     if (type == nullptr) {
         MakeUntypedWord(token);
-    } else if (nuv_wcscmp(type, kTextType) == 0) {
+    } else if (SameText(type, kTextType)) {
         MakeTextWord(token);
-    } else if (nuv_wcscmp(type, kDigitType) == 0) {
+    } else if (SameText(type, kDigitType)) {
         MakeDigitWords(token);
-    } else if (nuv_wcscmp(type, kPuncType) == 0) {
+    } else if (SameText(type, kPuncType)) {
         if (IsQuestionMark(token)) questions.Flag(token);
     }
 }

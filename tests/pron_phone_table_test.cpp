@@ -3,6 +3,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <nuv_utils.h>
 
 #include "pron/lookup_phone.h"
 #include "pron/phone_table.h"
@@ -91,6 +94,44 @@ TEST(LookupPhone, MatchesExactlyAndCaseSensitively) {
 }
 
 TEST(LookupPhone, NullTextMatchesNoRow) { EXPECT_EQ(LookupPhone(nullptr), nullptr); }
+
+// The lookup as a plain scan: every row from the first, the first equal
+// symbol winning.
+const char16_t *ScanPhoneTable(const char *text) {
+    for (const nlpda::PhoneRow *row = PhoneTable; row->symbol != nullptr; ++row)
+        if (nuv_strcmp(text, row->symbol) == 0) return row->ipa;
+    return nullptr;
+}
+
+// Every byte that stands in a symbol, and some that stand in none (a tone
+// digit, a blank, a lower-case "sil" letter, bytes above ASCII).
+std::string LookupAlphabet() {
+    std::string bytes = "2 zl\x7F\x80\xC3\xFF";
+    for (size_t i = 0; i < nlpda::kPhoneRowCount; ++i) bytes += PhoneTable[i].symbol;
+    std::string alphabet;
+    for (char c : bytes)
+        if (alphabet.find(c) == std::string::npos) alphabet += c;
+    return alphabet;
+}
+
+TEST(LookupPhone, AgreesWithTheTableScanOnEveryShortText) {
+    const std::string alphabet = LookupAlphabet();
+    std::vector<std::string> texts = {""};
+    for (size_t length = 1, from = 0; length <= 3; ++length) {
+        const size_t to = texts.size();
+        for (size_t i = from; i < to; ++i)
+            for (char c : alphabet) texts.push_back(texts[i] + c);
+        from = to;
+    }
+    size_t found = 0;
+    for (const std::string &text : texts) {
+        const char16_t *expected = ScanPhoneTable(text.c_str());
+        ASSERT_EQ(LookupPhone(text.c_str()), expected) << "\"" << text << "\"";
+        if (expected != nullptr) ++found;
+    }
+    // Every symbol but none of the other texts is found.
+    EXPECT_EQ(found, nlpda::kPhoneRowCount);
+}
 
 TEST(SonorityClass, OfEveryTableName) {
     struct Case {

@@ -429,6 +429,38 @@ TEST_F(CodaMarkTest, EachSyllableStartsWithoutAVowel) {
     EXPECT_EQ(Name(second, 2), u"\u0281\u031A");
 }
 
+// A syllable inside another one is rewritten with the outer one's phones and
+// then met again on its own, so its sonorants take a second mark.
+TEST_F(CodaMarkTest, ASyllableInsideASyllableIsMarkedAgainOnItsOwn) {
+    Item word = Add(utt_.root(), {{"tag", "word"}});
+    Item outer = Syllable(word, {u"a", u"n"});
+    Item inner = Syllable(outer, {u"i", u"l"});
+    Item after = Syllable(word, {u"e", u"m"});
+    Run();
+    EXPECT_EQ(Name(outer, 1), u"n\u031A");
+    EXPECT_EQ(Name(inner, 1), u"l\u031A\u031A");
+    EXPECT_EQ(Name(after, 1), u"m\u031A");
+}
+
+// Syllables of words in changing languages, side by side and nested, are
+// each judged by their own language.
+TEST_F(CodaMarkTest, SyllablesOfNeighbouringWordsInOtherLanguages) {
+    Item english = Add(utt_.root(), {{"tag", "token"}, {"xml:lang", "en-US"}});
+    Item danish_word = AddWord(utt_.root(), "a");
+    Item english_word = Add(english, {{"tag", "word"}});
+    Item danish_in_english = Add(english, {{"tag", "word"}, {"xml:lang", "da-DK"}});
+    Item second_danish_word = AddWord(utt_.root(), "b");
+    const Item syllables[] = {
+        Syllable(danish_word, {u"a", u"n"}),       Syllable(danish_word, {u"a", u"n"}),
+        Syllable(english_word, {u"a", u"n"}),      Syllable(english_word, {u"a", u"n"}),
+        Syllable(danish_in_english, {u"a", u"n"}), Syllable(second_danish_word, {u"a", u"n"}),
+    };
+    const bool danish[] = {true, true, false, false, true, true};
+    Run();
+    for (size_t i = 0; i < std::size(syllables); ++i)
+        EXPECT_EQ(Name(syllables[i], 1), danish[i] ? u"n\u031A" : u"n") << "syllable " << i;
+}
+
 TEST_F(Word2PhoneTest, PhonemeWordSyllablesAreRewrittenToo) {
     Item word = PhonemeWord("x", "ˈhɑnˀ.lan");
     Run();

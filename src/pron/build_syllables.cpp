@@ -8,9 +8,10 @@ namespace nlpda {
 
 void BuildSyllables(const char *pron, Item word) {
     if (pron == nullptr || word == nullptr) return;
-    PhoneList list{};
+    PhoneList list;
     ScanPronunciation(pron, list);
-    uint8_t ends[kMaxWordPhones] = {};
+    // Filled for the syllables found, and read no further.
+    uint8_t ends[kMaxWordPhones];
     const size_t syllables = FindSyllableEnds(list, ends);
     WriteSyllables(word, list, ends, syllables);
 }

@@ -16,21 +16,29 @@ constexpr bool IsCodaSonorant(char16_t unit) {
     return false;
 }
 
-// Marks the sonorants after the first vowel among the syllable's phones.
-void MarkSyllable(Item syllable) {
-    bool after_vowel = false;
-    for (Item item = utt_walk_next(syllable, syllable, 1); item != nullptr;
-         item = utt_walk_next(item, syllable, 1)) {
-        if (!HasTag(item, PhoneTagName())) continue;
-        const char16_t *name = item_feat_wstring(item, kNameKey);
-        if (name == nullptr) continue;
-        if (IsIPAVowel(name[0]) != 0) {
-            after_vowel = true;
-        } else if (after_vowel && IsCodaSonorant(name[0])) {
-            char16_t text[kCodaNameTextUnits];
-            if (AddCodaMark(name, text)) item_set_wstring(item, kNameKey, text);
-        }
+// The two tag names the pass looks for, asked once per call.
+struct CodaTags {
+    const char16_t *syllable;
+    const char16_t *phone;
+};
+
+void MarkPhone(Item phone, bool &after_vowel) {
+    const char16_t *name = item_feat_wstring(phone, kNameKey);
+    if (name == nullptr) return;
+    if (IsIPAVowel(name[0]) != 0) {
+        after_vowel = true;
+    } else if (after_vowel && IsCodaSonorant(name[0])) {
+        char16_t text[kCodaNameTextUnits];
+        if (AddCodaMark(name, text)) item_set_wstring(phone, kNameKey, text);
     }
+}
+
+// Marks the sonorants after the first vowel among the syllable's phones.
+void MarkSyllable(Item syllable, const CodaTags &tags) {
+    bool after_vowel = false;
+    for (Item phone = utt_walk_next_tag(syllable, syllable, 1, tags.phone); phone != nullptr;
+         phone = utt_walk_next_tag(phone, syllable, 1, tags.phone))
+        MarkPhone(phone, after_vowel);
 }
 
 }  // namespace
@@ -47,9 +55,14 @@ bool AddCodaMark(const char16_t *name, char16_t (&text)[kCodaNameTextUnits]) {
     return true;
 }
 
+// The walks ask the tree for the next item with the tag, which is the next
+// item in document order that passes the tag test: the tree passes over the
+// other items without handing each one out.
 void MarkCodaSonorants(const LangInterface *iface, Item root) {
-    for (Item item = utt_walk_next(root, root, 1); item != nullptr; item = utt_walk_next(item, root, 1))
-        if (HasTag(item, SyllableTagName()) && InModuleLanguage(iface, item)) MarkSyllable(item);
+    const CodaTags tags{SyllableTagName(), PhoneTagName()};
+    for (Item syllable = utt_walk_next_tag(root, root, 1, tags.syllable); syllable != nullptr;
+         syllable = utt_walk_next_tag(syllable, root, 1, tags.syllable))
+        if (InModuleLanguage(iface, syllable)) MarkSyllable(syllable, tags);
 }
 
 }  // namespace nlpda

@@ -9,8 +9,6 @@ namespace nlpda {
 
 namespace {
 
-bool IsFieldSeparator(char c) { return nuv_strchr(kFieldSeparators, c) != nullptr; }
-
 // Keeps the first 31 bytes of a field and counts all of them.
 void AppendToField(FieldText &field, char c) {
     if (field.length < kMaxFieldBytes) {
@@ -27,6 +25,8 @@ void EndField(FieldText &field, PhoneList &list) {
 }
 
 }  // namespace
+
+bool IsFieldSeparator(char c) { return kFieldSeparatorBytes.is_separator[static_cast<unsigned char>(c)]; }
 
 void ScanPronunciation(const char *pron, PhoneList &list) {
     if (pron == nullptr) return;

@@ -1,15 +1,18 @@
 #include "pron/lookup_phone.h"
 
-#include <nuv_utils.h>
-
 #include "pron/phone_table.h"
 
 namespace nlpda {
 
+// Only the rows that share the text's first byte can match; they are tried
+// in table order, as a scan of the whole table would try them.
 const char16_t *LookupPhone(const char *text) {
     if (text == nullptr) return nullptr;
-    for (const PhoneRow *row = PhoneTable; row->symbol != nullptr; ++row)
-        if (nuv_strcmp(text, row->symbol) == 0) return row->ipa;
+    const PhoneRowsOfByte &candidates = PhoneIndexByFirstByte.of_byte[static_cast<unsigned char>(text[0])];
+    for (size_t i = 0; i < candidates.count; ++i) {
+        const PhoneRow &row = PhoneTable[candidates.rows[i]];
+        if (SameSymbol(text, row.symbol)) return row.ipa;
+    }
     return nullptr;
 }
 

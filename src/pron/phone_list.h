@@ -22,12 +22,14 @@ struct Phone {
     uint8_t stod;          // 0 or 1
 };
 
+// Only the first count phones and nucleus_count nuclei are ever read, so a
+// new list sets its counts and leaves the 4 KiB of entries as they are.
 struct PhoneList {
     Phone phones[kMaxWordPhones];
     uint8_t nuclei[kMaxWordPhones];  // positions of the vowels, ascending
-    size_t count;
-    size_t nucleus_count;
-    bool truncated;  // a phone field found the list full
+    size_t count = 0;
+    size_t nucleus_count = 0;
+    bool truncated = false;  // a phone field found the list full
 };
 
 inline bool IsFull(const PhoneList &list) { return list.count >= kMaxWordPhones; }

@@ -26,4 +26,18 @@ inline constexpr char16_t kDefaultTone[] = u"0";
 // Bytes that separate the fields of a pronunciation text.
 inline constexpr char kFieldSeparators[] = "-| \t\r\n";
 
+// kFieldSeparators by byte value: true for its members, so that the field
+// scan asks one table entry per byte. The terminator is no member.
+struct FieldSeparatorTable {
+    bool is_separator[256];
+};
+
+constexpr FieldSeparatorTable MakeFieldSeparatorTable() {
+    FieldSeparatorTable table{};
+    for (const char *c = kFieldSeparators; *c != '\0'; ++c) table.is_separator[static_cast<unsigned char>(*c)] = true;
+    return table;
+}
+
+inline constexpr FieldSeparatorTable kFieldSeparatorBytes = MakeFieldSeparatorTable();
+
 }  // namespace nlpda

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "pron/phone_marks.h"
 
@@ -77,13 +78,64 @@ inline constexpr PhoneRow PhoneTable[kPhoneRowCount + 1] = {
     {nullptr, {}},
 };
 
-namespace phone_table_checks {
-
+// True when the two symbols are the same bytes, terminator included.
 constexpr bool SameSymbol(const char *a, const char *b) {
     for (; *a != '\0' && *a == *b; ++a, ++b) {
     }
     return *a == *b;
 }
+
+// The index of PhoneTable by a symbol's first byte. A text can only equal a
+// symbol that begins with the text's own first byte, so trying the rows of
+// that byte, in table order, finds the same first match as a scan of the
+// whole table (the empty text, byte 0, has no rows).
+inline constexpr size_t kByteValues = 256;
+
+constexpr size_t RowsStartingWith(unsigned char byte) {
+    size_t rows = 0;
+    for (size_t i = 0; i < kPhoneRowCount; ++i)
+        if (static_cast<unsigned char>(PhoneTable[i].symbol[0]) == byte) ++rows;
+    return rows;
+}
+
+constexpr size_t MostRowsOfOneFirstByte() {
+    size_t most = 0;
+    for (size_t byte = 0; byte < kByteValues; ++byte) {
+        const size_t rows = RowsStartingWith(static_cast<unsigned char>(byte));
+        if (rows > most) most = rows;
+    }
+    return most;
+}
+
+// "i" and "i:", "S" and "SIL": two rows at most share a first byte.
+inline constexpr size_t kMaxRowsPerFirstByte = MostRowsOfOneFirstByte();
+
+// Row numbers are kept in a byte.
+static_assert(kPhoneRowCount <= 0xFF);
+
+// The rows whose symbol begins with one byte, in table order.
+struct PhoneRowsOfByte {
+    uint8_t count;
+    uint8_t rows[kMaxRowsPerFirstByte];
+};
+
+struct PhoneFirstByteIndex {
+    PhoneRowsOfByte of_byte[kByteValues];
+};
+
+constexpr PhoneFirstByteIndex MakePhoneFirstByteIndex() {
+    PhoneFirstByteIndex index{};
+    for (size_t i = 0; i < kPhoneRowCount; ++i) {
+        PhoneRowsOfByte &slot = index.of_byte[static_cast<unsigned char>(PhoneTable[i].symbol[0])];
+        slot.rows[slot.count] = static_cast<uint8_t>(i);
+        ++slot.count;
+    }
+    return index;
+}
+
+inline constexpr PhoneFirstByteIndex PhoneIndexByFirstByte = MakePhoneFirstByteIndex();
+
+namespace phone_table_checks {
 
 // Every name is one or two units long, so the row always holds its terminator.
 constexpr bool NamesFitTheirRows() {
@@ -109,7 +161,23 @@ constexpr bool EndRowIsEmpty() {
     return end.symbol == nullptr;
 }
 
+// Every row stands in the index under its first byte, once.
+constexpr bool IndexHoldsEveryRowOnce() {
+    size_t listed = 0;
+    for (const PhoneRowsOfByte &slot : PhoneIndexByFirstByte.of_byte) listed += slot.count;
+    if (listed != kPhoneRowCount) return false;
+    for (size_t i = 0; i < kPhoneRowCount; ++i) {
+        const PhoneRowsOfByte &slot =
+            PhoneIndexByFirstByte.of_byte[static_cast<unsigned char>(PhoneTable[i].symbol[0])];
+        bool found = false;
+        for (size_t k = 0; k < slot.count; ++k) found = found || slot.rows[k] == i;
+        if (!found) return false;
+    }
+    return true;
+}
+
 static_assert(NamesFitTheirRows());
+static_assert(IndexHoldsEveryRowOnce());
 static_assert(SymbolsAreDistinct());
 static_assert(EndRowIsEmpty());
 

@@ -16,9 +16,9 @@ namespace {
 constexpr char kPhonemeTextKey[] = "ph";
 
 // The phoneme item a word stands in, or null.
-Item PhonemeParent(Item word) {
+Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
     Item parent = item_parent(word);
-    return parent != nullptr && HasTag(parent, PhonemeTagName()) ? parent : nullptr;
+    return parent != nullptr && HasTag(parent, phoneme_tag) ? parent : nullptr;
 }
 
 // Builds word from the host lexicon's pronunciation of its "name". A word
@@ -37,9 +37,8 @@ void BuildFromLexicon(const LangInterface *iface, Item word, PronBuffer &buffer)
     BuildSyllables(buffer.data, word);
 }
 
-void BuildWord(const LangInterface *iface, Item word, PronBuffer &buffer) {
-    if (!InModuleLanguage(iface, word)) return;
-    if (Item phoneme = PhonemeParent(word); phoneme != nullptr) {
+void BuildWord(const LangInterface *iface, Item word, PronBuffer &buffer, const char16_t *phoneme_tag) {
+    if (Item phoneme = PhonemeParent(word, phoneme_tag); phoneme != nullptr) {
         CreatePhonemeWord(word, item_feat_wstring(phoneme, kPhonemeTextKey));
         return;
     }
@@ -49,9 +48,10 @@ void BuildWord(const LangInterface *iface, Item word, PronBuffer &buffer) {
 void BuildAllWords(const LangInterface *iface, Item root) {
     PronBuffer buffer = MakePronBuffer();
     const char16_t *word_tag = WordTagName();
+    const char16_t *phoneme_tag = PhonemeTagName();
     for (Item word = utt_walk_next_tag(root, root, 1, word_tag); word != nullptr;
          word = utt_walk_next_tag(word, root, 1, word_tag))
-        BuildWord(iface, word, buffer);
+        if (InModuleLanguage(iface, word)) BuildWord(iface, word, buffer, phoneme_tag);
     FreePronBuffer(buffer);
 }
 

@@ -9,6 +9,7 @@
 #include "lang/danish_letters.h"
 #include "segment/legal_start.h"
 #include "segment/span_in_set.h"
+#include "segment_fixture.h"
 #include "tree_fixture.h"
 
 namespace {
@@ -251,6 +252,26 @@ TEST(SpanInSet, TheTerminatorIsInNoSet) {
     EXPECT_FALSE(nlpda::InSet(u"abc", 0));
     EXPECT_FALSE(nlpda::InSet(nullptr, u'a'));
     EXPECT_TRUE(nlpda::InSet(u"abc", u'c'));
+}
+
+// Copies of the module's sets claim every text as the module's own do: each
+// unit, alone, doubled, before each follower and after a letter and a mark.
+TEST(LegalLength, OwnSetsAndCopiesOfThemClaimAlike) {
+    LangInterface own = TestInterface();
+    const nlpda_test::CopiedSets copies;
+    LangInterface copied = copies.Interface();
+    ASSERT_NE(copied.open_punct_chars, own.open_punct_chars);
+    for (uint32_t u = 1; u <= 0xFFFF; ++u) {
+        const auto c = static_cast<char16_t>(u);
+        for (char16_t next : nlpda_test::kFollowers) {
+            const char16_t texts[][4] = {{c, next, 0, 0}, {c, c, next, 0}, {u'a', c, next, 0}, {u'(', c, next, 0}};
+            for (const auto &text : texts) {
+                ASSERT_EQ(DA_GetLegalLen(&copied, text), DA_GetLegalLen(&own, text)) << "unit U+" << std::hex << u;
+                ASSERT_EQ(nlpda::IsLegalStart(&copied, text), nlpda::IsLegalStart(&own, text))
+                    << "unit U+" << std::hex << u;
+            }
+        }
+    }
 }
 
 }  // namespace

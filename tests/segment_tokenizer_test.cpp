@@ -10,6 +10,7 @@
 
 #include "lang/danish_letters.h"
 #include "lang/nlp_da.h"
+#include "segment_fixture.h"
 #include "tree_fixture.h"
 
 namespace {
@@ -238,6 +239,28 @@ TEST(Tokenizer, EverySingleUnit) {
         TokenType type = kUnwritten;
         ASSERT_EQ(DA_GetToken(&iface, text, &type), 1) << "unit U+" << std::hex << u;
         ASSERT_EQ(type, expected) << "unit U+" << std::hex << u;
+    }
+}
+
+// Copies of the module's sets cut every text as the module's own do: each
+// unit, alone, doubled and before each follower.
+TEST(Tokenizer, OwnSetsAndCopiesOfThemCutAlike) {
+    LangInterface own = TestInterface();
+    const nlpda_test::CopiedSets copies;
+    LangInterface copied = copies.Interface();
+    ASSERT_NE(copied.punct_chars, own.punct_chars);
+    for (uint32_t u = 1; u <= 0xFFFF; ++u) {
+        const auto c = static_cast<char16_t>(u);
+        for (char16_t next : nlpda_test::kFollowers) {
+            for (const char16_t second : {next, c}) {
+                const char16_t text[] = {c, second, u'x', 0};
+                TokenType own_type = kUnwritten;
+                TokenType copied_type = kUnwritten;
+                const int32_t own_length = DA_GetToken(&own, text, &own_type);
+                ASSERT_EQ(DA_GetToken(&copied, text, &copied_type), own_length) << "unit U+" << std::hex << u;
+                ASSERT_EQ(copied_type, own_type) << "unit U+" << std::hex << u;
+            }
+        }
     }
 }
 

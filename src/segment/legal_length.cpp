@@ -3,7 +3,6 @@
 #include "segment/char_class.h"
 #include "segment/leading_run.h"
 #include "segment/legal_start.h"
-#include "segment/span_in_set.h"
 
 namespace nlpda {
 
@@ -12,18 +11,26 @@ namespace {
 // The chunk from a word start: every character of a known class up to the
 // first one of none. One trailing opening mark is given back, never more, and
 // never when it is the only character.
-int32_t ClaimedLength(const LangInterface *iface, const char16_t *text) {
-    const int32_t n = CountLeading(text, [iface](char16_t c) { return HasKnownClass(iface, c); });
-    if (n >= 2 && InSet(iface->open_punct_chars, text[n - 1])) return n - 1;
+template <typename Sets>
+int32_t ClaimedLength(const Sets &sets, const char16_t *text) {
+    const int32_t n = CountLeading(text, [&sets](char16_t c) { return sets.Known(c); });
+    if (n >= 2 && sets.OpenPunct(text[n - 1])) return n - 1;
     return n;
 }
 
 // The stretch before the next word start, or up to the end of the text. The
 // first character is known not to start a word.
-int32_t UnclaimedLength(const LangInterface *iface, const char16_t *text) {
+template <typename Sets>
+int32_t UnclaimedLength(const Sets &sets, const char16_t *text) {
     int32_t m = 1;
-    while (m < kMaxRunLength && text[m] != 0 && !IsLegalStart(iface, text + m)) ++m;
+    while (m < kMaxRunLength && text[m] != 0 && !IsLegalStartIn(sets, text + m)) ++m;
     return m;
+}
+
+template <typename Sets>
+int32_t LegalLength(const Sets &sets, const char16_t *text) {
+    if (IsLegalStartIn(sets, text)) return ClaimedLength(sets, text);
+    return -UnclaimedLength(sets, text);
 }
 
 }  // namespace
@@ -32,6 +39,5 @@ int32_t UnclaimedLength(const LangInterface *iface, const char16_t *text) {
 
 extern "C" NLPDA_EXPORT int32_t DA_GetLegalLen(LangInterface *iface, const char16_t *text) {
     if (iface == nullptr || text == nullptr || text[0] == 0) return 0;
-    if (nlpda::IsLegalStart(iface, text)) return nlpda::ClaimedLength(iface, text);
-    return -nlpda::UnclaimedLength(iface, text);
+    return nlpda::WithSegmentSets(iface, [text](const auto &sets) { return nlpda::LegalLength(sets, text); });
 }

@@ -3,7 +3,6 @@
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"
 #include "segment/leading_run.h"
-#include "segment/span_in_set.h"
 
 namespace nlpda {
 
@@ -14,30 +13,29 @@ constexpr int32_t kPunctTokenLength = 1;
 
 // Only the first character is asked: spanning a whole run of marks to learn
 // whether it is empty would make a walk over a long run quadratic.
-bool StartsWithPunctOrCurrency(const LangInterface *iface, const char16_t *text) {
-    return InSet(iface->punct_chars, text[0]) || InSet(iface->currency_chars, text[0]);
+template <typename Sets>
+bool StartsWithPunctOrCurrency(const Sets &sets, const char16_t *text) {
+    return sets.Punct(text[0]) || sets.Currency(text[0]);
 }
 
 int32_t LetterRun(const char16_t *text) {
     return CountLeading(text, [](char16_t c) { return IsDanishLetter(c); });
 }
 
-// A run of characters of no known class; 0 for an empty text.
-int32_t UnclassedRun(const LangInterface *iface, const char16_t *text) {
-    return CountLeading(text, [iface](char16_t c) { return !HasKnownClass(iface, c); });
-}
-
-// The classes are tried in a fixed order, the first that matches wins.
-int32_t CutToken(const LangInterface *iface, const char16_t *text, TokenType *type) {
-    if (const int32_t n = SpanInSet(text, iface->digit_chars); n > 0) {
+// The classes are tried in a fixed order, the first that matches wins. The
+// digit and space runs count what SpanInSet counts over those sets; the
+// last run holds the characters of no known class (none for an empty text).
+template <typename Sets>
+int32_t CutToken(const Sets &sets, const char16_t *text, TokenType *type) {
+    if (const int32_t n = CountLeading(text, [&sets](char16_t c) { return sets.Digit(c); }); n > 0) {
         *type = TOKEN_DIGITS;
         return n;
     }
-    if (StartsWithPunctOrCurrency(iface, text)) {
+    if (StartsWithPunctOrCurrency(sets, text)) {
         *type = TOKEN_PUNCT;
         return kPunctTokenLength;
     }
-    if (const int32_t n = SpanInSet(text, iface->space_chars); n > 0) {
+    if (const int32_t n = CountLeading(text, [&sets](char16_t c) { return sets.Space(c); }); n > 0) {
         *type = TOKEN_SPACE;
         return n;
     }
@@ -46,7 +44,7 @@ int32_t CutToken(const LangInterface *iface, const char16_t *text, TokenType *ty
         return n;
     }
     *type = TOKEN_OTHER;
-    return UnclassedRun(iface, text);
+    return CountLeading(text, [&sets](char16_t c) { return !sets.Known(c); });
 }
 
 }  // namespace
@@ -57,5 +55,5 @@ extern "C" NLPDA_EXPORT int32_t DA_GetToken(LangInterface *iface, const char16_t
     if (type == nullptr) return 0;
     *type = TOKEN_OTHER;
     if (iface == nullptr || text == nullptr) return 0;
-    return nlpda::CutToken(iface, text, type);
+    return nlpda::WithSegmentSets(iface, [text, type](const auto &sets) { return nlpda::CutToken(sets, text, type); });
 }

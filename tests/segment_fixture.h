@@ -1,0 +1,40 @@
+// An interface whose character sets hold the module's characters at other
+// addresses, for the segmentation tests: the steps answer the module's own
+// sets from a table and any other set from its text, and both must agree.
+#pragma once
+
+#include <string>
+
+#include "lang/lang.h"
+#include "tree_fixture.h"
+
+namespace nlpda_test {
+
+class CopiedSets {
+  public:
+    CopiedSets()
+        : punct_(nlpda::kPunctChars), open_punct_(nlpda::kOpenPunctChars),
+          long_break_(nlpda::kLongBreakChars), digits_(nlpda::kDigitChars), space_(nlpda::kSpaceChars),
+          currency_(nlpda::kCurrencyChars) {}
+
+    // The test interface with every set replaced by its copy.
+    LangInterface Interface() const {
+        LangInterface iface = TestInterface();
+        iface.punct_chars = punct_.c_str();
+        iface.open_punct_chars = open_punct_.c_str();
+        iface.long_break_chars = long_break_.c_str();
+        iface.digit_chars = digits_.c_str();
+        iface.space_chars = space_.c_str();
+        iface.currency_chars = currency_.c_str();
+        return iface;
+    }
+
+  private:
+    std::u16string punct_, open_punct_, long_break_, digits_, space_, currency_;
+};
+
+// Units put after the one under test: none, a letter, a digit, an opening
+// mark, a blank, a currency sign above Latin-1 and a letter outside the class.
+inline constexpr char16_t kFollowers[] = {0, u'a', u'5', u'(', u' ', 0x20AC, 0x00F6};
+
+}  // namespace nlpda_test

@@ -2,6 +2,7 @@
 // rings, and the classes (and sonority steps) of every phone the module names.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include <nuv_utils.h>
@@ -84,6 +85,8 @@ struct ClassMembers {
 constexpr const char *kVowelLetters = "iyɨʉɯuɪʏʊeøɘɵɤoəɛœɜɞʌɔæɐaɶɑɒ";
 constexpr const char *kApproximantLetters = "ʋɹɻjɰwɥlɭʎʟ";
 constexpr const char *kNasalLetters = "mɱnɳɲŋɴ";
+// Voiced plosives, fricatives, trills, taps and flaps.
+constexpr const char *kVoicedObstruentLetters = "bdɖɟɡgɢβvðzʒʐʝɣʁʕɦrʀɾɽɺ";
 
 constexpr ClassMembers kClasses[] = {
     {"vowel", IsIPAVowel, kVowelLetters},
@@ -99,6 +102,28 @@ TEST(IpaClasses, ClassesHoldTheirChartLettersOnly) {
             const bool member = members.find(unit) != std::u16string::npos;
             EXPECT_EQ(cls.test(unit) != 0, member) << cls.label << " U+" << std::hex << int(unit);
         }
+    }
+}
+
+// Every code unit, not only the chart's: the classes hold their letters and
+// nothing else, wherever in the 16-bit range a unit lies.
+TEST(IpaClasses, EveryCodeUnitAgreesWithTheChartLetters) {
+    const std::u16string vowels = U16(kVowelLetters);
+    const std::u16string approximants = U16(kApproximantLetters);
+    const std::u16string nasals = U16(kNasalLetters);
+    const std::u16string voiced = vowels + approximants + nasals + U16(kVoicedObstruentLetters);
+    for (uint32_t code = 0; code <= 0xFFFF; ++code) {
+        const auto unit = static_cast<char16_t>(code);
+        const auto in = [unit](const std::u16string &letters) {
+            return unit != 0 && letters.find(unit) != std::u16string::npos;
+        };
+        ASSERT_EQ(IsIPAVowel(unit) != 0, in(vowels)) << "U+" << std::hex << code;
+        ASSERT_EQ(IsIPAApproximant(unit) != 0, in(approximants)) << "U+" << std::hex << code;
+        ASSERT_EQ(IsIPANasal(unit) != 0, in(nasals)) << "U+" << std::hex << code;
+        const char16_t alone[] = {unit, 0};
+        ASSERT_EQ(IsIPAVoiced(alone) != 0, in(voiced)) << "U+" << std::hex << code;
+        const char16_t ringed[] = {unit, u'\u0325', 0};
+        ASSERT_EQ(IsIPAVoiced(ringed), 0) << "U+" << std::hex << code;
     }
 }
 

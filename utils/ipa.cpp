@@ -1,6 +1,9 @@
 // IPA classes of phone names: vowels, approximants, nasals and voicing, each
-// decided by the first code unit of the name from the IPA chart.
+// decided by the first code unit of the name from the IPA chart. The chart's
+// letters are listed once below; a table made from them at compile time
+// answers each question with one load.
 #include <cstddef>
+#include <cstdint>
 
 #include "nuv_utils.h"
 
@@ -30,11 +33,53 @@ constexpr char16_t kVoicedObstruentsAndRhotics[] = {
 constexpr char16_t kRingBelow = u'\u0325';
 constexpr char16_t kRingAbove = u'\u030A';
 
+// The classes of one code unit, as bits.
+enum IpaClassBit : uint8_t {
+    kVowelBit = 1U << 0,
+    kApproximantBit = 1U << 1,
+    kNasalBit = 1U << 2,
+    kVoicedBit = 1U << 3,  // any of the four letter lists
+};
+
 template <size_t N>
-constexpr bool IsIn(const char16_t (&set)[N], char16_t unit) {
-    for (char16_t member : set)
-        if (member == unit) return true;
-    return false;
+constexpr char16_t HighestOf(const char16_t (&letters)[N]) {
+    char16_t highest = 0;
+    for (char16_t letter : letters)
+        if (letter > highest) highest = letter;
+    return highest;
+}
+
+constexpr char16_t Higher(char16_t a, char16_t b) { return a > b ? a : b; }
+
+// The table covers every unit up to the highest letter of the lists (β,
+// U+03B2); units above it belong to no class.
+constexpr size_t kClassedUnits =
+    size_t{Higher(Higher(HighestOf(kVowels), HighestOf(kApproximants)),
+                  Higher(HighestOf(kNasals), HighestOf(kVoicedObstruentsAndRhotics)))} + 1;
+
+struct IpaClassTable {
+    uint8_t bits[kClassedUnits];
+};
+
+template <size_t N>
+constexpr void MarkMembers(IpaClassTable &table, const char16_t (&letters)[N], uint8_t bit) {
+    for (char16_t letter : letters) table.bits[letter] = static_cast<uint8_t>(table.bits[letter] | bit);
+}
+
+constexpr IpaClassTable MakeIpaClassTable() {
+    IpaClassTable table{};
+    MarkMembers(table, kVowels, kVowelBit | kVoicedBit);
+    MarkMembers(table, kApproximants, kApproximantBit | kVoicedBit);
+    MarkMembers(table, kNasals, kNasalBit | kVoicedBit);
+    MarkMembers(table, kVoicedObstruentsAndRhotics, kVoicedBit);
+    return table;
+}
+
+// The class bits of every unit the table covers, made from the lists above.
+constexpr IpaClassTable kIpaClasses = MakeIpaClassTable();
+
+constexpr bool HasClass(char16_t unit, uint8_t bit) {
+    return unit < kClassedUnits && (kIpaClasses.bits[unit] & bit) != 0;
 }
 
 bool HasDevoicingMark(const char16_t *name) {
@@ -43,20 +88,15 @@ bool HasDevoicingMark(const char16_t *name) {
     return false;
 }
 
-bool IsVoicedUnit(char16_t unit) {
-    return IsIn(kVowels, unit) || IsIn(kApproximants, unit) || IsIn(kNasals, unit) ||
-           IsIn(kVoicedObstruentsAndRhotics, unit);
-}
-
 }  // namespace
 
-extern "C" int IsIPAVowel(char16_t unit) { return IsIn(kVowels, unit) ? 1 : 0; }
+extern "C" int IsIPAVowel(char16_t unit) { return HasClass(unit, kVowelBit) ? 1 : 0; }
 
-extern "C" int IsIPAApproximant(char16_t unit) { return IsIn(kApproximants, unit) ? 1 : 0; }
+extern "C" int IsIPAApproximant(char16_t unit) { return HasClass(unit, kApproximantBit) ? 1 : 0; }
 
-extern "C" int IsIPANasal(char16_t unit) { return IsIn(kNasals, unit) ? 1 : 0; }
+extern "C" int IsIPANasal(char16_t unit) { return HasClass(unit, kNasalBit) ? 1 : 0; }
 
 extern "C" int IsIPAVoiced(const char16_t *name) {
     if (name == nullptr) return 0;
-    return IsVoicedUnit(name[0]) && !HasDevoicingMark(name) ? 1 : 0;
+    return HasClass(name[0], kVoicedBit) && !HasDevoicingMark(name) ? 1 : 0;
 }

@@ -10,4 +10,10 @@ if(TARGET nlpda)
               -P ${NLPDA_CLI_DATA}/run_case.cmake)
     set_tests_properties(nlpda_cli_${case} PROPERTIES TIMEOUT 120)
   endforeach()
+
+  # --jobs N prints what --jobs 1 does, in the same order.
+  add_test(NAME nlpda_cli_jobs_match_one_job
+    COMMAND ${CMAKE_COMMAND} -DNLPDA=$<TARGET_FILE:nlpda> -DDATA=${NLPDA_CLI_DATA}
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/nlpda_cli_jobs -P ${NLPDA_CLI_DATA}/compare_jobs.cmake)
+  set_tests_properties(nlpda_cli_jobs_match_one_job PROPERTIES TIMEOUT 300)
 endif()

@@ -53,6 +53,17 @@ TEST(Options, ChoosesTheInput) {
     EXPECT_EQ(Parse({"--", "-5", "--ssml"}).texts, (std::vector<std::string>{"-5", "--ssml"}));
 }
 
+TEST(Options, ReadsTheNumberOfJobs) {
+    EXPECT_EQ(Parse({}).jobs, 1u);
+    EXPECT_EQ(Parse({"--jobs", "3"}).jobs, 3u);
+    EXPECT_EQ(Parse({"-j", "1"}).jobs, 1u);
+    EXPECT_EQ(Parse({"--jobs=256"}).jobs, 256u);
+    EXPECT_GE(Parse({"--jobs", "0"}).jobs, 1u);  // one per core
+    for (const char *bad : {"-1", "x", "", "2x", "257", "99999999999999999999999", " 2", "+2"})
+        EXPECT_NE(ParseError({"--jobs", bad}).find("--jobs needs a number of threads from 0 to 256"), std::string::npos)
+            << '"' << bad << '"';
+}
+
 TEST(Options, UsageErrors) {
     EXPECT_NE(ParseError({"--colour"}).find("unknown option --colour"), std::string::npos);
     EXPECT_NE(ParseError({"--format", "xml"}).find("unknown --format"), std::string::npos);
@@ -64,9 +75,10 @@ TEST(Options, UsageErrors) {
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
     for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
-                               "--format ipa", "--format json", "--verbose", "--help", "--version"})
+                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
+    EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);
 }
 
 class FrontEndTest : public testing::Test {
@@ -164,6 +176,88 @@ TEST_F(FrontEndTest, EarlierUtterancesArePrintedBeforeALaterError) {
     EXPECT_EQ(Run({"--no-g2p", "--format", "ipa", "du. \xFF"}), 2);
     EXPECT_EQ(out_.str(), "⟨du⟩ ‖\n");
     EXPECT_NE(err_.str().find("byte offset 4"), std::string::npos);
+}
+
+// Many utterances of every kind: known and unknown words, numbers, passed-over
+// text, questions, blank lines and long lines.
+std::string ManyUtterances(std::size_t count) {
+    std::string text;
+    for (std::size_t n = 0; n < count; ++n) {
+        switch (n % 6) {
+            case 0: text += "Kom du " + std::to_string(n % 28 + 1) + ". maj? "; break;
+            case 1: text += "Hund og kat ½ kg, du. "; break;
+            case 2: text += "Tre du maj!\n\n"; break;
+            case 3: text += "Du " + std::to_string(n * 7919) + " kom.\n"; break;
+            case 4:
+                for (int word = 0; word < 40; ++word) text += "du kom ";
+                text += "maj. ";
+                break;
+            default: text += "(ö) «Kom» du… tre? "; break;
+        }
+    }
+    return text;
+}
+
+class JobsTest : public FrontEndTest {
+  protected:
+    // stdout, stderr and the exit code of a run with the options and jobs.
+    std::string RunWith(std::vector<const char *> args, const char *jobs) {
+        args.insert(args.begin(), {"--jobs", jobs});
+        const int code = Run(args);
+        return "exit " + std::to_string(code) + "\n--- stdout\n" + out_.str() + "--- stderr\n" + err_.str();
+    }
+
+    std::string WriteInput(const std::string &name, const std::string &text) {
+        const std::string path = testing::TempDir() + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+TEST_F(JobsTest, ManyJobsPrintWhatOneDoesInTheSameOrder) {
+    const std::string input = WriteInput("nlpda_jobs_input.txt", ManyUtterances(700));
+    for (const char *format : {"table", "ipa", "json"}) {
+        const std::vector<const char *> args = {"--no-g2p", "--verbose", "--lexicon", lexicon_.c_str(), "--format",
+                                                format,     "-f",        input.c_str()};
+        const std::string one = RunWith(args, "1");
+        ASSERT_EQ(one.rfind("exit 0\n", 0), 0u) << one.substr(0, 500);
+        for (const char *jobs : {"2", "4", "7"}) EXPECT_EQ(RunWith(args, jobs), one) << format << ", " << jobs << " jobs";
+    }
+}
+
+TEST_F(JobsTest, ManyJobsStopAtTheSameInputError) {
+    const std::string input = WriteInput("nlpda_jobs_bad.txt", ManyUtterances(300) + "Tr\xC3(e. " + ManyUtterances(300));
+    const std::vector<const char *> args = {"--no-g2p", "--format", "ipa", "-f", input.c_str()};
+    const std::string one = RunWith(args, "1");
+    ASSERT_EQ(one.rfind("exit 2\n", 0), 0u) << one.substr(0, 500);
+    ASSERT_NE(one.find("invalid UTF-8 at byte offset"), std::string::npos);
+    EXPECT_EQ(RunWith(args, "4"), one);
+}
+
+TEST_F(JobsTest, ManyJobsReadSsmlAsOneDoes) {
+    std::string ssml = "<speak>";
+    for (int n = 0; n < 300; ++n) {
+        ssml += "<s>Kom <say-as interpret-as=\"ordinal\">" + std::to_string(n % 31 + 1) +
+                "</say-as> maj<break time=\"300ms\"/> <sub alias=\"hund\">vovse</sub>?</s>";
+        if (n % 10 == 0) ssml += "<p xml:lang=\"en-GB\">dog</p>tre du.";
+    }
+    ssml += "</speak>";
+    const std::string input = WriteInput("nlpda_jobs_input.ssml", ssml);
+    for (const char *format : {"table", "json"}) {
+        const std::vector<const char *> args = {"--no-g2p", "--verbose", "--lexicon", lexicon_.c_str(), "--format",
+                                                format,     "-f",        input.c_str()};
+        const std::string one = RunWith(args, "1");
+        ASSERT_EQ(one.rfind("exit 0\n", 0), 0u) << one.substr(0, 500);
+        EXPECT_EQ(RunWith(args, "3"), one) << format;
+    }
+}
+
+TEST_F(JobsTest, ManyJobsShareTheFallback) {
+    const std::string input = WriteInput("nlpda_jobs_g2p.txt", ManyUtterances(120) + " Solen skinner på huset.");
+    const std::vector<const char *> args = {"--format", "ipa", "-f", input.c_str()};
+    const std::string one = RunWith(args, "1");
+    ASSERT_EQ(one.rfind("exit 0\n", 0), 0u) << one.substr(0, 500);
+    EXPECT_EQ(RunWith(args, "4"), one);
 }
 
 }  // namespace

@@ -3,15 +3,22 @@
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "danish_case.h"
+#include "fallback_cache.h"
 #include "input_error.h"
 #include "lexicon_file.h"
 #include "phone_alphabet.h"
 #include "pron_lookup.h"
 #include "rules_file.h"
+#include "utf.h"
 
 namespace nlpda_tool {
 namespace {
@@ -91,6 +98,23 @@ TEST(LexiconFile, LooksUpAsWrittenThenLowerCased) {
     EXPECT_EQ(*lexicon.Find(u"Ole"), "o:1 l @");  // the written form first
     EXPECT_EQ(*lexicon.Find(u"OLE"), "o l e");
     EXPECT_EQ(lexicon.Find(u"Ørre"), nullptr);
+}
+
+TEST(LexiconFile, LooksUpLongWordsLowerCasedToo) {
+    const std::u16string stem(100, u'a');
+    Lexicon lexicon;
+    lexicon.Add(stem + u"æble", "E:1 b l @");
+    ASSERT_NE(lexicon.Find(stem + u"ÆBLE"), nullptr);
+    EXPECT_EQ(*lexicon.Find(stem + u"ÆBLE"), "E:1 b l @");
+    EXPECT_EQ(lexicon.Find(stem + u"ÆBL"), nullptr);
+}
+
+TEST(DanishCase, TellsWordsLowerCasingWouldChange) {
+    EXPECT_TRUE(HasDanishCapital(u"hUnd"));
+    EXPECT_TRUE(HasDanishCapital(u"ørreD"));
+    EXPECT_TRUE(HasDanishCapital(u"Åen"));
+    EXPECT_FALSE(HasDanishCapital(u"æble ×÷ß1-"));
+    EXPECT_FALSE(HasDanishCapital(u""));
 }
 
 TEST(LexiconFile, MalformedLinesNameFileAndLine) {
@@ -177,6 +201,65 @@ TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
     PronLookup lookup(&lexicon, nullptr);
     EXPECT_EQ(lookup.Find(u"kat"), nullptr);
     EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kNone);
+}
+
+// A fallback several threads may call: counts its calls per word.
+class ThreadSafeCountingG2p : public G2p {
+  public:
+    std::optional<std::string> Pronounce(std::u16string_view word) override {
+        const std::lock_guard<std::mutex> hold(lock_);
+        ++calls_[std::u16string(word)];
+        if (word == u"ukendt") return std::nullopt;
+        return word.size() % 2 == 0 ? "a1" : "e1 n";
+    }
+    std::map<std::u16string, int> calls() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return calls_;
+    }
+
+  private:
+    std::mutex lock_;
+    std::map<std::u16string, int> calls_;
+};
+
+TEST(FallbackCache, ThreadsSharingItAskTheFallbackOncePerWord) {
+    const std::vector<std::u16string> words = {u"hus", u"have", u"ukendt", u"bil", u"cykel", u"ø", u"tog"};
+    ThreadSafeCountingG2p g2p;
+    FallbackCache cache(&g2p);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            PronLookup lookup(nullptr, cache);
+            for (int round = 0; round < 200; ++round) {
+                const std::u16string &word = words[(round + t) % words.size()];
+                const std::string *pron = lookup.Find(word);
+                const bool right = word == u"ukendt" ? pron == nullptr
+                                                     : pron != nullptr && *pron == (word.size() % 2 == 0 ? "a1" : "e1 n");
+                if (!right) ++wrong;
+            }
+        });
+    }
+    for (std::thread &thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    const std::map<std::u16string, int> calls = g2p.calls();
+    EXPECT_EQ(calls.size(), words.size());
+    for (const auto &[word, count] : calls) EXPECT_EQ(count, 1) << EncodeUtf8(word);
+}
+
+TEST(FallbackCache, StaysBoundedOverALargeVocabulary) {
+    CountingG2p g2p;
+    FallbackCache cache(&g2p);
+    std::string pron;
+    for (std::size_t i = 0; i < 2 * kMaxCachedPronunciations; ++i)
+        ASSERT_TRUE(cache.Find(u"ord" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                   std::u16string(1, static_cast<char16_t>(0x4E00 + i / 26)),
+                               &pron));
+    EXPECT_EQ(pron, "a1");
+    // the first word was let go on the way and is asked anew
+    const int before = g2p.calls;
+    ASSERT_TRUE(cache.Find(u"orda一", &pron));
+    EXPECT_EQ(g2p.calls, before + 1);
 }
 
 }  // namespace

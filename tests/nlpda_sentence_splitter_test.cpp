@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "byte_source.h"
+#include "plain_text_framer.h"
 #include "sentence_splitter.h"
 
 namespace nlpda_tool {
@@ -140,6 +141,90 @@ TEST(Splitter, ReadsOnlyWhatTheNextUtteranceNeeds) {
     ASSERT_TRUE(splitter.Next(&raw));
     EXPECT_EQ(raw.bytes, "Først.");
     EXPECT_LT(splitter.bytes_read(), 16u);
+}
+
+TEST(Splitter, ManyShortSentencesOverManyReadBlocks) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (int n = 0; text.size() < 5 * kMaxUtteranceBytes * 4; ++n) {
+        std::string sentence = (n == 0 ? "" : " ") + std::string("Linje ") + std::to_string(n) + " den " +
+                               std::to_string(n % 28 + 1) + ". maj" + (n % 3 == 0 ? "?" : ".");
+        text += sentence;
+        expected.push_back(std::move(sentence));
+    }
+    for (const std::size_t step : {std::size_t{7}, std::size_t{4096}, std::size_t{1} << 20}) {
+        TrickleSource source(text, step);
+        const std::vector<RawUtterance> utterances = Split(source);
+        EXPECT_EQ(Texts(utterances), expected) << "reading " << step << " at a time";
+        std::uint64_t offset = 0;
+        for (const RawUtterance &raw : utterances) {
+            ASSERT_EQ(raw.byte_offset, offset);
+            offset += raw.bytes.size();
+        }
+    }
+}
+
+// After a cut forced by the length limit, the next utterance starts afresh:
+// what stood before the cut neither makes a number of a period's left
+// neighbour nor a word of an abbreviation's.
+TEST(Splitter, AForcedCutStartsTheNextUtteranceAfresh) {
+    const std::string run(kMaxUtteranceBytes - 1, 'x');
+    {
+        StringSource source(run + "3. maj", "text");
+        EXPECT_EQ(Texts(Split(source)), (std::vector<std::string>{run + "3", ".", " maj"}));
+    }
+    {
+        // the first read ends at "kl.", so the limit cuts before the period is judged
+        TrickleSource source(run + "xkl. Ti", run.size() + 4);
+        EXPECT_EQ(Texts(Split(source, {"kl."})), (std::vector<std::string>{run + "x", "kl. Ti"}));
+    }
+}
+
+TEST(Splitter, TellsWhetherTheNextUtteranceIsReadAlready) {
+    StringSource source("Hej. Du. Ja", "text");  // read whole at the first read; its end takes another
+    SentenceSplitter splitter(source, {});
+    EXPECT_FALSE(splitter.AnswersWithoutReading());  // nothing read yet
+    RawUtterance raw;
+    ASSERT_TRUE(splitter.Next(&raw));
+    EXPECT_EQ(raw.bytes, "Hej.");
+    EXPECT_TRUE(splitter.AnswersWithoutReading());
+    ASSERT_TRUE(splitter.Next(&raw));
+    EXPECT_EQ(raw.bytes, " Du.");
+    EXPECT_FALSE(splitter.AnswersWithoutReading());  // " Ja" may go on
+    ASSERT_TRUE(splitter.Next(&raw));
+    EXPECT_EQ(raw.bytes, " Ja");
+    EXPECT_TRUE(splitter.AnswersWithoutReading());  // the end is known
+    EXPECT_FALSE(splitter.Next(&raw));
+}
+
+TEST(Framer, NumbersUtterancesThatHoldTextAndPassesOverWhiteSpace) {
+    StringSource source("\xEF\xBB\xBFHej.\n\n  \n\nEn to.\nTre", "text");
+    PlainTextFramer framer(source, {});
+    FramedUtterance framed;
+    std::vector<std::string> seen;
+    while (framer.Next(&framed)) {
+        seen.push_back(std::to_string(framed.number) + "@" + std::to_string(framed.line) + ":" +
+                       std::to_string(framed.column) + "+" + std::to_string(framed.first_char) + " " +
+                       framed.raw.bytes.substr(framed.mark_bytes));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1@1:1+1 Hej.", "2@4:1+10 \nEn to.", "3@5:7+17 \nTre"}));
+}
+
+TEST(Framer, LooksAheadPastWhiteSpaceWithoutLosingIt) {
+    StringSource source("Et.\n\n   \n\nTo. Tre", "text");
+    PlainTextFramer framer(source, {});
+    FramedUtterance framed;
+    ASSERT_TRUE(framer.Next(&framed));
+    EXPECT_EQ(framed.raw.bytes, "Et.");
+    EXPECT_TRUE(framer.AnswersWithoutReading());  // the blank stretch is passed over, "To." is there
+    ASSERT_TRUE(framer.Next(&framed));
+    EXPECT_EQ(framed.number, 2u);
+    EXPECT_EQ(framed.line, 4u);
+    EXPECT_EQ(framed.raw.bytes, "\nTo.");
+    EXPECT_FALSE(framer.AnswersWithoutReading());
+    ASSERT_TRUE(framer.Next(&framed));
+    EXPECT_EQ(framed.raw.bytes, " Tre");
+    EXPECT_FALSE(framer.Next(&framed));
 }
 
 }  // namespace

@@ -129,5 +129,71 @@ TEST_F(PlainTextTest, NulIsPassedOver) {
     EXPECT_EQ(utterances[0].passed_over[0].span.offset, 2u);
 }
 
+TEST_F(PlainTextTest, BuilderThatOmitsSpansMakesTheSameTokensAndWords) {
+    const char *text = "Kom du 3. maj? Hej ½ kg, (ö) ja.";
+    std::vector<Utterance> with_spans = Read(text);
+    const nlpda_tool::TokenTreeBuilder without(host_->iface(), nlpda_tool::SpanFeatures::kOmit);
+    builder_ = std::make_unique<nlpda_tool::TokenTreeBuilder>(without);
+    std::vector<Utterance> without_spans = Read(text);
+    ASSERT_EQ(with_spans.size(), without_spans.size());
+    for (std::size_t u = 0; u < with_spans.size(); ++u) {
+        Item spanned = with_spans[u].root.get();
+        Item plain = without_spans[u].root.get();
+        std::vector<std::string> spanned_tokens;
+        for (Item token : ItemsTagged(spanned, TokenTagName())) {
+            spanned_tokens.push_back(nlpda_tool::FeatureUtf8(token, "type") + ":" +
+                                     nlpda_tool::FeatureUtf8(item_daughter(token), "text"));
+        }
+        std::vector<std::string> plain_tokens;
+        for (Item token : ItemsTagged(plain, TokenTagName())) {
+            EXPECT_FALSE(item_feat_present(token, "offset"));
+            EXPECT_FALSE(item_feat_present(token, "length"));
+            plain_tokens.push_back(nlpda_tool::FeatureUtf8(token, "type") + ":" +
+                                   nlpda_tool::FeatureUtf8(item_daughter(token), "text"));
+        }
+        EXPECT_EQ(plain_tokens, spanned_tokens);
+        EXPECT_EQ(without_spans[u].passed_over.size(), with_spans[u].passed_over.size());
+        Process(spanned);
+        Process(plain);
+        std::vector<std::string> spanned_words;
+        for (const auto &word : Spoken(spanned)) spanned_words.push_back(word.text + "/" + word.flag + "/" + word.delay);
+        std::vector<std::string> plain_words;
+        for (const auto &word : Spoken(plain)) plain_words.push_back(word.text + "/" + word.flag + "/" + word.delay);
+        EXPECT_EQ(plain_words, spanned_words);
+    }
+}
+
+TEST(ItemFeatures, SpansAreWrittenInDecimalWhateverTheirSize) {
+    nlpda_tool::UttPtr root(utt_create());
+    ASSERT_TRUE(root);
+    const struct {
+        nlpda_tool::SourceSpan span;
+        const char *offset;
+        const char *length;
+    } cases[] = {
+        {{0, 0}, "0", "0"},
+        {{9, 10}, "9", "10"},
+        {{1234567, 1}, "1234567", "1"},
+        {{18446744073709551615u, 18446744073709551614u}, "18446744073709551615", "18446744073709551614"},
+    };
+    for (const auto &c : cases) {
+        Item item = nlpda_tool::AddDaughter(root.get());
+        nlpda_tool::SetSpan(item, c.span);
+        EXPECT_EQ(nlpda_tool::FeatureUtf8(item, "offset"), c.offset);
+        EXPECT_EQ(nlpda_tool::FeatureUtf8(item, "length"), c.length);
+    }
+}
+
+TEST(ItemFeatures, LongValuesAreStoredWhole) {
+    nlpda_tool::UttPtr root(utt_create());
+    ASSERT_TRUE(root);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{63}, std::size_t{64}, std::size_t{1000}}) {
+        const std::u16string value(size, u'ø');
+        const std::u16string longer = value + u"rest";
+        nlpda_tool::SetFeature(root.get(), "name", std::u16string_view(longer).substr(0, size));
+        EXPECT_EQ(std::u16string(item_feat_wstring(root.get(), "name")), value) << size;
+    }
+}
+
 }  // namespace
 }  // namespace nlpda_test

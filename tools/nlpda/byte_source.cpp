@@ -1,6 +1,7 @@
 #include "byte_source.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +51,20 @@ FileSource FileSource::Open(const std::string &path) {
 
 FileSource FileSource::Stdin() { return FileSource(STDIN_FILENO, false, kStdinName); }
 
+bool FileSource::WaitForInput() const {
+    pollfd watched[] = {{fd_, POLLIN, 0}, {stop_->fd(), POLLIN, 0}};
+    for (;;) {
+        if (poll(watched, 2, -1) >= 0) {
+            if (watched[1].revents != 0) return false;
+            if (watched[0].revents != 0) return true;
+            continue;
+        }
+        if (errno != EINTR) throw InputError(name_ + ": cannot be read: " + std::strerror(errno));
+    }
+}
+
 std::size_t FileSource::Read(char *buffer, std::size_t capacity) {
+    if (stop_ != nullptr && !WaitForInput()) return 0;
     for (;;) {
         const ssize_t got = read(fd_, buffer, capacity);
         if (got >= 0) return static_cast<std::size_t>(got);

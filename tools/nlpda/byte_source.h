@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "stop_signal.h"
+
 namespace nlpda_tool {
 
 class ByteSource {
@@ -20,6 +22,9 @@ class ByteSource {
     virtual std::optional<std::uint64_t> Size() const { return std::nullopt; }
     // What error messages call the input.
     virtual const std::string &name() const = 0;
+    // From now on a Read that waits for input gives up, returning 0, once the
+    // signal (borrowed; null: none) is raised. Sources that never wait ignore it.
+    virtual void StopOn(const StopSignal *) {}
 };
 
 // A file descriptor: stdin, or a file the source opens and closes.
@@ -35,13 +40,19 @@ class FileSource : public ByteSource {
     std::size_t Read(char *buffer, std::size_t capacity) override;
     std::optional<std::uint64_t> Size() const override { return size_; }
     const std::string &name() const override { return name_; }
+    void StopOn(const StopSignal *signal) override { stop_ = signal; }
 
   private:
     FileSource(int fd, bool owned, std::string name);
+    // Waits until the descriptor has input (or its end) or the stop signal
+    // is raised; false for the signal.
+    bool WaitForInput() const;
+
     int fd_;
     bool owned_;
     std::string name_;
     std::optional<std::uint64_t> size_;
+    const StopSignal *stop_ = nullptr;
 };
 
 // Text held in memory (the TEXT arguments).
@@ -65,6 +76,7 @@ class PrefixedSource : public ByteSource {
     std::size_t Read(char *buffer, std::size_t capacity) override;
     std::optional<std::uint64_t> Size() const override { return rest_.Size(); }
     const std::string &name() const override { return rest_.name(); }
+    void StopOn(const StopSignal *signal) override { rest_.StopOn(signal); }
 
   private:
     std::string prefix_;

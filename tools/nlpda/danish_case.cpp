@@ -19,6 +19,12 @@ char16_t DanishLowerCase(char16_t unit) {
     return IsCapital(unit) ? static_cast<char16_t>(unit + kCaseOffset) : unit;
 }
 
+bool HasDanishCapital(std::u16string_view word) {
+    for (const char16_t unit : word)
+        if (IsCapital(unit)) return true;
+    return false;
+}
+
 std::u16string DanishLowerCase(std::u16string_view word) {
     std::u16string lower(word);
     for (char16_t &unit : lower) unit = DanishLowerCase(unit);

@@ -10,4 +10,7 @@ namespace nlpda_tool {
 char16_t DanishLowerCase(char16_t unit);
 std::u16string DanishLowerCase(std::u16string_view word);
 
+// Whether lower-casing would change the word.
+bool HasDanishCapital(std::u16string_view word);
+
 }  // namespace nlpda_tool

@@ -3,22 +3,28 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "byte_source.h"
 #include "espeak_g2p.h"
+#include "fallback_cache.h"
 #include "input_error.h"
+#include "internal_error.h"
 #include "lexicon_file.h"
-#include "module_host.h"
 #include "options.h"
-#include "output_format.h"
-#include "plain_text_reader.h"
+#include "ordered_run.h"
+#include "plain_text_framer.h"
 #include "progress_bar.h"
-#include "pron_lookup.h"
 #include "rules_file.h"
 #include "ssml_document.h"
 #include "ssml_reader.h"
+#include "stop_signal.h"
+#include "utterance_worker.h"
+#include "verbose_report.h"
 #include "version.h"
 
 namespace nlpda_tool {
@@ -26,12 +32,41 @@ namespace {
 
 constexpr char kArgumentsName[] = "<text>";
 constexpr std::size_t kDetectionBlock = 4096;
+// Batches in flight per job: enough that a slow batch, or a thread that is
+// slow to wake, does not hold up the others; few enough that memory stays
+// small (each batch holds at most kBatchBytes and one utterance of input).
+constexpr std::size_t kWindowPerJob = 8;
 
-// A failure of the front end itself rather than of its input.
-class InternalError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
+// Utterances handed to a worker together, so that the threads meet once
+// per batch rather than once per utterance: at most kBatchUtterances of
+// them or, past the first, kBatchBytes of plain text.
+constexpr std::size_t kBatchUtterances = 64;
+constexpr std::size_t kBatchBytes = 1 << 14;
+
+// Utterances on their way to a worker: framed plain text, which the worker
+// builds, or SSML trees the reader built.
+struct WorkBatch {
+    std::vector<FramedUtterance> framed;
+    std::vector<Utterance> built;
+    std::uint64_t bytes_read = 0;  // of the input when the last utterance was cut
 };
+
+// What the writer prints for one utterance.
+struct RenderedUtterance {
+    std::string report;  // --verbose lines
+    std::string output;
+};
+
+// A batch ready for the writer: what its utterances print, in order, up to
+// the first that failed, and that failure.
+struct RenderedBatch {
+    std::vector<RenderedUtterance> utterances;
+    std::exception_ptr error;
+    std::optional<std::uint64_t> bytes_read;  // for the progress bar
+};
+
+// Ends the SSML reader's walk when the run has stopped.
+struct ReadingStopped {};
 
 class FrontEnd {
   public:
@@ -46,8 +81,8 @@ class FrontEnd {
         PrefixedSource input(std::move(head), *source);
         const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
-        if (ssml) ReadSsml(input);
-        else ReadPlainText(input);
+        if (options_.jobs > 1) RunParallel(input, ssml);
+        else RunSerial(input, ssml);
         progress_.reset();
     }
 
@@ -61,12 +96,12 @@ class FrontEnd {
             std::string error;
             g2p_ = EspeakG2p::Create(&error);
             if (!g2p_) err_ << "nlpda: warning: no espeak-ng fallback: " << error << '\n';
+            else fallback_.emplace(g2p_.get());
         }
-        lookup_ = std::make_unique<PronLookup>(&lexicon_, g2p_.get());
-        std::string error;
-        host_ = ModuleHost::Create(lookup_.get(), rules_ ? rules_->text.c_str() : nullptr, &error);
-        if (!host_) throw InternalError(error);
-        builder_.emplace(host_->iface());
+        settings_.lexicon = &lexicon_;
+        settings_.fallback = fallback_ ? &*fallback_ : nullptr;
+        settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
+        settings_.format = options_.format;
     }
 
     std::unique_ptr<ByteSource> OpenInput() const {
@@ -100,45 +135,160 @@ class FrontEnd {
         return ssml;
     }
 
-    void ReadPlainText(ByteSource &input) {
-        PlainTextReader reader(input, rules_ ? rules_->abbreviations : std::vector<std::string>(), *builder_,
-                               host_->replacer());
-        Utterance utterance;
-        while (reader.Next(&utterance)) {
-            Process(utterance, input.name());
-            progress_->Update(reader.bytes_read());
+    std::vector<std::string> Abbreviations() const {
+        return rules_ ? rules_->abbreviations : std::vector<std::string>();
+    }
+
+    static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
+        return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
+    }
+
+    // One utterance at a time, each printed before the next is read.
+    void RunSerial(ByteSource &input, bool ssml) {
+        const UtteranceWorker worker(settings_);
+        if (ssml) {
+            const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
+            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
+            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
+            return;
+        }
+        PlainTextFramer framer(input, Abbreviations());
+        FramedUtterance framed;
+        while (framer.Next(&framed)) {
+            Utterance utterance = worker.BuildPlain(framed, input.name());
+            Finish(worker, utterance, input.name());
+            progress_->Update(framer.bytes_read());
         }
     }
 
-    void ReadSsml(ByteSource &input) {
-        const std::unique_ptr<SsmlDocument> document = SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
-        SsmlReader reader(*document, *builder_, host_->replacer(), host_->converter());
-        reader.Read([&](Utterance &&utterance) { Process(utterance, input.name()); });
-    }
-
-    void Process(Utterance &utterance, const std::string &name) {
-        LangInterface *iface = host_->iface();
-        Item root = utterance.root.get();
-        iface->Token2Word(iface, root);
-        iface->Word2Phrase(iface, root);
-        iface->Word2Phone(iface, root);
-        if (options_.verbose) Report(utterance, name);
-        switch (options_.format) {
-            case OutputFormat::kTable: WriteTable(utterance, iface->lang_tag, out_); break;
-            case OutputFormat::kIpa: WriteIpa(utterance, iface->lang_tag, out_); break;
-            case OutputFormat::kJson: WriteJson(utterance, out_); break;
+    void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
+        worker.RunSteps(utterance);
+        if (options_.verbose) {
+            progress_->Clear();
+            err_ << VerboseReport(utterance, name);
         }
+        worker.Render(utterance, out_);
         out_.flush();
         if (!out_) throw InternalError("the output cannot be written");
     }
 
-    void Report(const Utterance &utterance, const std::string &name) {
-        progress_->Clear();
-        const std::string where = "nlpda: " + name + ": utterance " + std::to_string(utterance.number) + ": ";
-        for (const PassedOver &stretch : utterance.passed_over)
-            err_ << where << "passed over «" << stretch.text << "» (characters " << stretch.span.offset << " to "
-                 << stretch.span.offset + stretch.span.length << ")\n";
-        for (const std::string &note : utterance.notes) err_ << where << note << '\n';
+    // options_.jobs utterances at a time: this thread writes, one thread
+    // reads (and for SSML builds the trees), each of the others has a
+    // module of its own and builds, processes and renders utterances.
+    void RunParallel(ByteSource &input, bool ssml) {
+        std::vector<std::unique_ptr<UtteranceWorker>> workers;
+        for (std::size_t i = 0; i < options_.jobs; ++i) workers.push_back(std::make_unique<UtteranceWorker>(settings_));
+        std::unique_ptr<SsmlDocument> document;
+        std::unique_ptr<UtteranceWorker> ssml_builder;
+        if (ssml) {
+            document = ParseSsml(input);
+            ssml_builder = std::make_unique<UtteranceWorker>(settings_);
+        }
+        const std::string &name = input.name();
+        const StopSignal stop;
+
+        OrderedStages<WorkBatch, RenderedBatch> stages;
+        if (ssml) {
+            stages.produce = [&](const std::function<bool(WorkBatch &&)> &push) {
+                ProduceSsml(*document, *ssml_builder, push);
+            };
+        } else {
+            stages.produce = [&](const std::function<bool(WorkBatch &&)> &push) { ProducePlainText(input, push); };
+        }
+        stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
+        stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
+        stages.interrupt = [&] { stop.Raise(); };
+        input.StopOn(&stop);
+        try {
+            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages);
+        } catch (...) {
+            input.StopOn(nullptr);
+            out_.flush();
+            throw;
+        }
+        input.StopOn(nullptr);
+        out_.flush();
+        if (!out_) throw InternalError("the output cannot be written");
+    }
+
+    // A batch grows only while the next utterance is read already: where
+    // the input has to be waited for, what there is goes to work.
+    void ProducePlainText(ByteSource &input, const std::function<bool(WorkBatch &&)> &push) const {
+        PlainTextFramer framer(input, Abbreviations());
+        for (;;) {
+            WorkBatch batch;
+            std::size_t bytes = 0;
+            FramedUtterance framed;
+            while (batch.framed.size() < kBatchUtterances && bytes < kBatchBytes &&
+                   (batch.framed.empty() || framer.AnswersWithoutReading()) && framer.Next(&framed)) {
+                bytes += framed.raw.bytes.size();
+                batch.framed.push_back(std::move(framed));
+            }
+            if (batch.framed.empty()) return;
+            batch.bytes_read = framer.bytes_read();
+            if (!push(std::move(batch))) return;
+        }
+    }
+
+    static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,
+                            const std::function<bool(WorkBatch &&)> &push) {
+        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter());
+        WorkBatch batch;
+        try {
+            reader.Read([&](Utterance &&utterance) {
+                batch.built.push_back(std::move(utterance));
+                if (batch.built.size() < kBatchUtterances) return;
+                if (!push(std::exchange(batch, WorkBatch()))) throw ReadingStopped();
+            });
+        } catch (const ReadingStopped &) {
+            return;
+        }
+        if (!batch.built.empty()) push(std::move(batch));
+    }
+
+    RenderedBatch RenderBatch(const UtteranceWorker &worker, WorkBatch &batch, const std::string &name) const {
+        RenderedBatch rendered;
+        try {
+            for (const FramedUtterance &framed : batch.framed) {
+                Utterance utterance = worker.BuildPlain(framed, name);
+                rendered.utterances.push_back(RenderUtterance(worker, utterance, name));
+            }
+            for (Utterance &utterance : batch.built) {
+                rendered.utterances.push_back(RenderUtterance(worker, utterance, name));
+                utterance = Utterance();  // its tree goes now, not with the batch
+            }
+        } catch (...) {
+            rendered.error = std::current_exception();
+        }
+        if (!batch.framed.empty()) rendered.bytes_read = batch.bytes_read;
+        return rendered;
+    }
+
+    RenderedUtterance RenderUtterance(const UtteranceWorker &worker, Utterance &utterance,
+                                      const std::string &name) const {
+        worker.RunSteps(utterance);
+        RenderedUtterance rendered;
+        if (options_.verbose) rendered.report = VerboseReport(utterance, name);
+        std::ostringstream output;
+        worker.Render(utterance, output);
+        rendered.output = std::move(output).str();
+        return rendered;
+    }
+
+    // Flushes only when the next batch is not ready yet, so that output
+    // comes as soon as there is no more to add to it.
+    void Write(const RenderedBatch &rendered, bool more_ready) {
+        for (const RenderedUtterance &utterance : rendered.utterances) {
+            if (options_.verbose) {
+                progress_->Clear();
+                err_ << utterance.report;
+            }
+            out_ << utterance.output;
+        }
+        if (rendered.error) std::rethrow_exception(rendered.error);
+        if (!more_ready) out_.flush();
+        if (!out_) throw InternalError("the output cannot be written");
+        if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
     }
 
     const Options &options_;
@@ -147,9 +297,8 @@ class FrontEnd {
     Lexicon lexicon_;
     std::optional<RuleSet> rules_;
     std::unique_ptr<EspeakG2p> g2p_;
-    std::unique_ptr<PronLookup> lookup_;
-    std::unique_ptr<ModuleHost> host_;
-    std::optional<TokenTreeBuilder> builder_;
+    std::optional<FallbackCache> fallback_;
+    WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
 };
 

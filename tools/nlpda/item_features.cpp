@@ -1,10 +1,41 @@
 #include "item_features.h"
 
+#include <array>
+#include <limits>
 #include <new>
 
 #include "utf.h"
 
 namespace nlpda_tool {
+namespace {
+
+// Values shorter than this are terminated on the stack rather than in a string.
+constexpr std::size_t kShortValue = 64;
+// The decimal digits of the largest std::uint64_t, and its terminator.
+constexpr std::size_t kDecimalUnits = std::numeric_limits<std::uint64_t>::digits10 + 2;
+constexpr std::uint64_t kDecimalBase = 10;
+
+void SetTerminated(Item item, const char *key, const char16_t *value) {
+    if (item_set_wstring(item, key, value) != NUV_OK) throw std::bad_alloc();
+}
+
+// The number in decimal digits, written backwards from the end of digits.
+const char16_t *DecimalText(std::uint64_t number, std::array<char16_t, kDecimalUnits> *digits) {
+    std::size_t at = digits->size() - 1;
+    (*digits)[at] = u'\0';
+    do {
+        (*digits)[--at] = static_cast<char16_t>(u'0' + number % kDecimalBase);
+        number /= kDecimalBase;
+    } while (number != 0);
+    return digits->data() + at;
+}
+
+void SetDecimal(Item item, const char *key, std::uint64_t number) {
+    std::array<char16_t, kDecimalUnits> digits;
+    SetTerminated(item, key, DecimalText(number, &digits));
+}
+
+}  // namespace
 
 Item AddDaughter(Item parent) {
     Item daughter = item_add_daughter(parent, nullptr);
@@ -13,8 +44,15 @@ Item AddDaughter(Item parent) {
 }
 
 void SetFeature(Item item, const char *key, std::u16string_view value) {
+    if (value.size() < kShortValue) {
+        std::array<char16_t, kShortValue> terminated;
+        value.copy(terminated.data(), value.size());
+        terminated[value.size()] = u'\0';
+        SetTerminated(item, key, terminated.data());
+        return;
+    }
     const std::u16string terminated(value);
-    if (item_set_wstring(item, key, terminated.c_str()) != NUV_OK) throw std::bad_alloc();
+    SetTerminated(item, key, terminated.c_str());
 }
 
 void SetFeatureUtf8(Item item, const char *key, std::string_view value) {
@@ -24,8 +62,8 @@ void SetFeatureUtf8(Item item, const char *key, std::string_view value) {
 }
 
 void SetSpan(Item item, SourceSpan span) {
-    SetFeatureUtf8(item, kOffsetKey, std::to_string(span.offset));
-    SetFeatureUtf8(item, kLengthKey, std::to_string(span.length));
+    SetDecimal(item, kOffsetKey, span.offset);
+    SetDecimal(item, kLengthKey, span.length);
 }
 
 std::string FeatureUtf8(Item item, const char *key) { return EncodeUtf8(item_feat_wstring(item, key)); }

@@ -1,10 +1,13 @@
 // The host's word list: written words (UTF-16) with their pronunciation in
 // the module's phone alphabet. A later entry for a word replaces an earlier one.
+// Find only reads, so threads may share a lexicon once it is loaded.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "word_hash.h"
 
 namespace nlpda_tool {
 
@@ -17,8 +20,9 @@ class Lexicon {
     std::size_t size() const { return entries_.size(); }
 
   private:
-    const std::string *FindExact(const std::u16string &word) const;
-    std::unordered_map<std::u16string, std::string> entries_;
+    const std::string *FindExact(std::u16string_view word) const;
+    const std::string *FindLowerCased(std::u16string_view word) const;
+    std::unordered_map<std::u16string, std::string, WordHash, WordEqual> entries_;
 };
 
 }  // namespace nlpda_tool

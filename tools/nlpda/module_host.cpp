@@ -39,12 +39,35 @@ ModuleHost::~ModuleHost() {
 
 int32_t ModuleHost::OpenLexicon(void *, int32_t, int32_t) { return kLexiconId; }
 
+int32_t ModuleHost::AnnounceLength(std::u16string_view word) {
+    if (record_lookups_) lookups_.emplace_back(word);
+    const std::string *pron = source_ != nullptr ? source_->Find(word) : nullptr;
+    last_.word.assign(word);
+    last_.pron = pron;
+    last_.valid = true;
+    if (pron == nullptr || pron->empty()) return 0;
+    announced_length_ = static_cast<int32_t>(std::min(pron->size(), kMaxPronLength));
+    return announced_length_;
+}
+
+int32_t ModuleHost::WritePronunciation(std::u16string_view word, char *buffer, int32_t announced) {
+    const bool same_word = last_.valid && last_.word == word;
+    const std::string *pron = same_word ? last_.pron : source_ != nullptr ? source_->Find(word) : nullptr;
+    last_.valid = false;
+    const std::size_t length = pron != nullptr ? std::min(pron->size(), static_cast<std::size_t>(announced)) : 0;
+    if (length > 0) std::memcpy(buffer, pron->data(), length);
+    buffer[length] = '\0';
+    return static_cast<int32_t>(length);
+}
+
 // The module calls this twice per word: with a null buffer for the length
 // (0 when the word is unknown), then with a buffer of at least that length + 1
 // for the text. The second call writes no more than the first announced, so a
 // source whose answer changes between the calls cannot overrun the buffer; a
-// second call that no announcement precedes writes nothing. Nothing thrown
-// here may reach the module, which has no unwind tables.
+// second call that no announcement precedes writes nothing. The second call
+// for the word of the first takes the first's answer without asking the
+// source again. Nothing thrown here may reach the module, which has no
+// unwind tables.
 int32_t ModuleHost::LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
                                int32_t, int32_t) {
     auto *self = static_cast<ModuleHost *>(user_data);
@@ -54,21 +77,14 @@ int32_t ModuleHost::LookupPron(void *user_data, uint16_t, const char16_t *word, 
     try {
         const std::u16string_view name(word);
         if (buffer == nullptr) {
-            if (self->record_lookups_) self->lookups_.emplace_back(name);
-            const std::string *pron = self->source_ != nullptr ? self->source_->Find(name) : nullptr;
-            if (pron == nullptr || pron->empty()) return 0;
-            self->announced_length_ = static_cast<int32_t>(std::min(pron->size(), kMaxPronLength));
-            return self->announced_length_;
+            self->last_.valid = false;
+            return self->AnnounceLength(name);
         }
         if (announced < 0) return 0;
-        const std::string *pron = self->source_ != nullptr ? self->source_->Find(name) : nullptr;
-        const std::size_t length =
-            pron != nullptr ? std::min(pron->size(), static_cast<std::size_t>(announced)) : 0;
-        if (length > 0) std::memcpy(buffer, pron->data(), length);
-        buffer[length] = '\0';
-        return static_cast<int32_t>(length);
+        return self->WritePronunciation(name, buffer, announced);
     } catch (...) {
         self->announced_length_ = -1;
+        self->last_.valid = false;
         if (buffer != nullptr && announced >= 0) buffer[0] = '\0';
         return 0;
     }

@@ -36,7 +36,10 @@ class ModuleHost {
     HConverter converter() const { return lang_->converter; }
     HReplacer replacer() const { return lang_->replacer; }
 
-    void set_source(PronSource *source) { source_ = source; }
+    void set_source(PronSource *source) {
+        source_ = source;
+        last_.valid = false;
+    }
     // The word of every first LookupPron call since the last ClearLookups, in call order.
     const std::vector<std::u16string> &lookups() const { return lookups_; }
     void ClearLookups() { lookups_.clear(); }
@@ -47,6 +50,8 @@ class ModuleHost {
     static int32_t OpenLexicon(void *user_data, int32_t, int32_t);
     static int32_t LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
                               int32_t, int32_t);
+    int32_t AnnounceLength(std::u16string_view word);
+    int32_t WritePronunciation(std::u16string_view word, char *buffer, int32_t announced);
 
     HostContext context_{};
     Lang *lang_ = nullptr;
@@ -56,6 +61,13 @@ class ModuleHost {
     // The length the last first LookupPron call announced, which bounds what the
     // second call may write; -1 when no second call is due.
     int32_t announced_length_ = -1;
+    // The word and answer of the last first call: the second call is for the
+    // same word, and the answer stays valid while no other Find is made.
+    struct LastLookup {
+        std::u16string word;
+        const std::string *pron = nullptr;
+        bool valid = false;
+    } last_;
 };
 
 }  // namespace nlpda_tool

@@ -1,6 +1,9 @@
 #include "options.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
+#include <thread>
 
 #include "input_error.h"
 
@@ -52,6 +55,16 @@ Output:
                          nlpda --format json "Kom du 3. maj?"
   --verbose            report passed-over text and notes on stderr
                          nlpda --verbose "Æble ½ kg"
+
+Speed:
+  -j N, --jobs N       work on N utterances at a time, each thread with a
+                       module of its own; the output is the same and in the
+                       same order as with one. 0: one thread per core;
+                       default 1. The threads speed the run up only as far
+                       as the lexicons cover its words: the espeak-ng
+                       fallback pronounces one word at a time for all of
+                       them (each word once; its answer is kept)
+                         nlpda --jobs 0 --lexicon ordbog.tsv -f bog.txt
   --help               this text
   --version            the version
 
@@ -60,6 +73,19 @@ Output:
 Exit codes: 0 done, 2 usage or input error (the message names the file, line
 and column where there is one), 1 internal failure.
 )";
+
+std::size_t ParseJobs(std::string_view text) {
+    std::size_t jobs = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, jobs);
+    if (text.empty() || failure != std::errc() || stop != end || jobs > kMaxJobs)
+        throw InputError("--jobs needs a number of threads from 0 to " + std::to_string(kMaxJobs) + ", not \"" +
+                         std::string(text) + "\"");
+    return jobs;
+}
+
+// One thread per core, as far as the system tells.
+std::size_t CoreCount() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxJobs); }
 
 OutputFormat ParseFormat(std::string_view name) {
     if (name == "table") return OutputFormat::kTable;
@@ -126,6 +152,8 @@ class ArgumentReader {
             bool off = false;
             flag(&off);
             options->g2p = false;
+        } else if (name == "--jobs" || name == "-j") {
+            options->jobs = ParseJobs(value());
         } else if (name == "--verbose" || name == "-v") {
             flag(&options->verbose);
         } else if (name == "--help" || name == "-h") {
@@ -138,6 +166,7 @@ class ArgumentReader {
     }
 
     static void Settle(Options *options) {
+        if (options->jobs == 0) options->jobs = CoreCount();
         if (!options->input_file.empty() && !options->texts.empty())
             throw InputError("give either TEXT or -f FILE, not both");
         if (!options->input_file.empty())

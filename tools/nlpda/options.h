@@ -1,10 +1,14 @@
 // The command line of `nlpda`: what to read, how to pronounce, what to print.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace nlpda_tool {
+
+// The most threads --jobs starts.
+inline constexpr std::size_t kMaxJobs = 256;
 
 enum class OutputFormat { kTable, kIpa, kJson };
 
@@ -21,6 +25,7 @@ struct Options {
     std::string rules_file;
     bool g2p = true;
     bool verbose = false;
+    std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
     bool help = false;
     bool version = false;
 };

@@ -1,7 +1,6 @@
 #include "phone_alphabet.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace nlpda_tool {
 namespace {
@@ -9,18 +8,20 @@ namespace {
 constexpr char kLowestTone = '0';
 constexpr char kHighestTone = '2';
 
-std::vector<std::string_view> SplitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
+// Calls visit on each field of the text in order; stops and returns false
+// as soon as visit does.
+template <typename Visit>
+bool EachField(std::string_view text, Visit &&visit) {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t begin = text.find_first_not_of(kFieldSeparators, at);
         if (begin == std::string_view::npos) break;
         std::size_t end = text.find_first_of(kFieldSeparators, begin);
         if (end == std::string_view::npos) end = text.size();
-        fields.push_back(text.substr(begin, end - begin));
+        if (!visit(text.substr(begin, end - begin))) return false;
         at = end;
     }
-    return fields;
+    return true;
 }
 
 // The field without its tone digit, when it has one.
@@ -44,20 +45,20 @@ bool HasLongForm(std::string_view vowel) {
 
 bool IsValidPronunciation(std::string_view text, std::string *why) {
     std::size_t phones = 0;
-    for (std::string_view field : SplitFields(text)) {
+    const bool symbols_known = EachField(text, [&](std::string_view field) {
         if (field == kStodField) {
-            if (phones == 0) {
-                *why = "stød mark \"!\" before any phone";
-                return false;
-            }
-            continue;
+            if (phones > 0) return true;
+            *why = "stød mark \"!\" before any phone";
+            return false;
         }
         if (!IsPhoneSymbol(WithoutTone(field))) {
             *why = "\"" + std::string(field) + "\" is no phone symbol (with an optional tone 0, 1 or 2)";
             return false;
         }
         ++phones;
-    }
+        return true;
+    });
+    if (!symbols_known) return false;
     if (phones == 0) {
         *why = "no phone";
         return false;

@@ -1,19 +1,13 @@
 #include "pron_lookup.h"
 
-#include "phone_alphabet.h"
-
 namespace nlpda_tool {
 
-const std::optional<std::string> &PronLookup::Fallback(std::u16string_view word) {
-    std::u16string key(word);
-    if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
-    if (cache_.size() >= kMaxCachedPronunciations) cache_.clear();
-    std::optional<std::string> pron = fallback_->Pronounce(word);
-    // What the module could not build (more phones than a word may have) is no answer.
-    std::string why;
-    if (pron && !IsValidPronunciation(*pron, &why)) pron.reset();
-    return cache_.emplace(std::move(key), std::move(pron)).first->second;
-}
+PronLookup::PronLookup(const Lexicon *lexicon, G2p *fallback)
+    : lexicon_(lexicon),
+      own_cache_(fallback != nullptr ? std::make_unique<FallbackCache>(fallback) : nullptr),
+      cache_(own_cache_.get()) {}
+
+PronLookup::PronLookup(const Lexicon *lexicon, FallbackCache &shared) : lexicon_(lexicon), cache_(&shared) {}
 
 const std::string *PronLookup::Find(std::u16string_view word) {
     last_origin_ = Origin::kNone;
@@ -23,11 +17,9 @@ const std::string *PronLookup::Find(std::u16string_view word) {
             return pron;
         }
     }
-    if (fallback_ == nullptr) return nullptr;
-    const std::optional<std::string> &pron = Fallback(word);
-    if (!pron) return nullptr;
+    if (cache_ == nullptr || !cache_->Find(word, &fallback_answer_)) return nullptr;
     last_origin_ = Origin::kFallback;
-    return &*pron;
+    return &fallback_answer_;
 }
 
 }  // namespace nlpda_tool

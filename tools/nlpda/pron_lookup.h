@@ -1,28 +1,26 @@
 // LookupPron's answers: the lexicon files first (the word as written, then
-// lower-cased), then the fallback, whose answers are kept per word. A
-// fallback answer that is no valid pronunciation (more phones than the module
-// builds for a word) counts as none.
+// lower-cased), then the fallback through a cache of its answers per word.
+// One PronLookup per thread; the lexicon and a shared cache may serve many.
 #pragma once
 
-#include <cstddef>
-#include <optional>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
+#include "fallback_cache.h"
 #include "g2p.h"
 #include "lexicon.h"
 #include "module_host.h"
 
 namespace nlpda_tool {
 
-// The most fallback answers kept; the cache starts afresh when full, so a
-// long run over a large vocabulary stays bounded.
-inline constexpr std::size_t kMaxCachedPronunciations = 1 << 16;
-
 class PronLookup : public PronSource {
   public:
-    // lexicon is borrowed; fallback is borrowed and may be null (none).
-    PronLookup(const Lexicon *lexicon, G2p *fallback) : lexicon_(lexicon), fallback_(fallback) {}
+    // lexicon is borrowed and may be null; fallback is borrowed and may be
+    // null (none). The fallback's answers are kept in a cache of this lookup's own.
+    PronLookup(const Lexicon *lexicon, G2p *fallback);
+    // The fallback's answers come from the shared cache (borrowed).
+    PronLookup(const Lexicon *lexicon, FallbackCache &shared);
 
     const std::string *Find(std::u16string_view word) override;
 
@@ -31,11 +29,10 @@ class PronLookup : public PronSource {
     Origin last_origin() const { return last_origin_; }
 
   private:
-    const std::optional<std::string> &Fallback(std::u16string_view word);
-
     const Lexicon *lexicon_;
-    G2p *fallback_;
-    std::unordered_map<std::u16string, std::optional<std::string>> cache_;
+    std::unique_ptr<FallbackCache> own_cache_;
+    FallbackCache *cache_;
+    std::string fallback_answer_;  // the last answer from the cache
     Origin last_origin_ = Origin::kNone;
 };
 

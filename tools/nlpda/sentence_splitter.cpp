@@ -49,21 +49,27 @@ bool IsPartialCloser(std::string_view tail) {
 
 bool SentenceSplitter::Next(RawUtterance *out) {
     for (;;) {
-        if (const std::optional<std::size_t> cut = FindCut()) {
-            Emit(*cut, out);
+        if (!cut_) cut_ = FindCut();
+        if (cut_) {
+            Emit(*cut_, out);
             return true;
         }
         if (end_of_input_) {
-            if (buffer_.empty()) return false;
+            if (Pending() == 0) return false;
             Emit(buffer_.size(), out);
             return true;
         }
-        if (buffer_.size() >= kMaxUtteranceBytes) {
+        if (Pending() >= kMaxUtteranceBytes) {
             Emit(ForcedCut(), out);
             return true;
         }
         Fill();
     }
+}
+
+bool SentenceSplitter::AnswersWithoutReading() {
+    if (!cut_) cut_ = FindCut();
+    return cut_ || end_of_input_ || Pending() >= kMaxUtteranceBytes;
 }
 
 std::optional<std::size_t> SentenceSplitter::FindCut() {
@@ -94,7 +100,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeTerminal(std::size_t at) const 
     const bool lone_period = run_end == at + 1 && buffer_[at] == kPeriod && end == run_end;
     if (lone_period) {
         if (EndsWithAbbreviation(run_end)) return {Verdict::kNoCut, run_end};
-        if (at > 0 && IsDigit(buffer_[at - 1])) return JudgeAfterNumber(at, end);
+        if (at > start_ && IsDigit(buffer_[at - 1])) return JudgeAfterNumber(at, end);
     }
     return {Verdict::kCut, end};
 }
@@ -129,11 +135,11 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeLineFeed(std::size_t at) const 
 }
 
 bool SentenceSplitter::EndsWithAbbreviation(std::size_t end) const {
-    const std::string_view before(buffer_.data(), end);
+    const std::string_view before(buffer_.data() + start_, end - start_);
     for (const std::string &abbreviation : abbreviations_) {
         if (abbreviation.empty() || !before.ends_with(abbreviation)) continue;
         const std::size_t start = end - abbreviation.size();
-        if (start == 0 || !IsWordByte(abbreviation.front()) || !IsWordByte(buffer_[start - 1])) return true;
+        if (start == start_ || !IsWordByte(abbreviation.front()) || !IsWordByte(buffer_[start - 1])) return true;
     }
     return false;
 }
@@ -158,23 +164,36 @@ std::size_t SentenceSplitter::ClosersEnd(std::size_t at) const {
 }
 
 std::size_t SentenceSplitter::ForcedCut() const {
-    const std::string_view head(buffer_.data(), kMaxUtteranceBytes);
+    const std::string_view head(buffer_.data() + start_, kMaxUtteranceBytes);
     const std::size_t blank = head.find_last_of(kWhiteSpace);
-    if (blank != std::string_view::npos) return blank + 1;
-    std::size_t cut = kMaxUtteranceBytes;
-    while (cut > 0 && IsContinuation(buffer_[cut])) --cut;
-    return cut == 0 ? kMaxUtteranceBytes : cut;
+    if (blank != std::string_view::npos) return start_ + blank + 1;
+    std::size_t cut = start_ + kMaxUtteranceBytes;
+    while (cut > start_ && IsContinuation(buffer_[cut])) --cut;
+    return cut == start_ ? start_ + kMaxUtteranceBytes : cut;
 }
 
-void SentenceSplitter::Emit(std::size_t length, RawUtterance *out) {
-    out->bytes.assign(buffer_, 0, length);
-    out->byte_offset = buffer_offset_;
-    buffer_.erase(0, length);
-    buffer_offset_ += length;
-    scan_ = 0;
+// Hands out buffer_[start_, end) without moving what follows.
+void SentenceSplitter::Emit(std::size_t end, RawUtterance *out) {
+    const std::size_t length = end - start_;
+    out->bytes.assign(buffer_, start_, length);
+    out->byte_offset = start_offset_;
+    start_offset_ += length;
+    start_ = end;
+    scan_ = start_;
+    cut_.reset();
+}
+
+// Drops what was handed out once it is at least half the buffer: the bytes
+// kept are then no more than those dropped.
+void SentenceSplitter::Compact() {
+    if (start_ == 0 || start_ < buffer_.size() - start_) return;
+    buffer_.erase(0, start_);
+    scan_ -= start_;
+    start_ = 0;
 }
 
 void SentenceSplitter::Fill() {
+    Compact();
     const std::size_t old_size = buffer_.size();
     buffer_.resize(old_size + kReadBlock);
     const std::size_t got = source_.Read(buffer_.data() + old_size, kReadBlock);

@@ -38,6 +38,10 @@ class SentenceSplitter {
     // input without gap or overlap, white space between sentences included.
     bool Next(RawUtterance *out);
 
+    // Whether Next would answer from what is read already, without asking
+    // the source for more (which may wait).
+    bool AnswersWithoutReading();
+
     // Bytes taken from the source so far.
     std::uint64_t bytes_read() const { return bytes_read_; }
 
@@ -55,14 +59,22 @@ class SentenceSplitter {
     bool EndsWithAbbreviation(std::size_t end) const;
     std::size_t ClosersEnd(std::size_t at) const;
     std::size_t ForcedCut() const;
-    void Emit(std::size_t length, RawUtterance *out);
+    std::size_t Pending() const { return buffer_.size() - start_; }
+    void Emit(std::size_t end, RawUtterance *out);
+    void Compact();
     void Fill();
 
     ByteSource &source_;
     std::vector<std::string> abbreviations_;
-    std::string buffer_;             // read and not yet handed out
-    std::uint64_t buffer_offset_ = 0;  // input offset of buffer_[0]
-    std::size_t scan_ = 0;           // buffer_ before this holds no sentence end
+    // Bytes read; those from start_ on are not yet handed out. The part
+    // before start_ is dropped only when it is at least half the buffer, so
+    // each byte is moved a bounded number of times however short the
+    // utterances are.
+    std::string buffer_;
+    std::size_t start_ = 0;
+    std::uint64_t start_offset_ = 0;  // input offset of buffer_[start_]
+    std::size_t scan_ = 0;            // buffer_[start_, scan_) holds no sentence end
+    std::optional<std::size_t> cut_;  // where the next utterance ends, once found
     std::uint64_t bytes_read_ = 0;
     bool end_of_input_ = false;
 };

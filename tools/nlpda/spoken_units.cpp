@@ -1,16 +1,23 @@
 #include "spoken_units.h"
 
 #include "item_features.h"
+#include "utf.h"
 
 namespace nlpda_tool {
 namespace {
 
+// Whether the item's "tag" value is the tag: the tree hands out the library's
+// own constant for a common tag, so the pointers are compared first.
+bool IsTag(const char16_t *value, const char16_t *tag) { return value == tag || nuv_wcscmp(value, tag) == 0; }
+
+const char16_t *TagOf(Item item) { return item_feat_wstring(item, kTagKey); }
 
 Syllable ReadSyllable(Item syllable) {
     Syllable read;
     read.tone = FeatureUtf8(syllable, kToneKey);
+    const char16_t *phone_tag = PhoneTagName();
     for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone))
-        if (HasTagName(phone, PhoneTagName())) read.phones += FeatureUtf8(phone, kNameKey);
+        if (IsTag(TagOf(phone), phone_tag)) AppendUtf8(item_feat_wstring(phone, kNameKey), &read.phones);
     return read;
 }
 
@@ -21,21 +28,22 @@ SpokenUnit ReadWord(Item word) {
     unit.delay = FeatureUtf8(word, kDelayKey);
     unit.time = FeatureUtf8(word, kTimeKey);
     unit.brk = FeatureUtf8(word, kBreakKey);
+    const char16_t *syllable_tag = SyllableTagName();
     for (Item syllable = item_daughter(word); syllable != nullptr; syllable = item_next(syllable))
-        if (HasTagName(syllable, SyllableTagName())) unit.syllables.push_back(ReadSyllable(syllable));
+        if (IsTag(TagOf(syllable), syllable_tag)) unit.syllables.push_back(ReadSyllable(syllable));
     return unit;
 }
 
-// The written text of a token, substitution or phoneme item outside the
-// module's language; empty for one that says nothing (punctuation).
-std::string ForeignText(Item item) {
-    if (HasTagName(item, TokenTagName())) {
-        if (nuv_wcscmp(item_feat_wstring(item, kTypeKey), kPuncType) == 0) return {};
-    } else if (HasTagName(item, SubTagName())) {
-        return FeatureUtf8(item, kAliasKey);
-    } else if (!HasTagName(item, PhonemeTagName())) {
-        return {};
-    }
+// The item with that tag that may hold text of another language: a token
+// that is no punctuation, a substitution or a phoneme item.
+bool MaySpeakText(Item item, const char16_t *tag) {
+    if (IsTag(tag, TokenTagName())) return nuv_wcscmp(item_feat_wstring(item, kTypeKey), kPuncType) != 0;
+    return IsTag(tag, SubTagName()) || IsTag(tag, PhonemeTagName());
+}
+
+// The written text of an item MaySpeakText accepts.
+std::string WrittenText(Item item, const char16_t *tag) {
+    if (IsTag(tag, SubTagName())) return FeatureUtf8(item, kAliasKey);
     Item daughter = item_daughter(item);
     return daughter != nullptr ? FeatureUtf8(daughter, kTextKey) : std::string();
 }
@@ -44,13 +52,16 @@ std::string ForeignText(Item item) {
 
 std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language) {
     std::vector<SpokenUnit> units;
+    const char16_t *word_tag = WordTagName();
     for (Item item = utt_walk_next(root, root, 1); item != nullptr; item = utt_walk_next(item, root, 1)) {
-        if (HasTagName(item, WordTagName())) {
+        const char16_t *tag = TagOf(item);
+        if (IsTag(tag, word_tag)) {
             units.push_back(ReadWord(item));
             continue;
         }
-        if (IsHasInheritAtt(item, kLangKey, module_language)) continue;
-        std::string text = ForeignText(item);
+        // Text in the module's language is spoken through its words.
+        if (!MaySpeakText(item, tag) || IsHasInheritAtt(item, kLangKey, module_language)) continue;
+        std::string text = WrittenText(item, tag);
         if (text.empty()) continue;
         SpokenUnit unit;
         unit.foreign = true;

@@ -209,7 +209,7 @@ void SsmlReader::ReadSub(pugi::xml_node element) {
     Item sub = AddDaughter(parent);
     SetFeature(sub, kTagKey, SubTagName());
     SetFeature(sub, kAliasKey, alias);
-    SetSpan(sub, ElementSpan(element));
+    builder_.MarkSpan(sub, ElementSpan(element));
     SetFeature(AddDaughter(sub), kTextKey, written.text);
     NoteUnreadAlias(alias);
     in_chunk_ = true;
@@ -247,7 +247,7 @@ void SsmlReader::ReadPhoneme(pugi::xml_node element) {
     Item phoneme = AddDaughter(parent);
     SetFeature(phoneme, kTagKey, PhonemeTagName());
     SetFeature(phoneme, kPhKey, ph);
-    SetSpan(phoneme, ElementSpan(element));
+    builder_.MarkSpan(phoneme, ElementSpan(element));
     SetFeature(AddDaughter(phoneme), kTextKey, written.text);
     in_chunk_ = true;
 }
@@ -262,7 +262,7 @@ void SsmlReader::ReadBreak(pugi::xml_node element) {
         value.erase(value.find_last_not_of(kWhiteSpace) + 1);
         SetFeatureUtf8(item, kTimeKey, value);
     }
-    SetSpan(item, ElementSpan(element));
+    builder_.MarkSpan(item, ElementSpan(element));
 }
 
 void SsmlReader::ReadSayAs(pugi::xml_node element) {
@@ -274,7 +274,7 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
     SetFeatureUtf8(say_as, kTagKey, kSayAsTag);
     SetFeatureUtf8(say_as, kInterpretAsKey, type);
     const SourceSpan span = ElementSpan(element);
-    SetSpan(say_as, span);
+    builder_.MarkSpan(say_as, span);
     const std::string written = EncodeUtf8(content.text);
     std::unique_ptr<std::remove_pointer_t<CStr>, CStrFree> out(CStrCreate(kConverterCapacity));
     if (!out) throw std::bad_alloc();

@@ -50,13 +50,17 @@ void TokenTreeBuilder::PassOver(const SpannedText &text, std::size_t begin, std:
     }
 }
 
-Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span) {
+Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span, SpanFeatures spans) {
     Item token = AddDaughter(parent);
     SetFeature(token, kTagKey, TokenTagName());
     SetFeature(token, kTypeKey, type);
-    SetSpan(token, span);
+    if (spans == SpanFeatures::kWrite) SetSpan(token, span);
     SetFeature(AddDaughter(token), kTextKey, text);
     return token;
+}
+
+void TokenTreeBuilder::MarkSpan(Item item, SourceSpan span) const {
+    if (spans_ == SpanFeatures::kWrite) SetSpan(item, span);
 }
 
 bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
@@ -94,15 +98,23 @@ bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector
 
 void TokenTreeBuilder::AddChunk(Item parent, const SpannedText &text, std::size_t begin, std::size_t end,
                                 std::vector<PassedOver> *passed_over) const {
-    // A terminated copy, so that no token reaches past the chunk.
-    const std::u16string chunk = text.text.substr(begin, end - begin);
+    // The units GetToken reads end where the chunk does, so that no token
+    // reaches past it: the text itself when the chunk ends with it, else a
+    // terminated copy.
+    std::u16string copy;
+    const char16_t *units = text.text.c_str() + begin;
+    if (end < text.text.size()) {
+        copy = text.text.substr(begin, end - begin);
+        units = copy.c_str();
+    }
+    const std::u16string_view chunk(units, end - begin);
     std::size_t at = 0;
     while (at < chunk.size()) {
         TokenType type = TOKEN_OTHER;
-        const std::size_t length = Bounded(iface_->GetToken(iface_, chunk.c_str() + at, &type), chunk.size() - at);
+        const std::size_t length = Bounded(iface_->GetToken(iface_, units + at, &type), chunk.size() - at);
         const std::size_t first = begin + at;
         if (const char16_t *name = TypeName(type)) {
-            AddToken(parent, name, std::u16string_view(chunk).substr(at, length), SpanOf(text, first, first + length));
+            AddToken(parent, name, chunk.substr(at, length), SpanOf(text, first, first + length), spans_);
         } else if (type != TOKEN_SPACE) {
             PassOver(text, first, first + length, passed_over);
         }

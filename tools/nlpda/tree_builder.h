@@ -1,8 +1,8 @@
 // Text to token items, as the module asks: GetLegalLen gives the chunks,
 // GetToken the tokens. Letter runs become tokens of type "text", digit runs
 // "digit", punctuation marks and currency signs "punc"; each token has a
-// first daughter carrying its "text" and its source span in "offset" and
-// "length". White space makes no token. What the module does not claim
+// first daughter carrying its "text" and, unless the builder is told to omit
+// them, its source span in "offset" and "length". White space makes no token. What the module does not claim
 // (a negative GetLegalLen or a TOKEN_OTHER token) makes no token either and
 // is listed as passed over.
 #pragma once
@@ -15,11 +15,20 @@
 
 namespace nlpda_tool {
 
+// Whether items carry "offset" and "length": only an output that shows them
+// needs them, and the module never reads them.
+enum class SpanFeatures { kWrite, kOmit };
+
 class TokenTreeBuilder {
   public:
-    explicit TokenTreeBuilder(LangInterface *iface) : iface_(iface) {}
+    explicit TokenTreeBuilder(LangInterface *iface, SpanFeatures spans = SpanFeatures::kWrite)
+        : iface_(iface), spans_(spans) {}
 
     LangInterface *iface() const { return iface_; }
+    SpanFeatures spans() const { return spans_; }
+
+    // "offset" and "length" on an item made for markup, when spans are written.
+    void MarkSpan(Item item, SourceSpan span) const;
 
     // Adds the tokens of text under parent, in text order. continues: the
     // text goes on from a chunk the module claimed (a word or markup that
@@ -36,9 +45,12 @@ class TokenTreeBuilder {
                   std::vector<PassedOver> *passed_over) const;
 
     LangInterface *iface_;
+    SpanFeatures spans_;
 };
 
-// A token item under parent with the given type and text.
-Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span);
+// A token item under parent with the given type and text, and the span unless
+// spans are omitted.
+Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span,
+              SpanFeatures spans = SpanFeatures::kWrite);
 
 }  // namespace nlpda_tool

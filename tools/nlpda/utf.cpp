@@ -97,6 +97,10 @@ bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_of
     out->clear();
     out->reserve(bytes.size());
     for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < kContinuationLow) {  // ASCII, the most of Danish text
+            out->push_back(static_cast<char16_t>(bytes[pos++]));
+            continue;
+        }
         const Utf8Step step = DecodeAt(bytes, pos);
         if (!step.valid) {
             if (bad_offset != nullptr) *bad_offset = pos;
@@ -108,9 +112,10 @@ bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_of
     return true;
 }
 
-std::string EncodeUtf8(std::u16string_view units) {
-    std::string out;
-    out.reserve(units.size());
+namespace {
+
+// Appends the units to *out as UTF-8.
+void AppendEncoded(std::u16string_view units, std::string *out) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char16_t unit = units[i];
         char32_t code_point = unit;
@@ -121,14 +126,26 @@ std::string EncodeUtf8(std::u16string_view units) {
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             code_point = kReplacementChar;
         }
-        AppendUtf8(code_point, &out);
+        AppendUtf8(code_point, out);
     }
+}
+
+}  // namespace
+
+std::string EncodeUtf8(std::u16string_view units) {
+    std::string out;
+    out.reserve(units.size());
+    AppendEncoded(units, &out);
     return out;
 }
 
 std::string EncodeUtf8(const char16_t *units) {
     if (units == nullptr) return {};
     return EncodeUtf8(std::u16string_view(units));
+}
+
+void AppendUtf8(const char16_t *units, std::string *out) {
+    if (units != nullptr) AppendEncoded(units, out);
 }
 
 std::string RepairUtf8(std::string_view bytes) {

@@ -26,6 +26,9 @@ std::string EncodeUtf8(std::u16string_view units);
 // The same as EncodeUtf8 for a zero-terminated text; null gives "".
 std::string EncodeUtf8(const char16_t *units);
 
+// Appends EncodeUtf8(units) to *out.
+void AppendUtf8(const char16_t *units, std::string *out);
+
 // The bytes as valid UTF-8: every well-formed sequence is kept, and every
 // maximal ill-formed subsequence becomes one U+FFFD.
 std::string RepairUtf8(std::string_view bytes);

@@ -1,0 +1,113 @@
+// The reference host's LookupPron: the two-call protocol per word, answered
+// with one question to the pronunciation source.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "module_host.h"
+#include "tree_json.h"
+
+namespace nlpda_tool {
+namespace {
+
+// Answers from a fixed map and counts every question.
+class CountingSource : public PronSource {
+  public:
+    const std::string *Find(std::u16string_view word) override {
+        ++asked[std::u16string(word)];
+        const auto found = words.find(std::u16string(word));
+        return found == words.end() ? nullptr : &found->second;
+    }
+    std::map<std::u16string, std::string> words = {{u"hund", "h u1 n !"}, {u"kat", "k a1 t"}};
+    std::map<std::u16string, int> asked;
+};
+
+class LookupPronTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        host_ = ModuleHost::Create(&source_, nullptr, &error);
+        ASSERT_TRUE(host_) << error;
+        context_ = host_->iface()->host;
+    }
+
+    // The first call: the length of the word's pronunciation.
+    int32_t Length(const char16_t *word) { return context_->LookupPron(context_->user_data, 0, word, nullptr, 0, 0, 0); }
+    // The second call: the text, into buffer_.
+    int32_t Text(const char16_t *word) {
+        buffer_.assign(64, 'x');
+        return context_->LookupPron(context_->user_data, 0, word, buffer_.data(), 0, 0, 0);
+    }
+
+    CountingSource source_;
+    std::unique_ptr<ModuleHost> host_;
+    HostContext *context_ = nullptr;
+    std::string buffer_;
+};
+
+TEST_F(LookupPronTest, AsksTheSourceOncePerWordForBothCalls) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(Length(u"hund"), 8);
+        ASSERT_EQ(Text(u"hund"), 8);
+        EXPECT_STREQ(buffer_.c_str(), "h u1 n !");
+        ASSERT_EQ(Length(u"kat"), 6);
+        ASSERT_EQ(Text(u"kat"), 6);
+        EXPECT_STREQ(buffer_.c_str(), "k a1 t");
+    }
+    EXPECT_EQ(source_.asked, (std::map<std::u16string, int>{{u"hund", 3}, {u"kat", 3}}));
+}
+
+TEST_F(LookupPronTest, ASecondCallForAnotherWordIsAskedForItAndKeptWithinTheAnnouncement) {
+    ASSERT_EQ(Length(u"kat"), 6);
+    ASSERT_EQ(Text(u"hund"), 6);  // cut to what the first call announced
+    EXPECT_STREQ(buffer_.c_str(), "h u1 n");
+    EXPECT_EQ(source_.asked[u"hund"], 1);
+}
+
+TEST_F(LookupPronTest, ASecondCallWithoutAnnouncementWritesNothing) {
+    EXPECT_EQ(Length(u"ukendt"), 0);
+    EXPECT_EQ(Text(u"ukendt"), 0);
+    EXPECT_EQ(buffer_[0], 'x');
+    ASSERT_EQ(Length(u"hund"), 8);
+    ASSERT_EQ(Text(u"hund"), 8);
+    EXPECT_EQ(Text(u"hund"), 0);  // one announcement, one answer
+}
+
+TEST_F(LookupPronTest, ANewSourceIsAskedAfresh) {
+    ASSERT_EQ(Length(u"hund"), 8);
+    CountingSource other;
+    other.words[u"hund"] = "h u:1 n";
+    host_->set_source(&other);
+    ASSERT_EQ(Text(u"hund"), 7);
+    EXPECT_STREQ(buffer_.c_str(), "h u:1 n");
+    host_->set_source(&source_);
+}
+
+TEST_F(LookupPronTest, WordToPhoneAsksOncePerWord) {
+    host_->set_record_lookups(true);
+    UttPtr root(utt_create());
+    ASSERT_TRUE(root);
+    ASSERT_EQ(item_set_wstring(root.get(), "xml:lang", u"da-DK"), NUV_OK);
+    for (const char16_t *name : {u"hund", u"kat", u"hund", u"ko"}) {
+        Item token = item_add_daughter(root.get(), nullptr);
+        ASSERT_EQ(item_set_wstring(token, "tag", TokenTagName()), NUV_OK);
+        ASSERT_EQ(item_set_wstring(token, "type", u"text"), NUV_OK);
+        ASSERT_EQ(item_set_wstring(item_add_daughter(token, nullptr), "text", name), NUV_OK);
+    }
+    LangInterface *iface = host_->iface();
+    iface->Token2Word(iface, root.get());
+    iface->Word2Phone(iface, root.get());
+    EXPECT_EQ(host_->lookups(), (std::vector<std::u16string>{u"hund", u"kat", u"hund", u"ko"}));
+    EXPECT_EQ(source_.asked, (std::map<std::u16string, int>{{u"hund", 2}, {u"kat", 1}, {u"ko", 1}}));
+    std::size_t syllables = 0;
+    for (Item it = utt_walk_next_tag(root.get(), root.get(), 1, SyllableTagName()); it != nullptr;
+         it = utt_walk_next_tag(it, root.get(), 1, SyllableTagName()))
+        ++syllables;
+    EXPECT_EQ(syllables, 3u);  // hund, kat, hund; ko is unknown
+}
+
+}  // namespace
+}  // namespace nlpda_tool

@@ -1,0 +1,113 @@
+// Jobs numbered in the order they come, done in any order by any number of
+// workers, and handed on in the order they came: one producer pushes, the
+// workers take and deliver, one consumer takes the results in sequence. At
+// most `window` jobs are between Push and the consumer's Next (queued, being
+// worked on, or done and waiting for those before them), so memory stays
+// bounded however far the producer could read ahead; Push waits for room.
+// Both rings are allocated up front, so no call allocates.
+#pragma once
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace nlpda_tool {
+
+template <typename Job, typename Result>
+class OrderedPipeline {
+  public:
+    explicit OrderedPipeline(std::size_t window)
+        : jobs_(std::max<std::size_t>(window, 1)), results_(std::max<std::size_t>(window, 1)) {}
+    OrderedPipeline(const OrderedPipeline &) = delete;
+    OrderedPipeline &operator=(const OrderedPipeline &) = delete;
+
+    std::size_t window() const { return jobs_.size(); }
+
+    // Producer: the next job; waits while the window is full. False (the job
+    // dropped) once stopped.
+    bool Push(Job job) {
+        std::unique_lock<std::mutex> hold(lock_);
+        room_.wait(hold, [&] { return stopped_ || pushed_ - consumed_ < window(); });
+        if (stopped_) return false;
+        jobs_[Slot(pushed_)].emplace(std::move(job));
+        ++pushed_;
+        work_.notify_one();
+        return true;
+    }
+
+    // Producer: no more jobs.
+    void Close() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        closed_ = true;
+        work_.notify_all();
+        ready_.notify_all();
+    }
+
+    // Worker: moves the oldest job not yet taken into *job and gives its
+    // sequence number; waits for one. Nothing once every job is taken after
+    // Close, or once stopped.
+    std::optional<std::uint64_t> Take(Job *job) {
+        std::unique_lock<std::mutex> hold(lock_);
+        work_.wait(hold, [&] { return stopped_ || taken_ < pushed_ || closed_; });
+        if (stopped_ || taken_ == pushed_) return std::nullopt;
+        const std::uint64_t sequence = taken_++;
+        std::optional<Job> &slot = jobs_[Slot(sequence)];
+        *job = std::move(*slot);
+        slot.reset();
+        return sequence;
+    }
+
+    // Worker: the result of the job Take numbered sequence.
+    void Deliver(std::uint64_t sequence, Result result) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        results_[Slot(sequence)].emplace(std::move(result));
+        if (sequence == consumed_) ready_.notify_one();
+    }
+
+    // Consumer: the result of the next job in sequence; waits for it. Nothing
+    // once every job's result is taken after Close, or once stopped.
+    // *more_ready: whether the result after it is already there.
+    std::optional<Result> Next(bool *more_ready) {
+        std::unique_lock<std::mutex> hold(lock_);
+        ready_.wait(hold, [&] { return stopped_ || results_[Slot(consumed_)] || (closed_ && consumed_ == pushed_); });
+        if (stopped_ || !results_[Slot(consumed_)]) return std::nullopt;
+        std::optional<Result> &slot = results_[Slot(consumed_)];
+        std::optional<Result> result(std::move(slot));
+        slot.reset();
+        ++consumed_;
+        *more_ready = results_[Slot(consumed_)].has_value();
+        room_.notify_one();
+        return result;
+    }
+
+    // Any thread: every wait ends and every later call gives up.
+    void Stop() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        stopped_ = true;
+        room_.notify_all();
+        work_.notify_all();
+        ready_.notify_all();
+    }
+
+  private:
+    std::size_t Slot(std::uint64_t sequence) const { return static_cast<std::size_t>(sequence % window()); }
+
+    std::mutex lock_;
+    std::condition_variable room_;   // the producer waits for room in the window
+    std::condition_variable work_;   // workers wait for jobs
+    std::condition_variable ready_;  // the consumer waits for the next result
+    std::vector<std::optional<Job>> jobs_;        // by sequence modulo the window
+    std::vector<std::optional<Result>> results_;  // likewise
+    std::uint64_t pushed_ = 0;
+    std::uint64_t taken_ = 0;
+    std::uint64_t consumed_ = 0;
+    bool closed_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace nlpda_tool

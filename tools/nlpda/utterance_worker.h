@@ -1,0 +1,54 @@
+// What one thread of the front end needs to turn utterances into output: a
+// module of its own (one LangCreate), the lookup that answers its
+// LookupPron, and the tree builder over its interface. The lexicon and the
+// fallback's cache are shared, read-only and locked respectively.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "fallback_cache.h"
+#include "lexicon.h"
+#include "module_host.h"
+#include "options.h"
+#include "plain_text_framer.h"
+#include "pron_lookup.h"
+#include "tree_builder.h"
+#include "utterance.h"
+
+namespace nlpda_tool {
+
+struct WorkerSettings {
+    const Lexicon *lexicon = nullptr;   // borrowed; null: none
+    FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
+    const char *rules = nullptr;        // the replacer's rule-set text; null: none
+    OutputFormat format = OutputFormat::kTable;
+};
+
+class UtteranceWorker {
+  public:
+    // Creates the module; throws InternalError when it cannot be made.
+    explicit UtteranceWorker(const WorkerSettings &settings);
+    UtteranceWorker(const UtteranceWorker &) = delete;
+    UtteranceWorker &operator=(const UtteranceWorker &) = delete;
+
+    const TokenTreeBuilder &builder() const { return builder_; }
+    HReplacer replacer() const { return host_->replacer(); }
+    HConverter converter() const { return host_->converter(); }
+
+    // The tree of a framed plain-text utterance (see BuildPlainUtterance).
+    Utterance BuildPlain(const FramedUtterance &framed, const std::string &name) const;
+    // Token2Word, Word2Phrase and Word2Phone.
+    void RunSteps(Utterance &utterance) const;
+    // The processed utterance in the output format.
+    void Render(const Utterance &utterance, std::ostream &out) const;
+
+  private:
+    std::unique_ptr<PronLookup> lookup_;  // answers host_'s LookupPron, so it outlives host_
+    std::unique_ptr<ModuleHost> host_;
+    TokenTreeBuilder builder_;
+    OutputFormat format_;
+};
+
+}  // namespace nlpda_tool

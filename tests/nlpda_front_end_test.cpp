@@ -2,8 +2,11 @@
 // the three output formats.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,11 +84,23 @@ TEST(Options, HelpNamesEveryOptionWithAnExample) {
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);
 }
 
+// A file name of this test's own: ctest runs every test as a process of its
+// own, several at once, and several builds share the temporary folder.
+std::string TempPath(const std::string &name) {
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    return testing::TempDir() + "nlpda_" + test->test_suite_name() + "_" + test->name() + "_" +
+           std::to_string(getpid()) + "_" + name;
+}
+
 class FrontEndTest : public testing::Test {
   protected:
     void SetUp() override {
-        lexicon_ = testing::TempDir() + "nlpda_front_end_lexicon.tsv";
+        lexicon_ = TempPath("lexicon.tsv");
         std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\nmaj\tm A1 j !\n";
+        written_.push_back(lexicon_);
+    }
+    void TearDown() override {
+        for (const std::string &path : written_) std::remove(path.c_str());
     }
 
     int Run(std::vector<const char *> args) {
@@ -96,6 +111,7 @@ class FrontEndTest : public testing::Test {
     }
 
     std::string lexicon_;
+    std::vector<std::string> written_;  // files to remove after the test
     std::ostringstream out_;
     std::ostringstream err_;
 };
@@ -143,7 +159,8 @@ TEST_F(FrontEndTest, VerboseReportsWhatWasPassedOver) {
 }
 
 TEST_F(FrontEndTest, InputErrorsExitWithTwoAndSayWhere) {
-    const std::string bad_lexicon = testing::TempDir() + "nlpda_front_end_bad.tsv";
+    const std::string bad_lexicon = TempPath("bad.tsv");
+    written_.push_back(bad_lexicon);
     std::ofstream(bad_lexicon) << "# ok\nkom\tk C1 m !\nkat\tk a1 t Z\n";
     const struct {
         std::vector<const char *> args;
@@ -208,8 +225,9 @@ class JobsTest : public FrontEndTest {
     }
 
     std::string WriteInput(const std::string &name, const std::string &text) {
-        const std::string path = testing::TempDir() + name;
+        const std::string path = TempPath(name);
         std::ofstream(path, std::ios::binary) << text;
+        written_.push_back(path);
         return path;
     }
 };

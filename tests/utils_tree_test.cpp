@@ -354,7 +354,7 @@ TEST(TreeTags, OtherValuesAreCopies) {
     Item item = item_add_daughter(tree.root(), nullptr);
     std::u16string word = u"word";
     ASSERT_EQ(item_set_wstring(item, "name", word.c_str()), NUV_OK);
-    EXPECT_NE(item_feat_wstring(item, "name"), WordTagName());  // only "tag" is interned
+    EXPECT_NE(item_feat_wstring(item, "name"), WordTagName());  // tag names are interned only as "tag"
     EXPECT_NE(item_feat_wstring(item, "name"), word.c_str());
     EXPECT_EQ(Feat(item, "name"), "word");
     ASSERT_EQ(item_set_wstring(item, "tag", u"wordy"), NUV_OK);
@@ -446,11 +446,88 @@ TEST(TreeFeatures, ListedInTheOrderFirstSet) {
         {{"tag", "word"},   {"name", "hus"},      {"x-one", "1"},  {"delay", "long"}, {"break", "1"},
          {"time", "200ms"}, {"x-two", "2"},       {"flag", "question"}, {"tone", "0"}, {"x-three", "3"},
          {"alias", "a"},    {"ph", "hu:s"},       {"text", "t"},   {"type", "text"},  {"xml:lang", "da-DK"}},
+        // Values of every length around what a slot holds, inline and in the blocks.
+        {{"name", ""}, {"text", "a"}, {"type", "ab"}, {"flag", "abc"}, {"tone", "abcd"}, {"time", "abcde"},
+         {"offset", "12"}, {"length", "3"}, {"x-short", "ab"}, {"x-long", "abcdefgh"}},
     };
     for (const auto &features : orders) {
         SCOPED_TRACE(features.size());
         ExpectListedInOrder(features);
     }
+}
+
+// Short values kept in the item and values from the library's constants
+// behave like copies: the text is the caller's, later changes of the
+// caller's buffer or of other features do not reach it.
+TEST(TreeFeatures, ValuesOfEveryLengthStayTheirText) {
+    const char *values[] = {"", "a", "ab", "abc", "abcd", "abcdefghij", "1", "0", "2", "long", "short",
+                            "break", "question", "text", "digit", "punc", "da-DK", "lon", "longer", "da",
+                            "dig", "1x", "ø", "æøå", "æøåæ"};
+    const char *keys[] = {"name", "tag", "x-uncommon"};
+    for (const char *key : keys) {
+        Tree tree;
+        std::vector<std::pair<Item, const char16_t *>> seen;
+        for (const char *value : values) {
+            Item item = Add(tree.root(), {{"name", "first"}, {"type", "second"}});
+            std::u16string buffer = U16(value);
+            ASSERT_EQ(item_set_wstring(item, key, buffer.c_str()), NUV_OK) << key << " " << value;
+            buffer.assign(buffer.size(), u'?');
+            const char16_t *held = item_feat_wstring(item, key);
+            ASSERT_NE(held, nullptr);
+            EXPECT_NE(held, buffer.c_str());
+            ASSERT_EQ(item_set_wstring(item, "flag", u"x"), NUV_OK);
+            ASSERT_EQ(item_set_wstring(item, "x-after", u"yz"), NUV_OK);
+            EXPECT_EQ(item_feat_wstring(item, key), held) << key << " " << value;
+            EXPECT_EQ(U8(held), value) << key;
+            seen.emplace_back(item, held);
+        }
+        for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(U8(seen[i].second), values[i]) << key;
+    }
+}
+
+TEST(TreeFeatures, CommonValuesAreSharedConstants) {
+    const char *values[] = {"1", "0", "2", "long", "short", "break", "question", "text", "digit", "punc", "da-DK"};
+    Tree tree;
+    for (const char *value : values) {
+        Item first = Add(tree.root(), {{"delay", value}});
+        Item second = Add(tree.root(), {{"x-1", "a"}, {"delay", value}});  // this one in the blocks
+        EXPECT_EQ(Feat(first, "delay"), value);
+        EXPECT_EQ(Feat(second, "delay"), value);
+        if (std::string(value).size() > 3) {  // shorter ones are kept in the item itself
+            EXPECT_EQ(item_feat_wstring(second, "delay"), item_feat_wstring(first, "delay")) << value;
+        }
+    }
+    Item first = Add(tree.root(), {{"x-1", "longer"}});
+    Item second = Add(tree.root(), {{"x-1", "longer"}});
+    EXPECT_NE(item_feat_wstring(first, "x-1"), item_feat_wstring(second, "x-1"));
+}
+
+TEST(TreeFeatures, ReplacingSwitchesBetweenShortLongAndCommonValues) {
+    const char *sequence[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd"};
+    const char *keys[] = {"name", "x-other"};
+    for (const char *key : keys) {
+        Tree tree;
+        Item item = Add(tree.root(), {{"tag", "word"}});
+        for (const char *value : sequence) {
+            ASSERT_EQ(item_set_wstring(item, key, U16(value).c_str()), NUV_OK);
+            EXPECT_EQ(Feat(item, key), value) << key;
+            EXPECT_EQ(item_feat_count(item), 2u);
+            EXPECT_EQ(std::string(item_feat_key(item, 1)), key);
+            EXPECT_EQ(U8(item_feat_value(item, 1)), value);
+        }
+    }
+}
+
+TEST(TreeFeatures, AShortValueSetFromAnItemsOwnFeatureWorks) {
+    Tree tree;
+    Item item = Add(tree.root(), {{"name", "hus"}, {"text", "ab"}});
+    ASSERT_EQ(item_set_wstring(item, "name", item_feat_wstring(item, "name")), NUV_OK);
+    EXPECT_EQ(Feat(item, "name"), "hus");
+    ASSERT_EQ(item_set_wstring(item, "name", item_feat_wstring(item, "text")), NUV_OK);
+    ASSERT_EQ(item_set_wstring(item, "type", item_feat_wstring(item, "name")), NUV_OK);
+    EXPECT_EQ(Feat(item, "name"), "ab");
+    EXPECT_EQ(Feat(item, "type"), "ab");
+    EXPECT_EQ(Feat(item, "text"), "ab");
 }
 
 TEST(TreeFeatures, TagValueFollowsEveryChange) {
@@ -882,6 +959,22 @@ TEST_F(TreeMemory, SetFailsWithoutChangingTheItem) {
 
     EXPECT_EQ(item_set_wstring(item, "name", huge.c_str()), NUV_OK);
     EXPECT_EQ(nuv_wcslen(item_feat_wstring(item, "name")), huge.size());
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, ShortAndCommonValuesNeedNoMemory) {
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    Item item = Add(root, {{"tag", "word"}, {"name", "abcdef"}, {"x-first", "abcdef"}, {"delay", "x"}});
+    const unsigned long before = nuv_allocation_count();
+    for (int i = 0; i < 100000; ++i) {
+        const bool even = i % 2 == 0;
+        ASSERT_EQ(item_set_wstring(item, "name", even ? u"ab" : u"question"), NUV_OK);  // in the item
+        ASSERT_EQ(item_set_wstring(item, "delay", even ? u"long" : u"1"), NUV_OK);       // in the blocks
+    }
+    EXPECT_EQ(nuv_allocation_count(), before);
+    EXPECT_EQ(Feat(item, "name"), "question");
+    EXPECT_EQ(Feat(item, "delay"), "1");
     utt_free(root);
 }
 

@@ -2,7 +2,8 @@
 // feature has gone to the blocks yet; after that every feature goes to the
 // blocks, so position in the item is the order first set. Features are never
 // removed, and replacing a value keeps the feature's place. Replaced values
-// are abandoned in the arena and go with the tree.
+// are abandoned in the arena and go with the tree; short values in inline
+// slots and common values take no arena space.
 #include "tree_features.h"
 
 #include <cstdint>
@@ -26,11 +27,17 @@ size_t InlineCount(const NuvItem *item) {
     return n;
 }
 
-// Where the value of the item's feature with that key is kept, or null.
-const char16_t **ValuePlace(NuvItem *item, const KeyQuery &key) {
+// The inline slot of the item's feature with that key, or kInlineFeatures.
+size_t InlineIndex(const NuvItem *item, const KeyQuery &key) {
     if (key.id != kOtherKeyId)
         for (size_t i = 0; i < kInlineFeatures; ++i)
-            if (item->inline_keys[i] == key.id) return &item->inline_values[i];
+            if (item->inline_keys[i] == key.id) return i;
+    return kInlineFeatures;
+}
+
+// Where the value of the item's feature with that key is kept in the blocks,
+// or null.
+const char16_t **OverflowPlace(NuvItem *item, const KeyQuery &key) {
     for (FeatureBlock *block = item->overflow; block != nullptr; block = block->next)
         for (uint32_t i = 0; i < block->used; ++i)
             if (KeyMatches(block->slots[i], key)) return &block->slots[i].value;
@@ -52,15 +59,11 @@ size_t WideLength(const char16_t *text) {
     return n;
 }
 
-// Puts a common-key feature in a free inline slot; false when it may not go
-// there (inline slots full, or features already in the blocks).
-bool AppendInline(NuvItem *item, KeyId id, const char16_t *value) {
-    if (item->overflow != nullptr) return false;
-    size_t free_slot = InlineCount(item);
-    if (free_slot == kInlineFeatures) return false;
-    item->inline_keys[free_slot] = id;
-    item->inline_values[free_slot] = value;
-    return true;
+// The inline slot a new common-key feature may take, or kInlineFeatures
+// (inline slots full, or features already in the blocks).
+size_t FreeInlineIndex(const NuvItem *item, const KeyQuery &key) {
+    if (key.id == kOtherKeyId || item->overflow != nullptr) return kInlineFeatures;
+    return InlineCount(item);
 }
 
 // The block with room for one more feature, chaining a new one when the last
@@ -87,14 +90,56 @@ bool AppendToBlocks(NuvItem *item, const KeyQuery &key, const char16_t *value) {
     return true;
 }
 
-// Adds a feature after all others; false (nothing changed) when out of memory.
-bool AppendFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
-    if (key.id != kOtherKeyId && AppendInline(item, key.id, value)) return true;
-    return AppendToBlocks(item, key, value);
+void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
+    std::memcpy(item->inline_values[i], &value, sizeof value);
+    item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
+}
+
+// Packs a value of at most kPackedUnits units into slot i; value may be the
+// slot's own text.
+void StoreInlineText(NuvItem *item, size_t i, const char16_t *value, size_t length) {
+    char16_t units[kSlotUnits] = {};
+    std::memcpy(units, value, length * sizeof(char16_t));
+    std::memcpy(item->inline_values[i], units, sizeof units);
+    item->packed_values = static_cast<uint8_t>(item->packed_values | (1U << i));
+}
+
+// Stores value in inline slot i (a new slot gets the key id too): an
+// interned tag or a common value as its constant, a short value packed, any
+// other as an arena copy. False (nothing changed) when out of memory.
+bool SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *tag_name, const char16_t *value) {
+    const size_t length = PackedLength(value);
+    const char16_t *constant = tag_name;
+    if (constant == nullptr && length > kPackedUnits) constant = CommonValueOf(value);
+    if (constant != nullptr) {
+        StoreInlinePointer(item, i, constant);
+    } else if (length <= kPackedUnits) {
+        StoreInlineText(item, i, value, length);
+    } else {
+        const char16_t *copy = CopyToArena(item->tree->arena, value, length + WideLength(value + length));
+        if (copy == nullptr) return false;
+        StoreInlinePointer(item, i, copy);
+    }
+    item->inline_keys[i] = id;
+    return true;
+}
+
+// Stores value in the blocks, in place or after all features; false (nothing
+// changed) when out of memory.
+bool SetInBlocks(NuvItem *item, const KeyQuery &key, const char16_t *tag_name, const char16_t *value) {
+    const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
+    const char16_t *stored =
+        constant != nullptr ? constant : CopyToArena(item->tree->arena, value, WideLength(value));
+    if (stored == nullptr) return false;
+    if (const char16_t **place = OverflowPlace(item, key)) {
+        *place = stored;
+        return true;
+    }
+    return AppendToBlocks(item, key, stored);
 }
 
 FeatureSlot InlineFeature(const NuvItem *item, size_t i) {
-    return FeatureSlot{kCommonKeys[item->inline_keys[i]], item->inline_values[i]};
+    return FeatureSlot{kCommonKeys[item->inline_keys[i]], InlineValue(item, i)};
 }
 
 }  // namespace
@@ -125,14 +170,12 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
 
 bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
     TagId tag_id = key.id == kTagKeyId ? TagIdOf(value) : kNoTagId;
-    const char16_t *stored =
-        IsInterned(tag_id) ? TagNameOf(tag_id) : CopyToArena(item->tree->arena, value, WideLength(value));
-    if (stored == nullptr) return false;
-    if (const char16_t **place = ValuePlace(item, key)) {
-        *place = stored;
-    } else if (!AppendFeature(item, key, stored)) {
-        return false;
-    }
+    const char16_t *tag_name = IsInterned(tag_id) ? TagNameOf(tag_id) : nullptr;
+    size_t slot = InlineIndex(item, key);
+    if (slot == kInlineFeatures) slot = FreeInlineIndex(item, key);
+    bool stored = slot < kInlineFeatures ? SetInline(item, slot, key.id, tag_name, value)
+                                         : SetInBlocks(item, key, tag_name, value);
+    if (!stored) return false;
     if (key.id == kTagKeyId) item->tag_id = tag_id;
     return true;
 }

@@ -29,7 +29,7 @@ inline const char16_t *FeatureValue(const NuvItem *item, const KeyQuery &key) {
         return item->tag_id == kNoTagId ? nullptr : TagNameOf(item->tag_id);
     if (key.id != kOtherKeyId)
         for (size_t i = 0; i < kInlineFeatures; ++i)
-            if (item->inline_keys[i] == key.id) return item->inline_values[i];
+            if (item->inline_keys[i] == key.id) return InlineValue(item, i);
     return item->overflow != nullptr ? OverflowValue(item, key) : nullptr;
 }
 
@@ -39,7 +39,7 @@ size_t FeatureCount(const NuvItem *item);
 // The i-th feature in the order first set; both fields null past the end.
 FeatureSlot FeatureAt(const NuvItem *item, size_t i);
 
-// Stores a copy of value under key; false (nothing changed) when out of memory.
+// Stores value under key (packed, as a common constant, or as an arena copy); false (nothing changed) when out of memory.
 bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value);
 
 }  // namespace nuv

@@ -8,11 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "nuv_utils.h"
 #include "tree_keys.h"
 #include "tree_record.h"
 #include "tree_tags.h"
+#include "tree_values.h"
 
 namespace nuv {
 
@@ -48,6 +50,9 @@ struct NuvItem {
     // Inline features: key ids (kOtherKeyId marks a free slot; the used slots
     // come first) and, below, their values (tag-name constants or arena copies).
     nuv::KeyId inline_keys[nuv::kInlineFeatures];
+    // Bit i set: inline_values[i] holds the value's units themselves, else
+    // the bytes of a pointer to it.
+    uint8_t packed_values;
     // The tree epoch at which lang_holder was last known right.
     nuv::LangEpoch lang_epoch;
     NuvItem *prev;  // previous sibling; for a first daughter, the last one
@@ -56,12 +61,23 @@ struct NuvItem {
     // The nearest ancestor-or-self that has "xml:lang", or null; the item
     // itself exactly when it has the key.
     NuvItem *lang_holder;
-    const char16_t *inline_values[nuv::kInlineFeatures];
+    alignas(const char16_t *) char16_t inline_values[nuv::kInlineFeatures][nuv::kSlotUnits];
 };
 
 static_assert(sizeof(void *) != 8 || sizeof(NuvItem) == 96, "the item record grew");
 
 namespace nuv {
+
+static_assert(kInlineFeatures <= 8, "one bit of packed_values per inline slot");
+static_assert(sizeof(NuvItem::inline_values[0]) == sizeof(const char16_t *), "a slot holds a pointer");
+
+// The value of inline slot i.
+inline const char16_t *InlineValue(const NuvItem *item, size_t i) {
+    if ((item->packed_values >> i) & 1U) return item->inline_values[i];
+    const char16_t *pointer;
+    std::memcpy(&pointer, item->inline_values[i], sizeof pointer);
+    return pointer;
+}
 
 inline NuvItem *LastDaughter(const NuvItem *item) {
     return item->first_daughter != nullptr ? item->first_daughter->prev : nullptr;

@@ -26,6 +26,8 @@ inline constexpr char kToneKey[] = "tone";
 inline constexpr char kTimeKey[] = "time";
 inline constexpr char kAliasKey[] = "alias";
 inline constexpr char kPhKey[] = "ph";
+inline constexpr char kOffsetKey[] = "offset";
+inline constexpr char kLengthKey[] = "length";
 
 enum : KeyId {
     kTagKeyId = 1,
@@ -40,12 +42,14 @@ enum : KeyId {
     kTimeKeyId,
     kAliasKeyId,
     kPhKeyId,
+    kOffsetKeyId,
+    kLengthKeyId,
 };
 
 // The common keys by id; index 0 (kOtherKeyId) has none.
 inline constexpr const char *kCommonKeys[] = {
     nullptr,   kTagKey,   kNameKey,  kTextKey, kTypeKey, kLangKey,  kDelayKey,
-    kBreakKey, kFlagKey,  kToneKey,  kTimeKey, kAliasKey, kPhKey,
+    kBreakKey, kFlagKey,  kToneKey,  kTimeKey, kAliasKey, kPhKey, kOffsetKey, kLengthKey,
 };
 
 // id when key equals candidate, else kOtherKeyId. The comparison stops at the
@@ -80,6 +84,8 @@ constexpr KeyId KeyIdOf(const char *key) {
         case 'f': return IdIfSame(key, kFlagKey, kFlagKeyId);
         case 'a': return IdIfSame(key, kAliasKey, kAliasKeyId);
         case 'p': return IdIfSame(key, kPhKey, kPhKeyId);
+        case 'o': return IdIfSame(key, kOffsetKey, kOffsetKeyId);
+        case 'l': return IdIfSame(key, kLengthKey, kLengthKeyId);
         default: return kOtherKeyId;
     }
 }

@@ -3,6 +3,7 @@
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -61,6 +62,21 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
     for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
     std::string why;
     EXPECT_FALSE(IsValidPronunciation(many, &why));
+}
+
+TEST(PhoneAlphabet, KnowsExactlyItsSymbols) {
+    auto listed = [](std::string_view symbol) {
+        return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
+    };
+    for (int first = 0; first < 256; ++first) {
+        const std::string one(1, static_cast<char>(first));
+        EXPECT_EQ(IsPhoneSymbol(one), listed(one)) << first;
+        const std::string with_length = one + kLengthMark;
+        EXPECT_EQ(IsPhoneSymbol(with_length), listed(with_length)) << first;
+    }
+    for (const std::string_view symbol : kPhoneSymbols) EXPECT_TRUE(IsPhoneSymbol(symbol)) << symbol;
+    EXPECT_FALSE(IsPhoneSymbol(""));
+    EXPECT_FALSE(IsPhoneSymbol("SI"));
 }
 
 TEST(DanishCase, LowersAsciiAndLatin1Capitals) {

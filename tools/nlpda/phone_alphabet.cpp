@@ -5,6 +5,16 @@
 namespace nlpda_tool {
 namespace {
 
+constexpr std::size_t kAsciiCount = 128;
+
+// The phone symbols of one character, by that character: most fields are one.
+constexpr std::array<bool, kAsciiCount> kSingleSymbols = [] {
+    std::array<bool, kAsciiCount> single{};
+    for (const std::string_view symbol : kPhoneSymbols)
+        if (symbol.size() == 1) single[static_cast<unsigned char>(symbol.front())] = true;
+    return single;
+}();
+
 constexpr char kLowestTone = '0';
 constexpr char kHighestTone = '2';
 
@@ -34,6 +44,10 @@ std::string_view WithoutTone(std::string_view field) {
 }  // namespace
 
 bool IsPhoneSymbol(std::string_view symbol) {
+    if (symbol.size() == 1) {
+        const auto byte = static_cast<unsigned char>(symbol.front());
+        return byte < kSingleSymbols.size() && kSingleSymbols[byte];
+    }
     return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
 }
 

@@ -6,9 +6,13 @@
 namespace nlpda_tool {
 namespace {
 
-// Whether the item's "tag" value is the tag: the tree hands out the library's
-// own constant for a common tag, so the pointers are compared first.
-bool IsTag(const char16_t *value, const char16_t *tag) { return value == tag || nuv_wcscmp(value, tag) == 0; }
+// Whether the item's "tag" value (null when it has none) is the tag: the tree
+// hands out the library's own constant for a common tag, so the pointers are
+// compared first, and the tags differ in their first letters mostly.
+bool IsTag(const char16_t *value, const char16_t *tag) {
+    if (value == tag) return true;
+    return value != nullptr && value[0] == tag[0] && nuv_wcscmp(value, tag) == 0;
+}
 
 const char16_t *TagOf(Item item) { return item_feat_wstring(item, kTagKey); }
 

@@ -43,6 +43,16 @@ Pronunciation:
                        abbreviation after which no utterance ends
                          nlpda --rules forkortelser.tsv "Vi ses kl. 10."
 
+Speed:
+  -j N, --jobs N       work on N utterances at a time, each thread with a
+                       module of its own; the output is the same and in the
+                       same order as with one. 0: one thread per core;
+                       default 1. The threads speed the run up only as far
+                       as the lexicons cover its words: the espeak-ng
+                       fallback pronounces one word at a time for all of
+                       them (each word once; its answer is kept)
+                         nlpda --jobs 0 --lexicon ordbog.tsv -f bog.txt
+
 Output:
   --format table       (default) one row per word: word, flag, delay (with
                        time), break and syllables with their tone
@@ -55,16 +65,6 @@ Output:
                          nlpda --format json "Kom du 3. maj?"
   --verbose            report passed-over text and notes on stderr
                          nlpda --verbose "Æble ½ kg"
-
-Speed:
-  -j N, --jobs N       work on N utterances at a time, each thread with a
-                       module of its own; the output is the same and in the
-                       same order as with one. 0: one thread per core;
-                       default 1. The threads speed the run up only as far
-                       as the lexicons cover its words: the espeak-ng
-                       fallback pronounces one word at a time for all of
-                       them (each word once; its answer is kept)
-                         nlpda --jobs 0 --lexicon ordbog.tsv -f bog.txt
   --help               this text
   --version            the version
 

@@ -530,6 +530,34 @@ TEST(TreeFeatures, AShortValueSetFromAnItemsOwnFeatureWorks) {
     EXPECT_EQ(Feat(item, "text"), "ab");
 }
 
+// Once an item's features no longer fit in it, the values handed out before
+// stay where they were and keep their text.
+TEST(TreeFeatures, ValuesHandedOutSurviveTheFirstFeatureOfTheBlocks) {
+    const FeatureList firsts[] = {
+        {{"name", "a"}, {"text", "bc"}, {"type", "def"}, {"tone", "g"}},
+        {{"tag", "word"}, {"name", "long"}, {"flag", "question"}, {"time", "250ms"}},
+        {{"name", "a"}},
+    };
+    for (const auto &features : firsts) {
+        Tree tree;
+        Item item = item_add_daughter(tree.root(), nullptr);
+        std::vector<const char16_t *> held;
+        for (const auto &[key, value] : features) {
+            ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
+            held.push_back(item_feat_wstring(item, key.c_str()));
+        }
+        for (int extra = 0; extra < 6; ++extra)
+            ASSERT_EQ(item_set_wstring(item, Numbered("x-", extra).c_str(), u"v"), NUV_OK);
+        ASSERT_EQ(item_feat_count(item), features.size() + 6);
+        for (size_t i = 0; i < features.size(); ++i) {
+            EXPECT_EQ(item_feat_wstring(item, features[i].first.c_str()), held[i]) << features[i].first;
+            EXPECT_EQ(U8(held[i]), features[i].second);
+            EXPECT_EQ(std::string(item_feat_key(item, i)), features[i].first);
+        }
+        EXPECT_EQ(std::string(item_feat_key(item, features.size())), "x-0");
+    }
+}
+
 TEST(TreeFeatures, TagValueFollowsEveryChange) {
     Tree tree;
     Item item = item_add_daughter(tree.root(), nullptr);
@@ -1019,6 +1047,36 @@ TEST_F(TreeMemory, SetOfManyFeaturesFailsCleanlyAtAnyPoint) {
                 failed = true;
                 break;
             }
+        }
+    }
+    EXPECT_TRUE(failed);
+    utt_free(root);
+}
+
+TEST_F(TreeMemory, AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole) {
+    // Items are filled to the brim in the item itself, then given one more
+    // feature, until that one fails; the failed item keeps what it had.
+    const FeatureList features = {{"tag", "word"}, {"name", "hus"}, {"text", "ab"}, {"delay", "long"}};
+    Item root = utt_create();
+    ASSERT_NE(root, nullptr);
+    nuv_fail_allocation(1);
+    bool failed = false;
+    for (int n = 0; n < 100000 && !failed; ++n) {
+        Item item = item_add_daughter(root, nullptr);
+        if (item == nullptr) break;  // the failure hit the item itself
+        for (const auto &[key, value] : features)
+            ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
+        if (item_set_wstring(item, "x-more", u"v") != NUV_OK) {
+            failed = true;
+            EXPECT_EQ(item_feat_count(item), features.size());
+            EXPECT_FALSE(item_feat_present(item, "x-more"));
+            for (size_t i = 0; i < features.size(); ++i) {
+                EXPECT_EQ(std::string(item_feat_key(item, i)), features[i].first);
+                EXPECT_EQ(Feat(item, features[i].first.c_str()), features[i].second);
+            }
+            ASSERT_EQ(item_set_wstring(item, "x-more", u"v"), NUV_OK);  // the switch has fired
+            EXPECT_EQ(item_feat_count(item), features.size() + 1);
+            EXPECT_EQ(Feat(item, "delay"), "long");
         }
     }
     EXPECT_TRUE(failed);

@@ -38,7 +38,7 @@ size_t InlineIndex(const NuvItem *item, const KeyQuery &key) {
 // Where the value of the item's feature with that key is kept in the blocks,
 // or null.
 const char16_t **OverflowPlace(NuvItem *item, const KeyQuery &key) {
-    for (FeatureBlock *block = item->overflow; block != nullptr; block = block->next)
+    for (FeatureBlock *block = Overflow(item); block != nullptr; block = block->next)
         for (uint32_t i = 0; i < block->used; ++i)
             if (KeyMatches(block->slots[i], key)) return &block->slots[i].value;
     return nullptr;
@@ -62,21 +62,33 @@ size_t WideLength(const char16_t *text) {
 // The inline slot a new common-key feature may take, or kInlineFeatures
 // (inline slots full, or features already in the blocks).
 size_t FreeInlineIndex(const NuvItem *item, const KeyQuery &key) {
-    if (key.id == kOtherKeyId || item->overflow != nullptr) return kInlineFeatures;
+    if (key.id == kOtherKeyId || Overflow(item) != nullptr) return kInlineFeatures;
     return InlineCount(item);
 }
 
+// Hangs the first block from the block slot; the feature there, if any,
+// becomes the block's first.
+void StartBlocks(NuvItem *item, FeatureBlock *block) {
+    if (item->inline_keys[kBlockSlot] != kOtherKeyId) {
+        block->slots[0] = FeatureSlot{kCommonKeys[item->inline_keys[kBlockSlot]], InlineValue(item, kBlockSlot)};
+        block->used = 1;
+        item->inline_keys[kBlockSlot] = kOtherKeyId;
+    }
+    std::memcpy(item->inline_values[kBlockSlot], &block, sizeof block);
+    item->packed_values = static_cast<uint8_t>(item->packed_values | kSpilledBit);
+}
+
 // The block with room for one more feature, chaining a new one when the last
-// is full. Null when that block cannot be made (nothing is chained then).
+// is full. Null when that block cannot be made (nothing is changed then).
 FeatureBlock *BlockWithRoom(NuvItem *item) {
-    FeatureBlock *last = item->overflow;
+    FeatureBlock *last = Overflow(item);
     while (last != nullptr && last->next != nullptr) last = last->next;
     if (last != nullptr && last->used < kBlockFeatures) return last;
     void *space = ArenaAllocate(item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
     if (space == nullptr) return nullptr;
     auto *block = new (space) FeatureBlock{};
     if (last != nullptr) last->next = block;
-    else item->overflow = block;
+    else StartBlocks(item, block);
     return block;
 }
 
@@ -110,10 +122,10 @@ void StoreInlineText(NuvItem *item, size_t i, const char16_t *value, size_t leng
 bool SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *tag_name, const char16_t *value) {
     const size_t length = PackedLength(value);
     const char16_t *constant = tag_name;
-    if (constant == nullptr && length > kPackedUnits) constant = CommonValueOf(value);
+    if (constant == nullptr && (length > kPackedUnits || !MayPack(i))) constant = CommonValueOf(value);
     if (constant != nullptr) {
         StoreInlinePointer(item, i, constant);
-    } else if (length <= kPackedUnits) {
+    } else if (length <= kPackedUnits && MayPack(i)) {
         StoreInlineText(item, i, value, length);
     } else {
         const char16_t *copy = CopyToArena(item->tree->arena, value, length + WideLength(value + length));
@@ -145,7 +157,7 @@ FeatureSlot InlineFeature(const NuvItem *item, size_t i) {
 }  // namespace
 
 const char16_t *OverflowValue(const NuvItem *item, const KeyQuery &key) {
-    for (const FeatureBlock *block = item->overflow; block != nullptr; block = block->next)
+    for (const FeatureBlock *block = Overflow(item); block != nullptr; block = block->next)
         for (uint32_t i = 0; i < block->used; ++i)
             if (KeyMatches(block->slots[i], key)) return block->slots[i].value;
     return nullptr;
@@ -153,7 +165,7 @@ const char16_t *OverflowValue(const NuvItem *item, const KeyQuery &key) {
 
 size_t FeatureCount(const NuvItem *item) {
     size_t n = InlineCount(item);
-    for (const FeatureBlock *block = item->overflow; block != nullptr; block = block->next) n += block->used;
+    for (const FeatureBlock *block = Overflow(item); block != nullptr; block = block->next) n += block->used;
     return n;
 }
 
@@ -161,7 +173,7 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
     size_t inline_count = InlineCount(item);
     if (i < inline_count) return InlineFeature(item, i);
     i -= inline_count;
-    for (const FeatureBlock *block = item->overflow; block != nullptr; block = block->next) {
+    for (const FeatureBlock *block = Overflow(item); block != nullptr; block = block->next) {
         if (i < block->used) return block->slots[i];
         i -= block->used;
     }

@@ -30,7 +30,7 @@ inline const char16_t *FeatureValue(const NuvItem *item, const KeyQuery &key) {
     if (key.id != kOtherKeyId)
         for (size_t i = 0; i < kInlineFeatures; ++i)
             if (item->inline_keys[i] == key.id) return InlineValue(item, i);
-    return item->overflow != nullptr ? OverflowValue(item, key) : nullptr;
+    return (item->packed_values & kSpilledBit) != 0 ? OverflowValue(item, key) : nullptr;
 }
 
 // Number of features.

@@ -40,8 +40,9 @@ struct FeatureBlock {
 
 // The fields a walk reads come first, so that a walk step mostly touches one
 // cache line of each item. The sibling list keeps no last-daughter link: the
-// first daughter's prev is the last daughter (the prev links form a ring), so
-// the record stays at 96 bytes with the language holder in it.
+// first daughter's prev is the last daughter (the prev links form a ring), and
+// the feature blocks hang from the last inline slot, so the record stays at
+// 88 bytes with the language holder in it.
 struct NuvItem {
     NuvItem *first_daughter;
     NuvItem *next;
@@ -51,24 +52,28 @@ struct NuvItem {
     // come first) and, below, their values (tag-name constants or arena copies).
     nuv::KeyId inline_keys[nuv::kInlineFeatures];
     // Bit i set: inline_values[i] holds the value's units themselves, else
-    // the bytes of a pointer to it.
+    // the bytes of a pointer to it. kSpilledBit set: the last slot holds the
+    // first feature block.
     uint8_t packed_values;
     // The tree epoch at which lang_holder was last known right.
     nuv::LangEpoch lang_epoch;
     NuvItem *prev;  // previous sibling; for a first daughter, the last one
     nuv::Tree *tree;
-    nuv::FeatureBlock *overflow;  // features after the inline ones, in order
     // The nearest ancestor-or-self that has "xml:lang", or null; the item
     // itself exactly when it has the key.
     NuvItem *lang_holder;
     alignas(const char16_t *) char16_t inline_values[nuv::kInlineFeatures][nuv::kSlotUnits];
 };
 
-static_assert(sizeof(void *) != 8 || sizeof(NuvItem) == 96, "the item record grew");
+static_assert(sizeof(void *) != 8 || sizeof(NuvItem) == 88, "the item record grew");
 
 namespace nuv {
 
-static_assert(kInlineFeatures <= 8, "one bit of packed_values per inline slot");
+// The inline slot that holds the first feature block once features spill.
+inline constexpr size_t kBlockSlot = kInlineFeatures - 1;
+inline constexpr uint8_t kSpilledBit = 0x80;
+
+static_assert(kInlineFeatures < 8, "one bit of packed_values per inline slot, and the spilled bit");
 static_assert(sizeof(NuvItem::inline_values[0]) == sizeof(const char16_t *), "a slot holds a pointer");
 
 // The value of inline slot i.
@@ -77,6 +82,18 @@ inline const char16_t *InlineValue(const NuvItem *item, size_t i) {
     const char16_t *pointer;
     std::memcpy(&pointer, item->inline_values[i], sizeof pointer);
     return pointer;
+}
+
+// Whether inline slot i may hold a value packed (the block slot may not: its
+// feature moves to the blocks when they start).
+constexpr bool MayPack(size_t i) { return i < kBlockSlot; }
+
+// The item's first feature block, or null.
+inline FeatureBlock *Overflow(const NuvItem *item) {
+    if ((item->packed_values & kSpilledBit) == 0) return nullptr;
+    FeatureBlock *block;
+    std::memcpy(&block, item->inline_values[kBlockSlot], sizeof block);
+    return block;
 }
 
 inline NuvItem *LastDaughter(const NuvItem *item) {

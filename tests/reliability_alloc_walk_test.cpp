@@ -64,6 +64,11 @@ constexpr size_t kReaderCount = std::size(kReaderCalls);
 
 enum Step { kToken2Word, kWord2Phrase, kWord2Phone, kStepCount };
 constexpr const char *kStepNames[kStepCount] = {"Token2Word", "Word2Phrase", "Word2Phone"};
+// Token2Word and Word2Phone add items, so their walks always reach the tree's
+// allocations. Word2Phrase only sets features, whose short and common values
+// the tree keeps without copying: it allocates only when an arena chunk
+// happens to run out under it, which the per-step sweep covers.
+constexpr bool kStepAlwaysAllocates[kStepCount] = {true, false, true};
 
 // One module life, with the allocation count (from the start of LangCreate)
 // at the end of each part.
@@ -439,7 +444,11 @@ TEST(AllocationWalkCoverage, TheWalkedLivesReachEveryPart) {
             EXPECT_GT(reader_allocations[i], 0u) << "reader call " << i;
         }
     }
-    for (size_t s = 0; s < kStepCount; ++s) EXPECT_GT(step_allocations[s], 0u) << kStepNames[s];
+    for (size_t s = 0; s < kStepCount; ++s) {
+        if (kStepAlwaysAllocates[s]) {
+            EXPECT_GT(step_allocations[s], 0u) << kStepNames[s];
+        }
+    }
 }
 
 }  // namespace

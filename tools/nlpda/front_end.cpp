@@ -31,6 +31,7 @@ namespace nlpda_tool {
 namespace {
 
 constexpr char kArgumentsName[] = "<text>";
+constexpr char kOutputFailed[] = "the output cannot be written";
 constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
@@ -169,7 +170,7 @@ class FrontEnd {
         }
         worker.Render(utterance, out_);
         out_.flush();
-        if (!out_) throw InternalError("the output cannot be written");
+        if (!out_) throw InternalError(kOutputFailed);
     }
 
     // options_.jobs utterances at a time: this thread writes, one thread
@@ -208,7 +209,7 @@ class FrontEnd {
         }
         input.StopOn(nullptr);
         out_.flush();
-        if (!out_) throw InternalError("the output cannot be written");
+        if (!out_) throw InternalError(kOutputFailed);
     }
 
     // A batch grows only while the next utterance is read already: where
@@ -287,7 +288,7 @@ class FrontEnd {
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
-        if (!out_) throw InternalError("the output cannot be written");
+        if (!out_) throw InternalError(kOutputFailed);
         if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
     }
 

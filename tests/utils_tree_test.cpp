@@ -1061,9 +1061,17 @@ TEST_F(TreeMemory, AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole) {
     ASSERT_NE(root, nullptr);
     nuv_fail_allocation(1);
     bool failed = false;
+    bool rearm = false;
     for (int n = 0; n < 100000 && !failed; ++n) {
         Item item = item_add_daughter(root, nullptr);
-        if (item == nullptr) break;  // the failure hit the item itself
+        if (item == nullptr) {  // the failure hit the item itself: wait for the next chunk
+            rearm = true;
+            continue;
+        }
+        if (rearm) {  // this item opened a new chunk; fail the one after it
+            nuv_fail_allocation(1);
+            rearm = false;
+        }
         for (const auto &[key, value] : features)
             ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
         if (item_set_wstring(item, "x-more", u"v") != NUV_OK) {

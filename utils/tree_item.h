@@ -74,7 +74,7 @@ inline constexpr size_t kBlockSlot = kInlineFeatures - 1;
 inline constexpr uint8_t kSpilledBit = 0x80;
 
 static_assert(kInlineFeatures < 8, "one bit of packed_values per inline slot, and the spilled bit");
-static_assert(sizeof(NuvItem::inline_values[0]) == sizeof(const char16_t *), "a slot holds a pointer");
+static_assert(sizeof(NuvItem::inline_values[0]) >= sizeof(const char16_t *), "a slot holds a pointer");
 
 // The value of inline slot i.
 inline const char16_t *InlineValue(const NuvItem *item, size_t i) {

@@ -1,15 +1,5 @@
-# Cross build for aarch64-linux-gnu with Debian's cross compiler; the tests run under qemu-user.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64;-L;/usr/aarch64-linux-gnu)
-# No host-only tools or their libraries for the target: the libraries and unit tests only.
-set(NLPDA_BUILD_TOOLS OFF CACHE BOOL "" FORCE)
-set(NLPDA_BUILD_BENCH OFF CACHE BOOL "" FORCE)
-set(NLPDA_GTEST_FROM_SOURCE ON CACHE BOOL "" FORCE)
+# Cross build for aarch64-linux-gnu; the tests run under qemu-aarch64.
+set(NLPDA_CROSS_TRIPLE aarch64-linux-gnu)
+set(NLPDA_CROSS_PROCESSOR aarch64)
+set(NLPDA_CROSS_QEMU qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -1,15 +1,5 @@
-# Cross build for arm-linux-gnueabihf with Debian's cross compiler; the tests run under qemu-user.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR arm)
-set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
-set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/arm-linux-gnueabihf)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm;-L;/usr/arm-linux-gnueabihf)
-# No host-only tools or their libraries for the target: the libraries and unit tests only.
-set(NLPDA_BUILD_TOOLS OFF CACHE BOOL "" FORCE)
-set(NLPDA_BUILD_BENCH OFF CACHE BOOL "" FORCE)
-set(NLPDA_GTEST_FROM_SOURCE ON CACHE BOOL "" FORCE)
+# Cross build for arm-linux-gnueabihf; the tests run under qemu-arm.
+set(NLPDA_CROSS_TRIPLE arm-linux-gnueabihf)
+set(NLPDA_CROSS_PROCESSOR arm)
+set(NLPDA_CROSS_QEMU qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -52,6 +52,12 @@ std::string WrittenText(Item item, const char16_t *tag) {
     return daughter != nullptr ? FeatureUtf8(daughter, kTextKey) : std::string();
 }
 
+// The last item under item in document order; item itself when it has no daughter.
+Item LastDescendant(Item item) {
+    while (Item last = item_last_daughter(item)) item = last;
+    return item;
+}
+
 }  // namespace
 
 std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language) {
@@ -61,6 +67,7 @@ std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_lan
         const char16_t *tag = TagOf(item);
         if (IsTag(tag, word_tag)) {
             units.push_back(ReadWord(item));
+            item = LastDescendant(item);  // what is under a word is its syllables, read with it
             continue;
         }
         // Text in the module's language is spoken through its words.

@@ -200,19 +200,27 @@ void SsmlReader::ReadText(pugi::xml_node node) {
     in_chunk_ = builder_.AddText(parent, ApplyRules(replacer_, text), &current_->passed_over, in_chunk_);
 }
 
-void SsmlReader::ReadSub(pugi::xml_node element) {
+// A substitution or phoneme item: its tag, the attribute the module reads
+// under key, its span, and a first daughter carrying the written text.
+// Returns the attribute's value.
+std::u16string SsmlReader::ReadMarkupItem(pugi::xml_node element, const char16_t *tag,
+                                          const char *attribute, const char *key) {
     Item parent = Parent();
     const SpannedText written = ContentOf(element);
     NoteText(written);
-    std::u16string alias;
-    DecodeUtf8(element.attribute(ssml::kAlias).value(), &alias, nullptr);
-    Item sub = AddDaughter(parent);
-    SetFeature(sub, kTagKey, SubTagName());
-    SetFeature(sub, kAliasKey, alias);
-    builder_.MarkSpan(sub, ElementSpan(element));
-    SetFeature(AddDaughter(sub), kTextKey, written.text);
-    NoteUnreadAlias(alias);
+    std::u16string value;
+    DecodeUtf8(element.attribute(attribute).value(), &value, nullptr);
+    Item item = AddDaughter(parent);
+    SetFeature(item, kTagKey, tag);
+    SetFeature(item, key, value);
+    builder_.MarkSpan(item, ElementSpan(element));
+    SetFeature(AddDaughter(item), kTextKey, written.text);
     in_chunk_ = true;
+    return value;
+}
+
+void SsmlReader::ReadSub(pugi::xml_node element) {
+    NoteUnreadAlias(ReadMarkupItem(element, SubTagName(), ssml::kAlias, kAliasKey));
 }
 
 // The module reads only the letter runs of an alias; say what else it held.
@@ -239,17 +247,7 @@ void SsmlReader::NoteUnreadAlias(const std::u16string &alias) {
 }
 
 void SsmlReader::ReadPhoneme(pugi::xml_node element) {
-    Item parent = Parent();
-    const SpannedText written = ContentOf(element);
-    NoteText(written);
-    std::u16string ph;
-    DecodeUtf8(element.attribute(ssml::kPh).value(), &ph, nullptr);
-    Item phoneme = AddDaughter(parent);
-    SetFeature(phoneme, kTagKey, PhonemeTagName());
-    SetFeature(phoneme, kPhKey, ph);
-    builder_.MarkSpan(phoneme, ElementSpan(element));
-    SetFeature(AddDaughter(phoneme), kTextKey, written.text);
-    in_chunk_ = true;
+    ReadMarkupItem(element, PhonemeTagName(), ssml::kPh, kPhKey);
 }
 
 void SsmlReader::ReadBreak(pugi::xml_node element) {

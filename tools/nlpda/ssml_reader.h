@@ -53,6 +53,8 @@ class SsmlReader {
     void ReadUtteranceElement(pugi::xml_node element);
     void ReadContainer(pugi::xml_node element, const char *tag);
     void ReadText(pugi::xml_node node);
+    std::u16string ReadMarkupItem(pugi::xml_node element, const char16_t *tag, const char *attribute,
+                                  const char *key);
     void ReadSub(pugi::xml_node element);
     void ReadPhoneme(pugi::xml_node element);
     void ReadBreak(pugi::xml_node element);

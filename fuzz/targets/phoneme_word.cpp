@@ -7,17 +7,13 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "owned_tree.h"
 #include "fuzz_module.h"
 #include "wide_text.h"
 
 namespace {
 
 constexpr size_t kMaxPhUnits = 4096;
-
-struct FreeTree {
-    Item root;
-    ~FreeTree() { utt_free(root); }
-};
 
 Item AddTagged(Item parent, const char16_t *tag) {
     Item item = item_add_daughter(parent, nullptr);
@@ -38,7 +34,7 @@ void CheckShape(Item word) {
 }
 
 void BuildDirectly(const char16_t *ph) {
-    FreeTree tree{utt_create()};
+    nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
     Item word = AddTagged(tree.root, WordTagName());
     const int result = CreatePhonemeWord(word, ph);
@@ -50,7 +46,7 @@ void BuildThroughModule(const char16_t *ph, bool named) {
     nlpda_fuzz::FuzzModule module;
     LangInterface *iface = module.iface();
     NLPDA_FUZZ_CHECK(iface != nullptr);
-    FreeTree tree{utt_create()};
+    nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
     item_set_wstring(tree.root, "xml:lang", u"da-DK");
     Item phoneme = AddTagged(tree.root, PhonemeTagName());

@@ -8,6 +8,7 @@
 #include "failing_allocation.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "owned_tree.h"
 #include "fuzz_module.h"
 #include "tree_decoder.h"
 
@@ -18,11 +19,6 @@ constexpr size_t kMaxAnswers = 8;
 constexpr size_t kMaxSteps = 6;
 // The steps make fewer allocations than this on the largest trees decoded.
 constexpr uint32_t kMaxFailingAllocation = 4000;
-
-struct FreeTree {
-    Item root;
-    ~FreeTree() { utt_free(root); }
-};
 
 int32_t RunStep(LangInterface *iface, size_t step, Item root) {
     switch (step) {
@@ -45,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     LangInterface *iface = module.iface();
     NLPDA_FUZZ_CHECK(iface != nullptr);
 
-    FreeTree tree{utt_create()};
+    nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
     if (!input.OneIn(4)) item_set_wstring(tree.root, "xml:lang", u"da-DK");
     nlpda_fuzz::DecodeTree(input, tree.root, kMaxTreeOps);

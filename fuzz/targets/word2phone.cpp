@@ -11,6 +11,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "owned_tree.h"
 #include "fuzz_module.h"
 #include "wide_text.h"
 
@@ -20,11 +21,6 @@ constexpr size_t kMaxAnswers = 16;
 constexpr size_t kMaxWords = 64;
 constexpr size_t kMaxNameUnits = 64;
 constexpr size_t kMaxPhUnits = 300;
-
-struct FreeTree {
-    Item root;
-    ~FreeTree() { utt_free(root); }
-};
 
 Item AddItem(Item parent, const char16_t *tag) {
     Item item = item_add_daughter(parent, nullptr);
@@ -61,7 +57,7 @@ void AddWord(nlpda_fuzz::FuzzInput &input, Item root) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     nlpda_fuzz::FuzzInput input(data, size);
     // The words first, as they take few bytes; the answers take the rest.
-    FreeTree tree{utt_create()};
+    nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
     item_set_wstring(tree.root, "xml:lang", u"da-DK");
     const size_t words = 1 + input.Below(kMaxWords);

@@ -1,0 +1,13 @@
+// An utterance root that one fuzz run makes and frees when it ends.
+#pragma once
+
+#include <nuv_utils.h>
+
+namespace nlpda_fuzz {
+
+struct OwnedTree {
+    Item root;
+    ~OwnedTree() { utt_free(root); }
+};
+
+}  // namespace nlpda_fuzz

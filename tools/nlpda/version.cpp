@@ -1,4 +1,5 @@
 #include "version.h"
 namespace nlpda_tool {
-const char *Version() { return "0.1.0"; }
+// The project's version, handed in by the build from its one definition.
+const char *Version() { return NLPDA_VERSION; }
 }  // namespace nlpda_tool

@@ -86,7 +86,7 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
     if (last != nullptr && last->used < kBlockFeatures) return last;
     void *space = ArenaAllocate(item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
     if (space == nullptr) return nullptr;
-    auto *block = new (space) FeatureBlock{};
+    auto *block = static_cast<FeatureBlock *>(space);  // zero-filled: an empty block
     if (last != nullptr) last->next = block;
     else StartBlocks(item, block);
     return block;
@@ -109,10 +109,12 @@ void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
 
 // Packs a value of at most kPackedUnits units into slot i; value may be the
 // slot's own text.
+// The units are read before any is written, unit by unit: a copy through a
+// small stack buffer read back whole stalls on store forwarding.
 void StoreInlineText(NuvItem *item, size_t i, const char16_t *value, size_t length) {
-    char16_t units[kSlotUnits] = {};
-    std::memcpy(units, value, length * sizeof(char16_t));
-    std::memcpy(item->inline_values[i], units, sizeof units);
+    char16_t units[kSlotUnits];
+    for (size_t u = 0; u < kSlotUnits; ++u) units[u] = u < length ? value[u] : u'\0';
+    for (size_t u = 0; u < kSlotUnits; ++u) item->inline_values[i][u] = units[u];
     item->packed_values = static_cast<uint8_t>(item->packed_values | (1U << i));
 }
 

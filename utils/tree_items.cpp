@@ -11,11 +11,14 @@
 
 namespace {
 
-// A new unlinked item of the tree, or null when out of memory.
+// A new unlinked item of the tree, or null when out of memory. The arena's
+// space is already zero, which is the empty item (no links, no features), so
+// only the tree is written: zeroing the record again cost more than all the
+// rest of making an item.
 NuvItem *NewItem(nuv::Tree *tree) {
     void *space = nuv::ArenaAllocate(tree->arena, sizeof(NuvItem), alignof(NuvItem));
     if (space == nullptr) return nullptr;
-    auto *item = new (space) NuvItem{};
+    auto *item = static_cast<NuvItem *>(space);
     item->tree = tree;
     return item;
 }

@@ -9,35 +9,60 @@ namespace nlpda_bench {
 namespace {
 
 constexpr std::int64_t kNotTimed = -1;
-constexpr std::size_t kMaxRepeats = 1000;
+constexpr std::size_t kMaxSamples = 1000;
 
 std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
 
-// Times fn and keeps the best in *best.
+// The time of each step summed over the utterances of one sample.
+using StepSums = std::array<std::int64_t, kStepCount>;
+
+// Adds the time fn takes to *sum.
 template <typename Fn>
-void TimeInto(std::int64_t *best, Fn &&fn) {
+void TimeInto(std::int64_t *sum, Fn &&fn) {
     const std::int64_t start = NowNs();
     fn();
-    const std::int64_t elapsed = NowNs() - start;
-    if (*best == kNotTimed || elapsed < *best) *best = elapsed;
+    *sum += NowNs() - start;
 }
 
+// One sample: `utterances` trees of the shape, each built, run through the
+// steps and let go before the next, as a host reads utterance after
+// utterance.
+StepSums TimeSample(const ShapeSource &source, LangInterface *iface, const Shape &shape, const std::u16string &text,
+                    std::size_t units, std::size_t utterances) {
+    StepSums sums{};
+    for (std::size_t i = 0; i < utterances; ++i) {
+        if (!text.empty()) TimeInto(&sums[Index(Step::kSegmentation)], [&] { SegmentText(iface, text); });
+        nlpda_tool::UttPtr root = NewDanishRoot();
+        Item tree = root.get();
+        TimeInto(&sums[Index(Step::kTreeBuilding)], [&] { shape.build(source, units, text, tree); });
+        TimeInto(&sums[Index(Step::kToken2Word)], [&] { iface->Token2Word(iface, tree); });
+        TimeInto(&sums[Index(Step::kWord2Phrase)], [&] { iface->Word2Phrase(iface, tree); });
+        TimeInto(&sums[Index(Step::kWord2Phone)], [&] { iface->Word2Phone(iface, tree); });
+    }
+    return sums;
+}
+
+// Every size is timed in samples of the same number of words (sample_units:
+// one large utterance, or as many small ones as make as many words), so that
+// short and long utterances are measured over the same stretch of time and
+// meet the same interruptions; the best sample of each step is kept, as the
+// time of one utterance.
 StepTimes TimeShape(const ShapeSource &source, LangInterface *iface, const Shape &shape, std::size_t units,
-                    std::size_t unit_budget) {
+                    std::size_t sample_units, std::size_t unit_budget) {
     StepTimes times;
     times.units = units;
     times.ns.fill(kNotTimed);
     const std::u16string text = shape.text(source, units);
-    const std::size_t repeats = std::clamp<std::size_t>(unit_budget / std::max<std::size_t>(units, 1), 1, kMaxRepeats);
-    for (std::size_t i = 0; i < repeats; ++i) {
-        if (!text.empty())
-            TimeInto(&times.ns[Index(Step::kSegmentation)], [&] { SegmentText(iface, text); });
-        nlpda_tool::UttPtr root = NewDanishRoot();
-        Item tree = root.get();
-        TimeInto(&times.ns[Index(Step::kTreeBuilding)], [&] { shape.build(source, units, text, tree); });
-        TimeInto(&times.ns[Index(Step::kToken2Word)], [&] { iface->Token2Word(iface, tree); });
-        TimeInto(&times.ns[Index(Step::kWord2Phrase)], [&] { iface->Word2Phrase(iface, tree); });
-        TimeInto(&times.ns[Index(Step::kWord2Phone)], [&] { iface->Word2Phone(iface, tree); });
+    const std::size_t utterances = std::max<std::size_t>(sample_units / std::max<std::size_t>(units, 1), 1);
+    const std::size_t samples =
+        std::clamp<std::size_t>(unit_budget / std::max<std::size_t>(utterances * units, 1), 1, kMaxSamples);
+    for (std::size_t i = 0; i < samples; ++i) {
+        const StepSums sums = TimeSample(source, iface, shape, text, units, utterances);
+        for (std::size_t step = 0; step < kStepCount; ++step) {
+            if (step == Index(Step::kSegmentation) && text.empty()) continue;
+            const std::int64_t per_utterance = sums[step] / static_cast<std::int64_t>(utterances);
+            if (times.ns[step] == kNotTimed || per_utterance < times.ns[step]) times.ns[step] = per_utterance;
+        }
     }
     return times;
 }
@@ -62,9 +87,9 @@ std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *i
     for (const Shape &shape : AllShapes()) {
         ShapeTimes times;
         times.shape = &shape;
-        times.small = TimeShape(source, iface, shape, sizes.small, unit_budget);
-        times.middle = TimeShape(source, iface, shape, sizes.middle, unit_budget);
-        times.large = TimeShape(source, iface, shape, sizes.large, unit_budget);
+        times.small = TimeShape(source, iface, shape, sizes.small, sizes.large, unit_budget);
+        times.middle = TimeShape(source, iface, shape, sizes.middle, sizes.large, unit_budget);
+        times.large = TimeShape(source, iface, shape, sizes.large, sizes.large, unit_budget);
         all.push_back(times);
     }
     return all;

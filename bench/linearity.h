@@ -40,8 +40,9 @@ struct LinearSizes {
     std::size_t large = 100000;
 };
 
-// Each size is repeated until about `unit_budget` units have gone through,
-// at least once, and the best time kept.
+// Each size is timed in samples of sizes.large units (as many utterances of
+// that size as make them), samples repeated until about `unit_budget` units
+// have gone through, at least once; the best sample is kept.
 std::vector<ShapeTimes> RunLinearity(const ShapeSource &source, LangInterface *iface, const LinearSizes &sizes,
                                      std::size_t unit_budget);
 

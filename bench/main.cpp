@@ -10,6 +10,7 @@
 #include "espeak_baseline.h"
 #include "espeak_text.h"
 #include "front_end.h"
+#include "heap_policy.h"
 #include "lexicon_maker.h"
 #include "linearity.h"
 #include "malloc_count.h"
@@ -63,8 +64,9 @@ void RunLinear(const BenchOptions &options, const Corpus &corpus, const FrontEnd
     const Vocabulary vocabulary = CollectVocabulary(front_end.iface(), corpus.wide);
     const ShapeSource source{corpus, vocabulary, front_end.builder()};
     const LinearSizes sizes{options.small_units, options.middle_units, options.large_units};
-    std::cout << "\nLinear time: one utterance (one tree) per shape and size, each step the best of as many runs "
-                 "as fit "
+    std::cout << "\nLinear time: utterances (one tree each) of every shape and size, each step timed in samples of "
+              << sizes.large << " words (utterances of the size one after another), the best of as many samples as "
+                                "fit "
               << options.unit_budget << " words; ratio = per-word time at " << sizes.large << " over that at "
               << sizes.small << " (target at most " << kMaxLinearRatio << "); growth = at " << sizes.large
               << " over at " << sizes.middle << ":\n";
@@ -92,6 +94,8 @@ int Run(const BenchOptions &options) {
 
 int main(int argc, char **argv) {
     using namespace nlpda_bench;
+    // As nlpda does: the trees of one run reuse the memory of those before.
+    nlpda_tool::KeepFreedTreeMemory();
     try {
         const BenchOptions options = ParseBenchOptions(argc, argv);
         switch (options.mode) {

@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "front_end.h"
+#include "heap_policy.h"
 #include "jsonl.h"
 
 int main(int argc, char **argv) {
+    nlpda_tool::KeepFreedTreeMemory();
     if (argc >= 2 && std::strcmp(argv[1], "jsonl") == 0) return nlpda_tool::RunJsonl(std::cin, std::cout);
     std::ios::sync_with_stdio(false);  // the front end reads its input itself and writes only through std::cout
     return nlpda_tool::RunFrontEnd(argc, argv, std::cout, std::cerr);

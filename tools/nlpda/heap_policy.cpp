@@ -1,0 +1,28 @@
+#include "heap_policy.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace nlpda_tool {
+
+#if defined(__GLIBC__)
+namespace {
+
+// Blocks up to this size come from the heap (glibc's largest mmap threshold),
+// which covers every ordinary chunk of a tree.
+constexpr int kMmapThresholdBytes = 32 * 1024 * 1024;
+// Free memory at the top of the heap is given back only beyond this.
+constexpr int kTrimThresholdBytes = 1024 * 1024 * 1024;
+
+}  // namespace
+
+void KeepFreedTreeMemory() {
+    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
+}
+#else
+void KeepFreedTreeMemory() {}
+#endif
+
+}  // namespace nlpda_tool

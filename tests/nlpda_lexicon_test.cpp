@@ -125,6 +125,54 @@ TEST(LexiconFile, LooksUpLongWordsLowerCasedToo) {
     EXPECT_EQ(lexicon.Find(stem + u"ÆBL"), nullptr);
 }
 
+// The table grows many times over while words are added; every word stays
+// found, with its latest pronunciation, and no other word is.
+TEST(Lexicon, KeepsEveryWordThroughGrowthAndReplacement) {
+    constexpr int kWords = 5000;
+    auto word_of = [](int i) {
+        std::u16string word(static_cast<std::size_t>(1 + i % 13), u'a');  // lengths across whole steps and tails
+        word += std::u16string(u"ø") + static_cast<char16_t>(u'a' + i % 26) + static_cast<char16_t>(u'0' + i % 10);
+        word += static_cast<char16_t>(0x4E00 + i);
+        return word;
+    };
+    Lexicon lexicon;
+    for (int i = 0; i < kWords; ++i) lexicon.Add(word_of(i), "a1");
+    for (int i = 0; i < kWords; i += 2) lexicon.Add(word_of(i), "o1 " + std::to_string(i));
+    EXPECT_EQ(lexicon.size(), static_cast<std::size_t>(kWords));
+    for (int i = 0; i < kWords; ++i) {
+        const std::string *pron = lexicon.Find(word_of(i));
+        ASSERT_NE(pron, nullptr) << i;
+        EXPECT_EQ(*pron, i % 2 == 0 ? "o1 " + std::to_string(i) : "a1") << i;
+        const std::u16string word = word_of(i);
+        EXPECT_EQ(lexicon.Find(word.substr(0, word.size() - 1)), nullptr) << i;
+        EXPECT_EQ(lexicon.Find(word + u"x"), nullptr) << i;
+    }
+}
+
+TEST(Lexicon, EmptyAndUnknownWordsHaveNoPronunciation) {
+    Lexicon empty;
+    EXPECT_EQ(empty.Find(u"hund"), nullptr);
+    EXPECT_EQ(empty.Find(u""), nullptr);
+    Lexicon lexicon;
+    lexicon.Add(u"hund", "h u1 n !");
+    EXPECT_EQ(lexicon.Find(u""), nullptr);
+    EXPECT_EQ(lexicon.Find(u"hun"), nullptr);
+    EXPECT_EQ(lexicon.Find(u"hunde"), nullptr);
+    ASSERT_NE(lexicon.Find(u"Hund"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"Hund"), "h u1 n !");
+}
+
+// A copied lexicon answers on its own, from words of its own.
+TEST(Lexicon, CopiesAnswerAlike) {
+    Lexicon original;
+    original.Add(u"kat", "k a1 t");
+    Lexicon copy = original;
+    original.Add(u"kat", "k a:1 t");
+    ASSERT_NE(copy.Find(u"kat"), nullptr);
+    EXPECT_EQ(*copy.Find(u"kat"), "k a1 t");
+    EXPECT_EQ(*original.Find(u"kat"), "k a:1 t");
+}
+
 TEST(DanishCase, TellsWordsLowerCasingWouldChange) {
     EXPECT_TRUE(HasDanishCapital(u"hUnd"));
     EXPECT_TRUE(HasDanishCapital(u"ørreD"));

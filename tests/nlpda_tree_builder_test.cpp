@@ -163,6 +163,51 @@ TEST_F(PlainTextTest, BuilderThatOmitsSpansMakesTheSameTokensAndWords) {
     }
 }
 
+// Text the builder may work on in place and text it must leave alone give
+// the same tokens and passed-over stretches, and the latter is left as it was.
+TEST_F(PlainTextTest, TextGivenUpAndTextLentBuildAlike) {
+    const std::u16string long_word(80, u'x');
+    const std::u16string cases[] = {
+        u"Kom du 3. maj?",
+        u"Hej ½ kg, (ö) ja.",
+        std::u16string(u"ja\0nej 12\0", 11),
+        u"a\U0001F600b 1.000.000 kr; €5",
+        u"12.30-13.45, 3/4 og 2,5%",
+        long_word + u" " + long_word + u"12",
+        u"",
+        u"   ",
+    };
+    for (const std::u16string &text : cases) {
+        const nlpda_tool::SpannedText lent = nlpda_tool::MakeSpannedText(text, 7);
+        nlpda_tool::UttPtr from_lent = nlpda_tool::NewUtteranceRoot(nlpda_tool::kDefaultLanguage);
+        nlpda_tool::UttPtr from_given = nlpda_tool::NewUtteranceRoot(nlpda_tool::kDefaultLanguage);
+        std::vector<PassedOver> lent_passed, given_passed;
+        const bool lent_ends = builder_->AddText(from_lent.get(), lent, &lent_passed);
+        const bool given_ends =
+            builder_->AddText(from_given.get(), nlpda_tool::MakeSpannedText(text, 7), &given_passed);
+        EXPECT_EQ(lent.text, text);
+        EXPECT_EQ(lent_ends, given_ends);
+        EXPECT_EQ(TokenSummary(from_lent.get()), TokenSummary(from_given.get()));
+        ASSERT_EQ(lent_passed.size(), given_passed.size());
+        for (std::size_t i = 0; i < lent_passed.size(); ++i) {
+            EXPECT_EQ(lent_passed[i].text, given_passed[i].text);
+            EXPECT_EQ(lent_passed[i].span.offset, given_passed[i].span.offset);
+            EXPECT_EQ(lent_passed[i].span.length, given_passed[i].span.length);
+        }
+    }
+}
+
+// Tokens cut from the middle of a text carry only their own units.
+TEST_F(PlainTextTest, TokensInsideATextCarryOnlyTheirUnits) {
+    const std::u16string long_word(80, u'y');
+    std::vector<PassedOver> passed;
+    nlpda_tool::UttPtr root = nlpda_tool::NewUtteranceRoot(nlpda_tool::kDefaultLanguage);
+    builder_->AddText(root.get(), nlpda_tool::MakeSpannedText(u"hej " + long_word + u", 42 år.", 0), &passed);
+    EXPECT_EQ(TokenSummary(root.get()),
+              (std::vector<std::string>{"text:hej@0+3", "text:" + std::string(80, 'y') + "@4+80", "punc:,@84+1",
+                                        "digit:42@86+2", "text:år@89+2", "punc:.@91+1"}));
+}
+
 TEST(ItemFeatures, SpansAreWrittenInDecimalWhateverTheirSize) {
     nlpda_tool::UttPtr root(utt_create());
     ASSERT_TRUE(root);

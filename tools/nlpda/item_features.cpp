@@ -37,6 +37,8 @@ void SetDecimal(Item item, const char *key, std::uint64_t number) {
 
 }  // namespace
 
+void SetTerminatedFeature(Item item, const char *key, const char16_t *value) { SetTerminated(item, key, value); }
+
 Item AddDaughter(Item parent) {
     Item daughter = item_add_daughter(parent, nullptr);
     if (daughter == nullptr) throw std::bad_alloc();

@@ -39,6 +39,8 @@ inline constexpr char kVoiceTag[] = "voice";
 Item AddDaughter(Item parent);
 
 void SetFeature(Item item, const char *key, std::u16string_view value);
+// The same for a zero-terminated value, which the tree takes as it is.
+void SetTerminatedFeature(Item item, const char *key, const char16_t *value);
 void SetFeatureUtf8(Item item, const char *key, std::string_view value);
 
 // "offset" and "length" of the stretch of input the item came from.

@@ -1,25 +1,72 @@
 #include "lexicon.h"
 
 #include <array>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "danish_case.h"
+#include "word_hash.h"
 
 namespace nlpda_tool {
 namespace {
 
 // Words up to this many units are lower-cased on the stack.
 constexpr std::size_t kShortWord = 64;
+constexpr std::size_t kFirstSlots = 64;
+// The table grows before more than 1 in kMaxLoad of its slots is taken.
+constexpr std::size_t kMaxLoad = 2;
+
+std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
 
 }  // namespace
 
+std::u16string_view Lexicon::WordOf(const Entry &entry) const {
+    return std::u16string_view(words_).substr(entry.word_begin, entry.word_length);
+}
+
+std::size_t Lexicon::SlotOf(std::u16string_view word, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t bits = HashBits(hash);
+    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (slot.entry == 0) return at;
+        if (slot.hash_bits == bits && WordOf(entries_[slot.entry - 1]) == word) return at;
+    }
+}
+
+void Lexicon::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.entry == 0) continue;
+        const std::uint64_t hash = QuickWordHash(WordOf(entries_[slot.entry - 1]));
+        std::size_t at = static_cast<std::size_t>(hash) & mask;
+        while (slots_[at].entry != 0) at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
 void Lexicon::Add(std::u16string word, std::string pronunciation) {
-    entries_.insert_or_assign(std::move(word), std::move(pronunciation));
+    if ((entries_.size() + 1) * kMaxLoad > slots_.size()) Grow();
+    const std::uint64_t hash = QuickWordHash(word);
+    Slot &slot = slots_[SlotOf(word, hash)];
+    if (slot.entry != 0) {
+        entries_[slot.entry - 1].pronunciation = std::move(pronunciation);
+        return;
+    }
+    if (entries_.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
+        throw std::length_error("the lexicon holds too many words");
+    entries_.push_back({words_.size(), word.size(), std::move(pronunciation)});
+    words_ += word;
+    slot = {HashBits(hash), static_cast<std::uint32_t>(entries_.size())};
 }
 
 const std::string *Lexicon::FindExact(std::u16string_view word) const {
-    const auto found = entries_.find(word);
-    return found == entries_.end() ? nullptr : &found->second;
+    if (entries_.empty()) return nullptr;
+    const Slot &slot = slots_[SlotOf(word, QuickWordHash(word))];
+    return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].pronunciation;
 }
 
 const std::string *Lexicon::FindLowerCased(std::u16string_view word) const {

@@ -3,11 +3,11 @@
 // Find only reads, so threads may share a lexicon once it is loaded.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-
-#include "word_hash.h"
+#include <vector>
 
 namespace nlpda_tool {
 
@@ -20,9 +20,29 @@ class Lexicon {
     std::size_t size() const { return entries_.size(); }
 
   private:
+    // A word is asked for a few times per utterance while the trees around
+    // it take the cache: the table is kept flat (open addressing over small
+    // slots, the words in one block) so that a look-up touches few lines.
+    struct Slot {
+        std::uint32_t hash_bits = 0;  // the hash's low bits, to pass over most other words unread
+        std::uint32_t entry = 0;      // 1 + index in entries_; 0: an empty slot
+    };
+    struct Entry {
+        std::size_t word_begin;  // in words_
+        std::size_t word_length;
+        std::string pronunciation;
+    };
+
     const std::string *FindExact(std::u16string_view word) const;
     const std::string *FindLowerCased(std::u16string_view word) const;
-    std::unordered_map<std::u16string, std::string, WordHash, WordEqual> entries_;
+    // The slot that holds the word, or the empty slot where it would go.
+    std::size_t SlotOf(std::u16string_view word, std::uint64_t hash) const;
+    std::u16string_view WordOf(const Entry &entry) const;
+    void Grow();
+
+    std::vector<Slot> slots_;  // a power of two in size, at most half full
+    std::vector<Entry> entries_;
+    std::u16string words_;  // every word, one after another
 };
 
 }  // namespace nlpda_tool

@@ -45,11 +45,11 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
     utterance.text = std::string(bytes.substr(text_begin, text_end - text_begin));
     utterance.span = {framed.first_char + CountCharacters(bytes.substr(0, text_begin)),
                       CountCharacters(utterance.text)};
-    const SpannedText text = MakeSpannedText(std::move(wide), framed.first_char);
+    SpannedText text = MakeSpannedText(std::move(wide), framed.first_char);
     if (replacer != nullptr)
         builder.AddText(utterance.root.get(), ApplyRules(replacer, text), &utterance.passed_over);
     else
-        builder.AddText(utterance.root.get(), text, &utterance.passed_over);
+        builder.AddText(utterance.root.get(), std::move(text), &utterance.passed_over);
     return utterance;
 }
 

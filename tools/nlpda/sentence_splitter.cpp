@@ -26,6 +26,20 @@ constexpr unsigned char kFirstNonAscii = 0x80;
 constexpr unsigned char kFirstLead = 0xC0;
 
 bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+
+// Which bytes may end an utterance (a terminal or a line feed). The scan for
+// a cut looks at every byte of the input, so it reads a table rather than
+// searching the set for each byte.
+constexpr std::size_t kByteValues = 256;
+using ByteTable = std::array<bool, kByteValues>;
+constexpr ByteTable MakeCutCandidates() {
+    ByteTable table{};
+    for (const char c : kTerminals) table[static_cast<unsigned char>(c)] = true;
+    table[static_cast<unsigned char>(kLineFeed)] = true;
+    return table;
+}
+constexpr ByteTable kCutCandidates = MakeCutCandidates();
+bool MayCut(char c) { return kCutCandidates[static_cast<unsigned char>(c)]; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsContinuation(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -75,7 +89,7 @@ bool SentenceSplitter::AnswersWithoutReading() {
 std::optional<std::size_t> SentenceSplitter::FindCut() {
     for (std::size_t at = scan_; at < buffer_.size(); ++at) {
         const char c = buffer_[at];
-        if (!IsIn(kTerminals, c) && c != kLineFeed) continue;
+        if (!MayCut(c)) continue;
         const Verdict verdict = c == kLineFeed ? JudgeLineFeed(at) : JudgeTerminal(at);
         if (verdict.kind == Verdict::kNeedMore) {
             scan_ = at;

@@ -34,6 +34,42 @@ void AddPassedOver(const SpannedText &text, std::size_t begin, std::size_t end,
     passed_over->push_back({SpanOf(text, begin, end), EncodeUtf8(units)});
 }
 
+// Ends the text at a unit for as long as it lives, and puts the unit back
+// after: the module and the tree read zero-terminated units, and marking the
+// end of a chunk or token in place spares a copy of each of them.
+class EndMark {
+  public:
+    EndMark(std::u16string &text, std::size_t at) : text_(text), at_(at), saved_(at < text.size() ? text[at] : u'\0') {
+        if (at_ < text_.size()) text_[at_] = u'\0';
+    }
+    ~EndMark() {
+        if (at_ < text_.size()) text_[at_] = saved_;
+    }
+    EndMark(const EndMark &) = delete;
+    EndMark &operator=(const EndMark &) = delete;
+
+  private:
+    std::u16string &text_;
+    std::size_t at_;
+    char16_t saved_;
+};
+
+// A token item with its tag, type and span, still without its text daughter.
+Item NewToken(Item parent, const char16_t *type, SourceSpan span, SpanFeatures spans) {
+    Item token = AddDaughter(parent);
+    SetTerminatedFeature(token, kTagKey, TokenTagName());
+    SetTerminatedFeature(token, kTypeKey, type);
+    if (spans == SpanFeatures::kWrite) SetSpan(token, span);
+    return token;
+}
+
+// A token whose text is zero-terminated already, so that it reaches the tree
+// without a copy.
+void AddTerminatedToken(Item parent, const char16_t *type, const char16_t *text, SourceSpan span,
+                        SpanFeatures spans) {
+    SetTerminatedFeature(AddDaughter(NewToken(parent, type, span, spans)), kTextKey, text);
+}
+
 }  // namespace
 
 // Lists the runs of [begin, end) that are not white space: white space makes
@@ -51,10 +87,7 @@ void TokenTreeBuilder::PassOver(const SpannedText &text, std::size_t begin, std:
 }
 
 Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span, SpanFeatures spans) {
-    Item token = AddDaughter(parent);
-    SetFeature(token, kTagKey, TokenTagName());
-    SetFeature(token, kTypeKey, type);
-    if (spans == SpanFeatures::kWrite) SetSpan(token, span);
+    Item token = NewToken(parent, type, span, spans);
     SetFeature(AddDaughter(token), kTextKey, text);
     return token;
 }
@@ -65,7 +98,19 @@ void TokenTreeBuilder::MarkSpan(Item item, SourceSpan span) const {
 
 bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
                                bool continues) const {
-    const char16_t *all = text.text.c_str();
+    std::u16string units = text.text;
+    return AddMarkable(parent, units, text, passed_over, continues);
+}
+
+bool TokenTreeBuilder::AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
+                               bool continues) const {
+    return AddMarkable(parent, text.text, text, passed_over, continues);
+}
+
+// units are left as they came: every end marked in them is put back.
+bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const SpannedText &text,
+                                   std::vector<PassedOver> *passed_over, bool continues) const {
+    const char16_t *all = units.c_str();
     std::size_t at = 0;
     bool in_chunk = continues;
     if (continues && !text.text.empty()) {
@@ -73,7 +118,7 @@ bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector
         const std::u16string joined = kWordBefore + text.text;
         const std::int32_t legal = iface_->GetLegalLen(iface_, joined.c_str());
         const std::size_t length = legal > 1 ? Bounded(legal - 1, text.text.size()) : 0;
-        if (length > 0) AddChunk(parent, text, 0, length, passed_over);
+        if (length > 0) AddChunk(parent, units, text, 0, length, passed_over);
         at = length;
         in_chunk = length == text.text.size();
     }
@@ -82,7 +127,7 @@ bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector
         const std::int32_t legal = iface_->GetLegalLen(iface_, all + at);
         if (legal > 0) {
             const std::size_t length = Bounded(legal, remaining);
-            AddChunk(parent, text, at, at + length, passed_over);
+            AddChunk(parent, units, text, at, at + length, passed_over);
             at += length;
             in_chunk = at == text.text.size();
         } else {
@@ -96,25 +141,21 @@ bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector
     return in_chunk;
 }
 
-void TokenTreeBuilder::AddChunk(Item parent, const SpannedText &text, std::size_t begin, std::size_t end,
-                                std::vector<PassedOver> *passed_over) const {
+void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
+                                std::size_t end, std::vector<PassedOver> *passed_over) const {
     // The units GetToken reads end where the chunk does, so that no token
-    // reaches past it: the text itself when the chunk ends with it, else a
-    // terminated copy.
-    std::u16string copy;
-    const char16_t *units = text.text.c_str() + begin;
-    if (end < text.text.size()) {
-        copy = text.text.substr(begin, end - begin);
-        units = copy.c_str();
-    }
-    const std::u16string_view chunk(units, end - begin);
+    // reaches past it.
+    const EndMark chunk_end(units, end);
+    const char16_t *chunk = units.c_str() + begin;
+    const std::size_t size = end - begin;
     std::size_t at = 0;
-    while (at < chunk.size()) {
+    while (at < size) {
         TokenType type = TOKEN_OTHER;
-        const std::size_t length = Bounded(iface_->GetToken(iface_, units + at, &type), chunk.size() - at);
+        const std::size_t length = Bounded(iface_->GetToken(iface_, chunk + at, &type), size - at);
         const std::size_t first = begin + at;
         if (const char16_t *name = TypeName(type)) {
-            AddToken(parent, name, chunk.substr(at, length), SpanOf(text, first, first + length), spans_);
+            const EndMark token_end(units, first + length);
+            AddTerminatedToken(parent, name, chunk + at, SpanOf(text, first, first + length), spans_);
         } else if (type != TOKEN_SPACE) {
             PassOver(text, first, first + length, passed_over);
         }

@@ -7,6 +7,7 @@
 // is listed as passed over.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "lang.h"
@@ -37,9 +38,17 @@ class TokenTreeBuilder {
     // whether the text ends inside a claimed chunk.
     bool AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
                  bool continues = false) const;
+    // The same for text the caller gives up: its units are worked on in
+    // place, with no copy made of them.
+    bool AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
+                 bool continues = false) const;
 
   private:
-    void AddChunk(Item parent, const SpannedText &text, std::size_t begin, std::size_t end,
+    // units: the units of text, or text's own, in which the ends of chunks
+    // and tokens are marked while they are read (see EndMark).
+    bool AddMarkable(Item parent, std::u16string &units, const SpannedText &text,
+                     std::vector<PassedOver> *passed_over, bool continues) const;
+    void AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over) const;
     void PassOver(const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over) const;

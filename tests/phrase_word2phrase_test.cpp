@@ -72,6 +72,8 @@ TEST(DanishVowelClass, HoldsExactlyTheFortyEightVowels) {
     for (unsigned u = 0; u <= 0xFFFF; ++u) {
         const char16_t c = static_cast<char16_t>(u);
         EXPECT_EQ(nlpda::IsDanishVowel(c), vowels.count(c) == 1) << std::hex << u;
+        // The table the split reads agrees with the rule it is made from.
+        EXPECT_EQ(nlpda::IsDanishVowel(c), nlpda::IsDanishVowelByRule(c)) << std::hex << u;
         if (nlpda::IsDanishVowel(c)) ++members;
         // Every non-ASCII vowel is a non-ASCII letter of the letter class, and back.
         if (u >= 0x80) {

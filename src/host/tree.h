@@ -14,15 +14,24 @@ inline constexpr char kNameKey[] = "name";
 inline constexpr char kTextKey[] = "text";
 inline constexpr char kTypeKey[] = "type";
 
+// Unit-by-unit equality of two zero-terminated texts. The texts compared in
+// tree steps (types, marks, tags) are a few units long, so comparing them
+// here costs less than the library call.
+constexpr bool SameUnits(const char16_t *a, const char16_t *b) {
+    for (; *a != 0 && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
 // The answer of nuv_wcscmp(a, b) == 0, cheap answers first: the tree hands
 // out its one copy of each tag name, so equal tags are mostly one pointer,
 // and texts that differ mostly differ in their first unit. A null text
 // equals nothing, not even another null.
-inline bool SameText(const char16_t *a, const char16_t *b) {
+constexpr bool SameText(const char16_t *a, const char16_t *b) {
     if (a == nullptr || b == nullptr) return false;
     if (a == b) return true;
     if (a[0] != b[0]) return false;
-    return nuv_wcscmp(a, b) == 0;
+    return a[0] == 0 || SameUnits(a + 1, b + 1);
 }
 
 // True when the item's "tag" equals tag (an untagged item has no tag).

@@ -30,7 +30,8 @@ class PendingPhrase {
         size_t vowels;
     };
 
-    ListedWord listed_[kPhraseListCapacity] = {};
+    // Only the first count_ entries are ever read, so the list starts unfilled.
+    ListedWord listed_[kPhraseListCapacity];
     size_t count_ = 0;
     size_t vowels_ = 0;
 };

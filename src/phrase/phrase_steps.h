@@ -1,5 +1,6 @@
-// The four steps of phrase break marking, run in this order; each goes over
-// the whole utterance under root before the next one starts.
+// The four rules of phrase break marking. They read as four passes in this
+// order (breaks, punctuation, language mark, long stretches), each over the
+// whole utterance under root; MarkPhrases does all four in one walk.
 #pragma once
 
 #include <nuv_utils.h>
@@ -17,19 +18,23 @@ inline constexpr char16_t kDelayLong[] = u"long";
 inline constexpr char16_t kDelayShort[] = u"short";
 inline constexpr char16_t kBreakMarked[] = u"1";
 
-// Step 1: the word before each break item gets "delay" "break" and the
+// Rule 1: the word before each break item gets "delay" "break" and the
 // break's "time" when it has one.
-void MarkBreaks(Item root);
+void MarkBreakOn(Item word, Item break_item);
 
-// Step 2: the word before each "punc" token, unless it has a "delay" already,
+// Rule 2: the word before each "punc" token, unless it has a "delay" already,
 // gets "long" when the mark is one of long_break_chars and "short" otherwise.
-void MarkPunctuation(const char16_t *long_break_chars, Item root);
+bool IsPuncToken(Item item, const char16_t *tag);
+void MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
 
-// Step 3: every word in the module's language gets "break" "1".
-void MarkLanguage(const LangInterface *iface, Item root);
+// Rule 3: every word in the module's language gets "break" "1".
+void MarkLanguageOf(const LangInterface *iface, Item word);
 
-// Step 4: a "short" inside each stretch of words without a "delay" that holds
+// Rule 4: a "short" inside each stretch of words without a "delay" that holds
 // 20 vowels or more (or fills the 128-word list); the last word gets "long".
 void SplitLongPhrases(Item root);
+
+// All four rules in one walk over the utterance.
+void MarkPhrases(const LangInterface *iface, Item root);
 
 }  // namespace nlpda

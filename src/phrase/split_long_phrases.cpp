@@ -1,9 +1,9 @@
-// Step 4: splits long stretches without a pause in one scan. After a mark the
+// Rule 4: splits long stretches without a pause in one scan. After a mark the
 // scan goes on with the words listed after the marked one, which is what a
 // rescan from the first word would find again, and the rule is checked anew.
 #include "host/tree.h"
 #include "phrase/danish_vowel.h"
-#include "phrase/pending_phrase.h"
+#include "phrase/long_phrase_split.h"
 #include "phrase/phrase_steps.h"
 
 namespace nlpda {
@@ -20,21 +20,27 @@ size_t CountDanishVowels(const char16_t *name) {
 
 }  // namespace
 
+void LongPhraseSplit::Take(Item word) {
+    last_word_ = word;
+    if (item_feat_present(word, kDelayKey)) {
+        phrase_.Clear();
+        return;
+    }
+    phrase_.Append(word, CountDanishVowels(item_feat_wstring(word, kNameKey)));
+    while (phrase_.Overlong()) phrase_.SplitAtMiddle();
+}
+
+void LongPhraseSplit::End() {
+    if (last_word_ != nullptr) item_set_wstring(last_word_, kDelayKey, kDelayLong);
+}
+
 void SplitLongPhrases(Item root) {
     const char16_t *word_tag = WordTagName();
-    PendingPhrase phrase;
-    Item last_word = nullptr;
+    LongPhraseSplit split;
     for (Item word = utt_walk_next_tag(root, root, 1, word_tag); word != nullptr;
-         word = utt_walk_next_tag(word, root, 1, word_tag)) {
-        last_word = word;
-        if (item_feat_wstring(word, kDelayKey) != nullptr) {
-            phrase.Clear();
-            continue;
-        }
-        phrase.Append(word, CountDanishVowels(item_feat_wstring(word, kNameKey)));
-        while (phrase.Overlong()) phrase.SplitAtMiddle();
-    }
-    if (last_word != nullptr) item_set_wstring(last_word, kDelayKey, kDelayLong);
+         word = utt_walk_next_tag(word, root, 1, word_tag))
+        split.Take(word);
+    split.End();
 }
 
 }  // namespace nlpda

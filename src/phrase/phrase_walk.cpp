@@ -1,0 +1,67 @@
+// The four phrase rules in one walk. They read as four passes, but what each
+// pass does to a word depends only on what lies between that word and the
+// next one (its breaks and punctuation tokens), on the word itself, and, for
+// the long-phrase split, on the words before it. So a word is finished when
+// the walk meets the next word or ends: its breaks are marked as they come,
+// then its first punctuation token counts unless a delay is there by now,
+// then the language mark, then its place in the long-phrase scan. Each word
+// gets its features in the order the four passes give them, and the tree is
+// walked once instead of four times.
+#include "host/tree.h"
+#include "phrase/long_phrase_split.h"
+#include "phrase/phrase_steps.h"
+
+namespace nlpda {
+namespace {
+
+class PhraseWalk {
+  public:
+    explicit PhraseWalk(const LangInterface *iface) : iface_(iface) {}
+
+    void Visit(Item item) {
+        const char16_t *tag = item_feat_wstring(item, kTagKey);
+        if (SameText(tag, word_tag_)) {
+            FinishWord();
+            word_ = item;
+            first_punc_ = nullptr;
+        } else if (word_ == nullptr) {
+            // Marks before the first word belong to no word.
+        } else if (SameText(tag, break_tag_)) {
+            MarkBreakOn(word_, item);
+        } else if (first_punc_ == nullptr && IsPuncToken(item, tag)) {
+            // Only the first punctuation after a word can give it a delay:
+            // once it has one, later marks leave it.
+            first_punc_ = item;
+        }
+    }
+
+    void End() {
+        FinishWord();
+        split_.End();
+    }
+
+  private:
+    void FinishWord() {
+        if (word_ == nullptr) return;
+        if (first_punc_ != nullptr) MarkPunctuationOn(iface_->long_break_chars, word_, first_punc_);
+        MarkLanguageOf(iface_, word_);
+        split_.Take(word_);
+    }
+
+    const LangInterface *iface_;
+    const char16_t *word_tag_ = WordTagName();
+    const char16_t *break_tag_ = BreakTagName();
+    Item word_ = nullptr;        // the nearest word before the item visited
+    Item first_punc_ = nullptr;  // the first punctuation token after it
+    LongPhraseSplit split_;
+};
+
+}  // namespace
+
+void MarkPhrases(const LangInterface *iface, Item root) {
+    PhraseWalk walk(iface);
+    for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) walk.Visit(it);
+    walk.End();
+}
+
+}  // namespace nlpda

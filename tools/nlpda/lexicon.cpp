@@ -22,6 +22,7 @@ std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(h
 }  // namespace
 
 std::u16string_view Lexicon::WordOf(const Entry &entry) const {
+    if (entry.word_length <= kInlineUnits) return std::u16string_view(entry.inline_word, entry.word_length);
     return std::u16string_view(words_).substr(entry.word_begin, entry.word_length);
 }
 
@@ -56,10 +57,19 @@ void Lexicon::Add(std::u16string word, std::string pronunciation) {
         entries_[slot.entry - 1].pronunciation = std::move(pronunciation);
         return;
     }
-    if (entries_.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
+    constexpr std::size_t kMaxIndex = std::numeric_limits<std::uint32_t>::max() - 1;
+    if (entries_.size() >= kMaxIndex || word.size() > kMaxIndex || words_.size() > kMaxIndex - word.size())
         throw std::length_error("the lexicon holds too many words");
-    entries_.push_back({words_.size(), word.size(), std::move(pronunciation)});
-    words_ += word;
+    Entry entry;
+    entry.pronunciation = std::move(pronunciation);
+    entry.word_length = static_cast<std::uint32_t>(word.size());
+    if (word.size() <= kInlineUnits) {
+        word.copy(entry.inline_word, word.size());
+    } else {
+        entry.word_begin = static_cast<std::uint32_t>(words_.size());
+        words_ += word;
+    }
+    entries_.push_back(std::move(entry));
     slot = {HashBits(hash), static_cast<std::uint32_t>(entries_.size())};
 }
 

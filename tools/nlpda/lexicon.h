@@ -22,16 +22,21 @@ class Lexicon {
   private:
     // A word is asked for a few times per utterance while the trees around
     // it take the cache: the table is kept flat (open addressing over small
-    // slots, the words in one block) so that a look-up touches few lines.
+    // slots) and an entry holds its pronunciation and, unless it is long, its
+    // word in one cache line, so that a look-up touches few lines.
     struct Slot {
         std::uint32_t hash_bits = 0;  // the hash's low bits, to pass over most other words unread
         std::uint32_t entry = 0;      // 1 + index in entries_; 0: an empty slot
     };
-    struct Entry {
-        std::size_t word_begin;  // in words_
-        std::size_t word_length;
+    static constexpr std::size_t kCacheLine = 64;
+    static constexpr std::size_t kInlineUnits = 12;
+    struct alignas(kCacheLine) Entry {
         std::string pronunciation;
+        std::uint32_t word_length = 0;
+        std::uint32_t word_begin = 0;  // in words_, for a word of more than kInlineUnits
+        char16_t inline_word[kInlineUnits] = {};
     };
+    static_assert(sizeof(Entry) == kCacheLine, "an entry fills one cache line");
 
     const std::string *FindExact(std::u16string_view word) const;
     const std::string *FindLowerCased(std::u16string_view word) const;

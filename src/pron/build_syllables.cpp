@@ -6,14 +6,14 @@
 
 namespace nlpda {
 
-void BuildSyllables(const char *pron, Item word) {
-    if (pron == nullptr || word == nullptr) return;
+Item BuildSyllables(const char *pron, Item word, CodaMarking marking) {
+    if (pron == nullptr || word == nullptr) return nullptr;
     PhoneList list;
     ScanPronunciation(pron, list);
     // Filled for the syllables found, and read no further.
     uint8_t ends[kMaxWordPhones];
     const size_t syllables = FindSyllableEnds(list, ends);
-    WriteSyllables(word, list, ends, syllables);
+    return WriteSyllables(word, list, ends, syllables, marking);
 }
 
 }  // namespace nlpda

@@ -7,15 +7,6 @@ namespace nlpda {
 
 namespace {
 
-// The sonorants that take the coda mark after a vowel: l m n ŋ ʁ.
-constexpr char16_t kCodaSonorants[] = {0x006C, 0x006D, 0x006E, 0x014B, 0x0281};
-
-constexpr bool IsCodaSonorant(char16_t unit) {
-    for (char16_t sonorant : kCodaSonorants)
-        if (unit == sonorant) return true;
-    return false;
-}
-
 // The two tag names the pass looks for, asked once per call.
 struct CodaTags {
     const char16_t *syllable;

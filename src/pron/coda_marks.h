@@ -15,12 +15,23 @@ inline constexpr size_t kMaxCodaNameUnits = 16;
 // A name with the coda mark and its terminator.
 inline constexpr size_t kCodaNameTextUnits = kMaxCodaNameUnits + 2;
 
+// The sonorants that take the coda mark after a vowel: l m n ŋ ʁ.
+inline constexpr char16_t kCodaSonorants[] = {0x006C, 0x006D, 0x006E, 0x014B, 0x0281};
+
+// True when a phone whose name begins with unit takes the mark after a vowel.
+constexpr bool IsCodaSonorant(char16_t unit) {
+    for (char16_t sonorant : kCodaSonorants)
+        if (unit == sonorant) return true;
+    return false;
+}
+
 // Writes name with the coda mark into text: right after the letter when the
 // second unit is stød (so the stød stays last: nˀ gives n̚ˀ), else after the
 // last unit. False, text untouched, when name is longer than 16 units.
 bool AddCodaMark(const char16_t *name, char16_t (&text)[kCodaNameTextUnits]);
 
-// In every syllable of the module's language under root, gives the phones
+// In every syllable of the module's language under root (any item whose
+// subtree is to be marked), gives the phones
 // l, m, n, ŋ and ʁ that come after the syllable's vowel the coda mark.
 void MarkCodaSonorants(const LangInterface *iface, Item root);
 

@@ -31,11 +31,12 @@ void MarkStodOnLastPhone(PhoneList &list) {
 }
 
 void AddPhone(PhoneList &list, const char16_t *name, uint8_t tone) {
-    if (IsIPAVowel(name[0]) != 0) {
+    const bool vowel = IsIPAVowel(name[0]) != 0;
+    if (vowel) {
         list.nuclei[list.nucleus_count] = static_cast<uint8_t>(list.count);
         ++list.nucleus_count;
     }
-    list.phones[list.count] = Phone{name, tone, 0};
+    list.phones[list.count] = Phone{name, tone, 0, vowel};
     ++list.count;
 }
 

@@ -20,6 +20,7 @@ struct Phone {
     const char16_t *name;  // IPA name inside PhoneTable
     uint8_t tone;          // 0, 1 or 2
     uint8_t stod;          // 0 or 1
+    bool vowel;            // IsIPAVowel of the name's first unit
 };
 
 // Only the first count phones and nucleus_count nuclei are ever read, so a

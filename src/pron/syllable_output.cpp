@@ -1,6 +1,7 @@
 #include "pron/syllable_output.h"
 
 #include "host/tree.h"
+#include "pron/coda_marks.h"
 #include "pron/phone_marks.h"
 
 namespace nlpda {
@@ -22,65 +23,98 @@ struct OutputTags {
     const char16_t *phone;
 };
 
-Item OpenSyllable(Item word, const OutputTags &tags) {
-    Item syllable = item_add_daughter(word, nullptr);
-    if (syllable != nullptr) item_set_wstring(syllable, kTagKey, tags.syllable);
+// The syllable being written. The coda pass meets a syllable only when its
+// tag was set, and a phone only when its tag was set; a phone it meets turns
+// the after-vowel flag on only when it has a name, a vowel's. The fields
+// below follow the same tests so that marking while building gives the names
+// that pass would give.
+struct OpenSyllable {
+    Item item = nullptr;
+    bool tagged = false;
+    bool after_vowel = false;
+    uint8_t tone = kNoTone;
+};
+
+OpenSyllable Open(Item word, const OutputTags &tags) {
+    OpenSyllable syllable;
+    syllable.item = item_add_daughter(word, nullptr);
+    if (syllable.item != nullptr) syllable.tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
     return syllable;
 }
 
-// The name with ˀ after it (a name too long for the name text keeps no mark;
-// no table name is).
-void SetStodName(Item item, const char16_t *name) {
-    const size_t units = nuv_wcslen(name);
-    if (units + 2 > kNameTextUnits) {
-        item_set_wstring(item, kNameKey, name);
-        return;
-    }
-    char16_t text[kNameTextUnits];
-    nuv_wcscpy(text, name);
+// Writes the phone's name as it is stored: the table name, with ˀ after it
+// when the phone carries stød (a name too long for the name text keeps no
+// mark; no table name is). Returns the text to store, text itself or the
+// table's name.
+const char16_t *StoredName(const Phone &phone, char16_t (&text)[kNameTextUnits]) {
+    if (phone.stod == 0) return phone.name;
+    const size_t units = nuv_wcslen(phone.name);
+    if (units + 2 > kNameTextUnits) return phone.name;
+    nuv_wcscpy(text, phone.name);
     text[units] = kStodMark;
     text[units + 1] = 0;
-    item_set_wstring(item, kNameKey, text);
+    return text;
 }
 
-// The phone's name, with ˀ after it when the phone carries stød.
-void SetPhoneName(Item item, const Phone &phone) {
-    if (phone.stod != 0) {
-        SetStodName(item, phone.name);
-    } else {
-        item_set_wstring(item, kNameKey, phone.name);
+bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, kNameKey, name) == NUV_OK; }
+
+// Sets the stored name, with the coda mark when mark is set. Should the
+// marked name fail to go in, the plain one is tried, as the coda pass would
+// have left the plain name in place. True when a name was set.
+bool SetPhoneName(Item item, const Phone &phone, bool mark) {
+    char16_t text[kNameTextUnits];
+    const char16_t *name = StoredName(phone, text);
+    if (mark) {
+        char16_t marked[kCodaNameTextUnits];
+        if (AddCodaMark(name, marked) && SetName(item, marked)) return true;
     }
+    return SetName(item, name);
 }
 
-void AddPhoneItem(Item syllable, const Phone &phone, const OutputTags &tags) {
-    Item item = item_add_daughter(syllable, nullptr);
-    if (item == nullptr) return;
-    item_set_wstring(item, kTagKey, tags.phone);
-    SetPhoneName(item, phone);
+// The coda rule of one phone, as the pass applies it to the stored name:
+// a vowel opens the coda, and a sonorant in the coda takes the mark.
+bool TakesCodaMark(const OpenSyllable &syllable, const Phone &phone) {
+    return syllable.tagged && syllable.after_vowel && !phone.vowel && IsCodaSonorant(phone.name[0]);
+}
+
+// Adds the phone under the syllable; returns the item, or null when the tree
+// could not make one.
+Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const OutputTags &tags, CodaMarking marking) {
+    Item item = item_add_daughter(syllable.item, nullptr);
+    if (item == nullptr) return nullptr;
+    const bool tagged = item_set_wstring(item, kTagKey, tags.phone) == NUV_OK;
+    const bool marking_now = marking == CodaMarking::kWhileBuilding && tagged;
+    const bool named = SetPhoneName(item, phone, marking_now && TakesCodaMark(syllable, phone));
+    if (marking_now && named && phone.vowel) syllable.after_vowel = true;
+    return item;
 }
 
 }  // namespace
 
-void WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count) {
+Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
+                    CodaMarking marking) {
     const OutputTags tags{SyllableTagName(), PhoneTagName()};
+    Item last = word;
     size_t m = 0;
     bool open = false;
-    Item syllable = nullptr;
-    uint8_t tone = kNoTone;
+    OpenSyllable syllable;
     for (size_t l = 0; l < list.count && m < syllable_count; ++l) {
         if (!open) {
-            syllable = OpenSyllable(word, tags);
+            syllable = Open(word, tags);
+            if (syllable.item != nullptr) last = syllable.item;
             open = true;
         }
-        if (syllable != nullptr) AddPhoneItem(syllable, list.phones[l], tags);
-        if (list.phones[l].tone != kNoTone) tone = list.phones[l].tone;
+        if (syllable.item != nullptr) {
+            if (Item phone = AddPhoneItem(syllable, list.phones[l], tags, marking); phone != nullptr) last = phone;
+        }
+        if (list.phones[l].tone != kNoTone) syllable.tone = list.phones[l].tone;
         if (l == ends[m]) {
-            if (syllable != nullptr) item_set_wstring(syllable, kToneKey, kToneNames[tone]);
+            if (syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
             open = false;
-            tone = kNoTone;
             ++m;
         }
     }
+    return last;
 }
 
 }  // namespace nlpda

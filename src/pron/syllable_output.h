@@ -6,6 +6,7 @@
 
 #include <nuv_utils.h>
 
+#include "pron/coda_marking.h"
 #include "pron/phone_list.h"
 
 namespace nlpda {
@@ -15,6 +16,12 @@ namespace nlpda {
 // named in IPA with ˀ on a stød phone, and gives each syllable the last
 // nonzero tone of its phones as "tone" ("0" when none). An item the tree
 // cannot make is left out; the rest is still written.
-void WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count);
+// With CodaMarking::kWhileBuilding the names come out as the coda pass would
+// leave them (see MarkCodaSonorants): each sonorant after the syllable's
+// vowel is named with the coda mark at once.
+// Returns the last item made, which is the deepest last descendant of word
+// when any was made, or word itself when none was.
+Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
+                    CodaMarking marking);
 
 }  // namespace nlpda

@@ -6,6 +6,7 @@
 #include "host/tree.h"
 #include "lang/nlp_da.h"
 #include "pron/build_syllables.h"
+#include "pron/coda_marking.h"
 #include "pron/coda_marks.h"
 #include "pron/pron_buffer.h"
 
@@ -15,6 +16,27 @@ namespace {
 
 constexpr char kPhonemeTextKey[] = "ph";
 
+// What the word walk of one call keeps at hand.
+struct WordPass {
+    const LangInterface *iface;
+    PronBuffer buffer;
+    const char16_t *word_tag;
+    const char16_t *phoneme_tag;
+    CodaMarking marking;
+};
+
+// The coda rule reads only a syllable's own subtree, and every syllable this
+// step makes is complete when made: its phones are its only descendants, and
+// nothing the step does later adds to it. So when the tree holds no syllable
+// before the step, no syllable lies inside another and each can be marked
+// as it is made, with the names a pass over the finished tree would give.
+// That spares the coda pass its second walk over every item of the tree.
+// A tree that already holds syllables gets the pass.
+CodaMarking ChooseCodaMarking(Item root) {
+    const bool has_syllables = utt_walk_next_tag(root, root, 1, SyllableTagName()) != nullptr;
+    return has_syllables ? CodaMarking::kAfterAllWords : CodaMarking::kWhileBuilding;
+}
+
 // The phoneme item a word stands in, or null.
 Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
     Item parent = item_parent(word);
@@ -23,36 +45,46 @@ Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
 
 // Builds word from the host lexicon's pronunciation of its "name". A word
 // without a name, one the lexicon does not know, or one whose pronunciation
-// finds no room stays as it is.
-void BuildFromLexicon(const LangInterface *iface, Item word, PronBuffer &buffer) {
+// finds no room stays as it is. Returns the last item added, or word.
+Item BuildFromLexicon(WordPass &pass, Item word) {
     const char16_t *name = item_feat_wstring(word, kNameKey);
-    if (name == nullptr || name[0] == 0) return;
-    if (buffer.data == nullptr) return;
-    const int32_t length = PronunciationLength(iface, name);
-    if (length <= 0) return;
-    if (!ReserveForPronunciation(buffer, length)) return;
-    FetchPronunciation(iface, name, buffer.data);
+    if (name == nullptr || name[0] == 0) return word;
+    if (pass.buffer.data == nullptr) return word;
+    const int32_t length = PronunciationLength(pass.iface, name);
+    if (length <= 0) return word;
+    if (!ReserveForPronunciation(pass.buffer, length)) return word;
+    FetchPronunciation(pass.iface, name, pass.buffer.data);
     // Whatever the host wrote, the text ends where it said it would.
-    buffer.data[length] = '\0';
-    BuildSyllables(buffer.data, word);
+    pass.buffer.data[length] = '\0';
+    return BuildSyllables(pass.buffer.data, word, pass.marking);
 }
 
-void BuildWord(const LangInterface *iface, Item word, PronBuffer &buffer, const char16_t *phoneme_tag) {
-    if (Item phoneme = PhonemeParent(word, phoneme_tag); phoneme != nullptr) {
-        CreatePhonemeWord(word, item_feat_wstring(phoneme, kPhonemeTextKey));
-        return;
+void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
+    CreatePhonemeWord(word, item_feat_wstring(phoneme, kPhonemeTextKey));
+    // Without syllables elsewhere, the ones under word are those just made.
+    if (pass.marking == CodaMarking::kWhileBuilding) MarkCodaSonorants(pass.iface, word);
+}
+
+// Builds the word and returns the item the word walk goes on from. A word
+// that had no daughters holds only what its lexicon build added, and none of
+// that is a word, so the walk may go on from the last item added and pass
+// over the new syllables and phones without visiting them.
+Item BuildWord(WordPass &pass, Item word) {
+    if (Item phoneme = PhonemeParent(word, pass.phoneme_tag); phoneme != nullptr) {
+        BuildFromPhonemeText(pass, word, phoneme);
+        return word;
     }
-    BuildFromLexicon(iface, word, buffer);
+    const bool had_daughters = item_daughter(word) != nullptr;
+    Item last = BuildFromLexicon(pass, word);
+    return had_daughters ? word : last;
 }
 
-void BuildAllWords(const LangInterface *iface, Item root) {
-    PronBuffer buffer = MakePronBuffer();
-    const char16_t *word_tag = WordTagName();
-    const char16_t *phoneme_tag = PhonemeTagName();
-    for (Item word = utt_walk_next_tag(root, root, 1, word_tag); word != nullptr;
-         word = utt_walk_next_tag(word, root, 1, word_tag))
-        if (InModuleLanguage(iface, word)) BuildWord(iface, word, buffer, phoneme_tag);
-    FreePronBuffer(buffer);
+void BuildAllWords(WordPass &pass, Item root) {
+    Item word = utt_walk_next_tag(root, root, 1, pass.word_tag);
+    while (word != nullptr) {
+        Item resume = InModuleLanguage(pass.iface, word) ? BuildWord(pass, word) : word;
+        word = utt_walk_next_tag(resume, root, 1, pass.word_tag);
+    }
 }
 
 }  // namespace
@@ -61,7 +93,10 @@ void BuildAllWords(const LangInterface *iface, Item root) {
 
 extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
-    nlpda::BuildAllWords(iface, root);
-    nlpda::MarkCodaSonorants(iface, root);
+    nlpda::WordPass pass{iface, nlpda::MakePronBuffer(), WordTagName(), PhonemeTagName(),
+                         nlpda::ChooseCodaMarking(root)};
+    nlpda::BuildAllWords(pass, root);
+    nlpda::FreePronBuffer(pass.buffer);
+    if (pass.marking == nlpda::CodaMarking::kAfterAllWords) nlpda::MarkCodaSonorants(pass.iface, root);
     return 0;
 }

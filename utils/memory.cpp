@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "memory_internal.h"
 #include "nuv_utils.h"
 
 namespace {
@@ -19,14 +20,27 @@ bool ShouldFail(unsigned long serial) {
            g_fail_at.compare_exchange_strong(target, 0, std::memory_order_relaxed);
 }
 
+// Counts one allocation and tells whether the failure switch takes it.
+bool CountAndFail() {
+    unsigned long serial = g_allocations.fetch_add(1, std::memory_order_relaxed) + 1;
+    return ShouldFail(serial);
+}
+
+void *Counted(void *block) {
+    if (block != nullptr) g_live_blocks.fetch_add(1, std::memory_order_relaxed);
+    return block;
+}
+
 }  // namespace
 
 extern "C" void *nuv_safe_calloc(size_t bytes) {
-    unsigned long serial = g_allocations.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (ShouldFail(serial)) return nullptr;
-    void *block = std::calloc(1, bytes == 0 ? 1 : bytes);
-    if (block != nullptr) g_live_blocks.fetch_add(1, std::memory_order_relaxed);
-    return block;
+    if (CountAndFail()) return nullptr;
+    return Counted(std::calloc(1, bytes == 0 ? 1 : bytes));
+}
+
+void *nuv::AllocateUninitialized(size_t bytes) {
+    if (CountAndFail()) return nullptr;
+    return Counted(std::malloc(bytes == 0 ? 1 : bytes));
 }
 
 extern "C" void nuv_free(void *block) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 
+#include "memory_internal.h"
 #include "nuv_utils.h"
 
 namespace nuv {
@@ -23,10 +24,13 @@ constexpr size_t kDedicatedShare = 4;
 
 unsigned char *ChunkSpace(ArenaChunk *chunk) { return reinterpret_cast<unsigned char *>(chunk + 1); }
 
-// A zero-filled chunk with `usable` bytes after its header, or null.
+// A chunk with `usable` bytes after its header, or null. The space is left
+// as it comes: whoever takes a piece fills it, so no byte is written twice
+// (zeroing a mebibyte ahead of use also pushed it out of the caches before
+// the items were written there).
 ArenaChunk *NewChunk(size_t usable) {
     if (usable > SIZE_MAX - sizeof(ArenaChunk)) return nullptr;
-    void *block = nuv_safe_calloc(sizeof(ArenaChunk) + usable);
+    void *block = AllocateUninitialized(sizeof(ArenaChunk) + usable);
     if (block == nullptr) return nullptr;
     return new (block) ArenaChunk{nullptr};
 }

@@ -1,6 +1,6 @@
 // The arena of one utterance: every item, key copy, value copy and feature
-// block of a tree is carved from large zero-filled chunks, and the chunks are
-// released together when the tree is freed.
+// block of a tree is carved from large chunks, and the chunks are released
+// together when the tree is freed.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,7 @@ Arena *ArenaCreate();
 // Releases every chunk, the arena itself included; null is accepted.
 void ArenaDestroy(Arena *arena);
 
-// bytes of zero-filled space aligned to align (a power of two no larger than
+// bytes of uninitialised space aligned to align (a power of two no larger than
 // alignof(std::max_align_t)), valid until ArenaDestroy. Null when out of memory,
 // and the arena is then unchanged.
 void *ArenaAllocate(Arena *arena, size_t bytes, size_t align);

@@ -49,8 +49,10 @@ const Unit *CopyToArena(Arena *arena, const Unit *text, size_t length) {
     if (length >= SIZE_MAX / sizeof(Unit)) return nullptr;
     void *space = ArenaAllocate(arena, (length + 1) * sizeof(Unit), alignof(Unit));
     if (space == nullptr) return nullptr;
-    std::memcpy(space, text, length * sizeof(Unit));  // the terminator is already zero
-    return static_cast<const Unit *>(space);
+    auto *copy = static_cast<Unit *>(space);
+    std::memcpy(copy, text, length * sizeof(Unit));
+    copy[length] = Unit{0};
+    return copy;
 }
 
 size_t WideLength(const char16_t *text) {
@@ -86,7 +88,7 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
     if (last != nullptr && last->used < kBlockFeatures) return last;
     void *space = ArenaAllocate(item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
     if (space == nullptr) return nullptr;
-    auto *block = static_cast<FeatureBlock *>(space);  // zero-filled: an empty block
+    auto *block = new (space) FeatureBlock{};
     if (last != nullptr) last->next = block;
     else StartBlocks(item, block);
     return block;

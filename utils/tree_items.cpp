@@ -1,6 +1,7 @@
 // Making, linking and releasing the items of an utterance tree. A tree's
 // items all live in the arena of its tree record; adding a daughter is O(1)
 // through the ring of prev links, whose first daughter points at the last.
+#include <cstring>
 #include <new>
 
 #include "nuv_utils.h"
@@ -11,15 +12,25 @@
 
 namespace {
 
-// A new unlinked item of the tree, or null when out of memory. The arena's
-// space is already zero, which is the empty item (no links, no features), so
-// only the tree is written: zeroing the record again cost more than all the
-// rest of making an item.
+// A new unlinked item of the tree without features, or null when out of
+// memory. The fields are written one by one: value-initialising the record
+// compiles to a rep stos, whose start-up cost was the largest part of making
+// an item.
 NuvItem *NewItem(nuv::Tree *tree) {
     void *space = nuv::ArenaAllocate(tree->arena, sizeof(NuvItem), alignof(NuvItem));
     if (space == nullptr) return nullptr;
     auto *item = static_cast<NuvItem *>(space);
+    item->first_daughter = nullptr;
+    item->next = nullptr;
+    item->parent = nullptr;
+    item->tag_id = nuv::kNoTagId;
+    for (nuv::KeyId &key : item->inline_keys) key = nuv::kOtherKeyId;
+    item->packed_values = 0;
+    item->lang_epoch = 0;
+    item->prev = nullptr;
     item->tree = tree;
+    item->lang_holder = nullptr;
+    std::memset(item->inline_values, 0, sizeof item->inline_values);
     return item;
 }
 

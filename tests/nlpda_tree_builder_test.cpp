@@ -96,6 +96,36 @@ TEST_F(PlainTextTest, UtterancesAndSpansFollowTheInput) {
     EXPECT_EQ(TokenSummary(utterances[2].root.get()), (std::vector<std::string>{"text:Ja@20+2", "punc:!@22+1"}));
 }
 
+// The reader keeps its buffers from one utterance to the next: long, short
+// and non-BMP sentences one after another read as each does alone, but for
+// where it starts.
+TEST_F(PlainTextTest, EachUtteranceReadsAsItDoesAlone) {
+    const std::vector<std::string> sentences = {
+        "Det var en lang dag i byen, hvor vi gik fra den ene ende til den anden ende.", "Ja!",
+        "Smil \xF0\x9F\x98\x80 nu.", "Kom du 3. maj?", "Nej.", "Hej \xC2\xBD kg, (\xC3\xB6) ja.",
+    };
+    std::string all;
+    for (const std::string &sentence : sentences) all += sentence + " ";
+    const std::vector<Utterance> together = Read(all);
+    ASSERT_EQ(together.size(), sentences.size());
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const std::vector<Utterance> alone = Read(sentences[i]);
+        ASSERT_EQ(alone.size(), 1u) << sentences[i];
+        EXPECT_EQ(together[i].text, alone[0].text);
+        const std::uint64_t start = together[i].span.offset;
+        std::vector<std::string> shifted;
+        for (Item token : ItemsTagged(alone[0].root.get(), TokenTagName()))
+            shifted.push_back(nlpda_tool::FeatureUtf8(token, "type") + ":" +
+                              nlpda_tool::FeatureUtf8(item_daughter(token), "text") + "@" +
+                              std::to_string(start + std::stoull(nlpda_tool::FeatureUtf8(token, "offset"))) + "+" +
+                              nlpda_tool::FeatureUtf8(token, "length"));
+        EXPECT_EQ(TokenSummary(together[i].root.get()), shifted) << sentences[i];
+        ASSERT_EQ(together[i].passed_over.size(), alone[0].passed_over.size()) << sentences[i];
+        for (std::size_t p = 0; p < alone[0].passed_over.size(); ++p)
+            EXPECT_EQ(together[i].passed_over[p].span.offset, start + alone[0].passed_over[p].span.offset);
+    }
+}
+
 TEST_F(PlainTextTest, ByteOrderMarkCountsAsACharacter) {
     std::vector<Utterance> utterances = Read("\xEF\xBB\xBFHej");
     ASSERT_EQ(utterances.size(), 1u);

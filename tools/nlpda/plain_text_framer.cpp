@@ -19,30 +19,28 @@ bool PlainTextFramer::Next(FramedUtterance *out) {
         ahead_.reset();
         return true;
     }
-    RawUtterance raw;
-    while (splitter_.Next(&raw))
-        if (Frame(std::move(raw), out)) return true;
+    while (splitter_.Next(&spare_))
+        if (Frame(&spare_, out)) return true;
     return false;
 }
 
 bool PlainTextFramer::AnswersWithoutReading() {
     while (!ahead_) {
         if (!splitter_.AnswersWithoutReading()) return false;
-        RawUtterance raw;
-        if (!splitter_.Next(&raw)) return true;  // the end, which Next finds at once again
+        if (!splitter_.Next(&spare_)) return true;  // the end, which Next finds at once again
         FramedUtterance framed;
-        if (Frame(std::move(raw), &framed)) ahead_ = std::move(framed);
+        if (Frame(&spare_, &framed)) ahead_ = std::move(framed);
     }
     return true;
 }
 
-bool PlainTextFramer::Frame(RawUtterance &&raw, FramedUtterance *out) {
-    std::string_view bytes(raw.bytes);
+bool PlainTextFramer::Frame(RawUtterance *raw, FramedUtterance *out) {
+    std::string_view bytes(raw->bytes);
     const std::uint64_t line = line_;
     const std::uint64_t column = column_;
     std::uint64_t first_char = characters_before_;
     std::size_t mark_bytes = 0;
-    if (raw.byte_offset == 0 && bytes.starts_with(kByteOrderMark)) {
+    if (raw->byte_offset == 0 && bytes.starts_with(kByteOrderMark)) {
         mark_bytes = kByteOrderMark.size();
         bytes.remove_prefix(mark_bytes);
         ++first_char;  // the mark is a character of the input, though no text
@@ -60,7 +58,8 @@ bool PlainTextFramer::Frame(RawUtterance &&raw, FramedUtterance *out) {
     out->line = line;
     out->column = column;
     out->number = ++count_;
-    out->raw = std::move(raw);
+    out->raw.bytes.swap(raw->bytes);
+    out->raw.byte_offset = raw->byte_offset;
     return true;
 }
 

@@ -42,10 +42,13 @@ class PlainTextFramer {
     std::uint64_t bytes_read() const { return splitter_.bytes_read(); }
 
   private:
-    // Frames raw and moves the position past it; false when it is only white space.
-    bool Frame(RawUtterance &&raw, FramedUtterance *out);
+    // Frames raw and moves the position past it; false when it is only
+    // white space. When true, raw's bytes are out's, and raw has out's old
+    // bytes for their buffer to be filled again.
+    bool Frame(RawUtterance *raw, FramedUtterance *out);
 
     SentenceSplitter splitter_;
+    RawUtterance spare_;  // the splitter's next utterance, in a buffer handed back and forth
     std::optional<FramedUtterance> ahead_;  // framed by AnswersWithoutReading, for the next Next
     std::uint64_t characters_before_ = 0;  // characters of the input before the next utterance
     std::uint64_t line_ = 1;               // line of the next utterance's first byte

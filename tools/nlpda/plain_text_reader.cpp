@@ -32,10 +32,15 @@ constexpr char kLineFeed = '\n';
 
 Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer) {
+    SpannedText scratch;
+    return BuildPlainUtterance(framed, name, builder, replacer, &scratch);
+}
+
+Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
+                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
     const std::string_view bytes = std::string_view(framed.raw.bytes).substr(framed.mark_bytes);
-    std::u16string wide;
     std::size_t bad = 0;
-    if (!DecodeUtf8(bytes, &wide, &bad)) FailUtf8(framed, name, bad + framed.mark_bytes);
+    if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, name, bad + framed.mark_bytes);
 
     const std::size_t text_begin = bytes.find_first_not_of(kWhiteSpace);
     const std::size_t text_end = bytes.find_last_not_of(kWhiteSpace) + 1;
@@ -45,11 +50,11 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
     utterance.text = std::string(bytes.substr(text_begin, text_end - text_begin));
     utterance.span = {framed.first_char + CountCharacters(bytes.substr(0, text_begin)),
                       CountCharacters(utterance.text)};
-    SpannedText text = MakeSpannedText(std::move(wide), framed.first_char);
+    SpanFromCharacter(scratch, framed.first_char);
     if (replacer != nullptr)
-        builder.AddText(utterance.root.get(), ApplyRules(replacer, text), &utterance.passed_over);
+        builder.AddText(utterance.root.get(), ApplyRules(replacer, *scratch), &utterance.passed_over);
     else
-        builder.AddText(utterance.root.get(), std::move(text), &utterance.passed_over);
+        builder.AddTextInPlace(utterance.root.get(), *scratch, &utterance.passed_over);
     return utterance;
 }
 
@@ -58,9 +63,8 @@ PlainTextReader::PlainTextReader(ByteSource &source, std::vector<std::string> ab
     : name_(source.name()), framer_(source, std::move(abbreviations)), builder_(builder), replacer_(replacer) {}
 
 bool PlainTextReader::Next(Utterance *out) {
-    FramedUtterance framed;
-    if (!framer_.Next(&framed)) return false;
-    *out = BuildPlainUtterance(framed, name_, builder_, replacer_);
+    if (!framer_.Next(&framed_)) return false;
+    *out = BuildPlainUtterance(framed_, name_, builder_, replacer_, &scratch_);
     return true;
 }
 

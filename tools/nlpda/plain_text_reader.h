@@ -9,6 +9,7 @@
 
 #include "byte_source.h"
 #include "plain_text_framer.h"
+#include "spanned_text.h"
 #include "tree_builder.h"
 #include "utterance.h"
 
@@ -19,6 +20,10 @@ namespace nlpda_tool {
 // offset, line and column.
 Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer);
+// The same, decoding into scratch, whose buffers are reused from one
+// utterance to the next; what it holds before and after is of no meaning.
+Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
+                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
 
 class PlainTextReader {
   public:
@@ -35,6 +40,8 @@ class PlainTextReader {
   private:
     const std::string &name_;
     PlainTextFramer framer_;
+    FramedUtterance framed_;  // kept, as scratch_ is, so that their buffers serve every utterance
+    SpannedText scratch_;
     const TokenTreeBuilder &builder_;
     HReplacer replacer_;
 };

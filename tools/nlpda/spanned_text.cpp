@@ -17,16 +17,22 @@ bool IsHighSurrogate(char16_t unit) { return unit >= kHighSurrogateFirst && unit
 
 }  // namespace
 
+void SpanFromCharacter(SpannedText *text, std::uint64_t first_char) {
+    const std::u16string &units = text->text;
+    text->spans.resize(units.size());
+    SourceSpan *spans = text->spans.data();
+    std::uint64_t character = first_char;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool second_of_pair = i > 0 && IsLowSurrogate(units[i]) && IsHighSurrogate(units[i - 1]);
+        if (i > 0 && !second_of_pair) ++character;
+        spans[i] = {character, 1};
+    }
+}
+
 SpannedText MakeSpannedText(std::u16string text, std::uint64_t first_char) {
     SpannedText spanned;
-    spanned.spans.reserve(text.size());
-    std::uint64_t character = first_char;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool second_of_pair = i > 0 && IsLowSurrogate(text[i]) && IsHighSurrogate(text[i - 1]);
-        if (i > 0 && !second_of_pair) ++character;
-        spanned.spans.push_back({character, 1});
-    }
     spanned.text = std::move(text);
+    SpanFromCharacter(&spanned, first_char);
     return spanned;
 }
 

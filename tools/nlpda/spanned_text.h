@@ -26,6 +26,10 @@ struct SpannedText {
 // a surrogate pair's two units share their character.
 SpannedText MakeSpannedText(std::u16string text, std::uint64_t first_char);
 
+// Gives text->spans the spans MakeSpannedText would give text->text, reusing
+// what text->spans holds already.
+void SpanFromCharacter(SpannedText *text, std::uint64_t first_char);
+
 // Text whose every unit stands for the same span (what a converter read).
 SpannedText MakeUniformText(std::u16string text, SourceSpan span);
 

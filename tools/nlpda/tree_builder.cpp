@@ -104,6 +104,11 @@ bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector
 
 bool TokenTreeBuilder::AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
                                bool continues) const {
+    return AddTextInPlace(parent, text, passed_over, continues);
+}
+
+bool TokenTreeBuilder::AddTextInPlace(Item parent, SpannedText &text, std::vector<PassedOver> *passed_over,
+                                      bool continues) const {
     return AddMarkable(parent, text.text, text, passed_over, continues);
 }
 

@@ -42,6 +42,11 @@ class TokenTreeBuilder {
     // place, with no copy made of them.
     bool AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
                  bool continues = false) const;
+    // The same for text the caller keeps: the ends of chunks and tokens are
+    // marked in its units while they are read, and the units are put back
+    // as they were before the call returns.
+    bool AddTextInPlace(Item parent, SpannedText &text, std::vector<PassedOver> *passed_over,
+                        bool continues = false) const;
 
   private:
     // units: the units of text, or text's own, in which the ends of chunks

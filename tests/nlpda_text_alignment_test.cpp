@@ -127,5 +127,39 @@ TEST(SpannedText, SurrogatePairsShareTheirCharacter) {
     EXPECT_EQ(CountCharacters("a\xF0\x9F\x98\x80" "b\xC3\xA6"), 4u);
 }
 
+// Text read without surrogates is only counted, not given a span per unit;
+// every span asked of it is the one a span per unit would give.
+TEST(SpannedText, CountedTextSpansAsTextWithASpanPerUnit) {
+    for (const std::u16string &text : {std::u16string(), std::u16string(u"a"), std::u16string(u"kl. 10 æ"),
+                                      std::u16string(u"ja\0nej", 6)}) {
+        const SpannedText counted = MakeSpannedText(text, 40);
+        SpannedText listed;
+        listed.text = text;
+        for (std::size_t unit = 0; unit < text.size(); ++unit) listed.spans.push_back({40 + unit, 1});
+        for (std::size_t unit = 0; unit < text.size(); ++unit)
+            EXPECT_EQ(SpanAt(counted, unit).offset, SpanAt(listed, unit).offset);
+        for (std::size_t begin = 0; begin <= text.size() + 1; ++begin)
+            for (std::size_t end = 0; end <= text.size() + 2; ++end)
+                EXPECT_EQ(SpanText(counted, begin, end), SpanText(listed, begin, end))
+                    << text.size() << " " << begin << "-" << end;
+    }
+}
+
+// Spans made again for new text in the same buffers answer for the new text.
+TEST(SpannedText, SpansMadeAgainFollowTheNewText) {
+    SpannedText text;
+    text.text = u"a\U0001F600b";
+    SpanFromCharacter(&text, 10);
+    EXPECT_EQ(SpanText(text, 3, 4), "12+1");
+    text.text = u"abcd";
+    SpanFromCharacter(&text, 20);
+    EXPECT_EQ(SpanText(text, 3, 4), "23+1");
+    EXPECT_EQ(SpanText(text, 0, 4), "20+4");
+    text.text = u"\U0001F600";
+    SpanFromCharacter(&text, 30);
+    EXPECT_EQ(SpanText(text, 0, 2), "30+1");
+    EXPECT_EQ(SpanText(text, 2, 2), "31+0");
+}
+
 }  // namespace
 }  // namespace nlpda_tool

@@ -15,10 +15,40 @@ constexpr unsigned char kFirstLead = 0xC0;
 bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit < kSurrogateEnd; }
 bool IsHighSurrogate(char16_t unit) { return unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst; }
 
+// Whether any unit is a surrogate, which may share its character with the
+// next or the last.
+bool HasSurrogate(std::u16string_view units) {
+    bool any = false;
+    for (const char16_t unit : units) any |= unit >= kHighSurrogateFirst && unit < kSurrogateEnd;
+    return any;
+}
+
+// SpanOf for counted text: unit i is character first + i.
+SourceSpan CountedSpanOf(std::uint64_t first, std::size_t size, std::size_t begin, std::size_t end) {
+    end = std::min(end, size);
+    if (begin < end) return {first + begin, end - begin};
+    if (begin < size) return {first + begin, 0};
+    if (size == 0) return {};
+    return {first + size, 0};
+}
+
 }  // namespace
 
+SourceSpan SpanAt(const SpannedText &text, std::size_t unit) {
+    if (text.counted_from) return {*text.counted_from + unit, 1};
+    return text.spans[unit];
+}
+
+// Text without surrogates, the most of the input, is only counted: writing a
+// span for every unit would take eight times the memory of the text itself.
 void SpanFromCharacter(SpannedText *text, std::uint64_t first_char) {
     const std::u16string &units = text->text;
+    if (!HasSurrogate(units)) {
+        text->spans.clear();
+        text->counted_from = first_char;
+        return;
+    }
+    text->counted_from.reset();
     text->spans.resize(units.size());
     SourceSpan *spans = text->spans.data();
     std::uint64_t character = first_char;
@@ -44,6 +74,7 @@ SpannedText MakeUniformText(std::u16string text, SourceSpan span) {
 }
 
 SourceSpan SpanOf(const SpannedText &text, std::size_t begin, std::size_t end) {
+    if (text.counted_from) return CountedSpanOf(*text.counted_from, text.text.size(), begin, end);
     end = std::min(end, text.spans.size());
     if (begin >= end) {
         if (begin < text.spans.size()) return {text.spans[begin].offset, 0};

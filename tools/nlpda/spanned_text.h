@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,23 @@ struct SourceSpan {
 
 struct SpannedText {
     std::u16string text;
-    std::vector<SourceSpan> spans;  // one per unit of text
+    // One per unit of text; or none, while counted_from is set, for text in
+    // which every unit is a character of its own, the characters one after
+    // another from counted_from on (text read straight from the input, with
+    // no surrogate pair). Read them through SpanAt and SpanOf.
+    std::vector<SourceSpan> spans;
+    std::optional<std::uint64_t> counted_from;
 };
+
+// The span of unit `unit` (< text.text.size()).
+SourceSpan SpanAt(const SpannedText &text, std::size_t unit);
 
 // UTF-16 text whose first character is character first_char of the input;
 // a surrogate pair's two units share their character.
 SpannedText MakeSpannedText(std::u16string text, std::uint64_t first_char);
 
-// Gives text->spans the spans MakeSpannedText would give text->text, reusing
-// what text->spans holds already.
+// Gives text the spans MakeSpannedText would give text->text, reusing what
+// text->spans holds already.
 void SpanFromCharacter(SpannedText *text, std::uint64_t first_char);
 
 // Text whose every unit stands for the same span (what a converter read).

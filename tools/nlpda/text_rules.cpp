@@ -22,8 +22,7 @@ void ApplyToStretch(HReplacer replacer, const SpannedText &input, std::size_t be
     const std::u16string_view edited(replaced.get());
     if (edited == original) {
         out->text += original;
-        out->spans.insert(out->spans.end(), input.spans.begin() + static_cast<std::ptrdiff_t>(begin),
-                          input.spans.begin() + static_cast<std::ptrdiff_t>(end));
+        for (std::size_t unit = begin; unit < end; ++unit) out->spans.push_back(SpanAt(input, unit));
         return;
     }
     out->text += edited;
@@ -43,7 +42,7 @@ SpannedText ApplyRules(HReplacer replacer, const SpannedText &input) {
         if (end > begin) ApplyToStretch(replacer, input, begin, end, &out);
         if (end == input.text.size()) break;
         out.text += u'\0';
-        out.spans.push_back(input.spans[end]);
+        out.spans.push_back(SpanAt(input, end));
         begin = end + 1;
     }
     return out;

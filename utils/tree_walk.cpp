@@ -13,7 +13,23 @@
 
 namespace nuv {
 
+namespace {
+
+// Items are carved from the arena in the order they are made, which is
+// mostly document order, so a forward walk reads memory mostly forwards. It
+// asks for the memory this far ahead of the item it stands on, so that on a
+// tree larger than the caches the walk does not wait for every item in turn
+// (about two dozen items ahead; a prefetch never faults, whatever the address).
+constexpr size_t kWalkPrefetchBytes = 2048;
+
+void PrefetchAhead(const NuvItem *item) {
+    __builtin_prefetch(reinterpret_cast<const unsigned char *>(item) + kWalkPrefetchBytes);
+}
+
+}  // namespace
+
 NuvItem *NextInScope(NuvItem *item, const NuvItem *scope) {
+    PrefetchAhead(item);
     if (item->first_daughter != nullptr) return item->first_daughter;
     for (NuvItem *climb = item; climb != nullptr && climb != scope; climb = climb->parent)
         if (climb->next != nullptr) return climb->next;

@@ -14,6 +14,20 @@ constexpr std::size_t kShortValue = 64;
 // The decimal digits of the largest std::uint64_t, and its terminator.
 constexpr std::size_t kDecimalUnits = std::numeric_limits<std::uint64_t>::digits10 + 2;
 constexpr std::uint64_t kDecimalBase = 10;
+constexpr std::uint64_t kPairBase = kDecimalBase * kDecimalBase;
+
+// "00" to "99", two units a pair: every token writes two numbers, and taking
+// their digits two at a time halves the chain of divisions.
+using DigitPairs = std::array<char16_t, 2 * kPairBase>;
+constexpr DigitPairs MakeDigitPairs() {
+    DigitPairs pairs{};
+    for (std::size_t n = 0; n < kPairBase; ++n) {
+        pairs[2 * n] = static_cast<char16_t>(u'0' + n / kDecimalBase);
+        pairs[2 * n + 1] = static_cast<char16_t>(u'0' + n % kDecimalBase);
+    }
+    return pairs;
+}
+constexpr DigitPairs kDigitPairs = MakeDigitPairs();
 
 void SetTerminated(Item item, const char *key, const char16_t *value) {
     if (item_set_wstring(item, key, value) != NUV_OK) throw std::bad_alloc();
@@ -23,10 +37,17 @@ void SetTerminated(Item item, const char *key, const char16_t *value) {
 const char16_t *DecimalText(std::uint64_t number, std::array<char16_t, kDecimalUnits> *digits) {
     std::size_t at = digits->size() - 1;
     (*digits)[at] = u'\0';
-    do {
-        (*digits)[--at] = static_cast<char16_t>(u'0' + number % kDecimalBase);
-        number /= kDecimalBase;
-    } while (number != 0);
+    auto put_pair = [&](std::uint64_t below_hundred) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(below_hundred);
+        at -= 2;
+        (*digits)[at] = kDigitPairs[pair];
+        (*digits)[at + 1] = kDigitPairs[pair + 1];
+    };
+    for (; number >= kPairBase; number /= kPairBase) put_pair(number % kPairBase);
+    if (number >= kDecimalBase)
+        put_pair(number);
+    else
+        (*digits)[--at] = static_cast<char16_t>(u'0' + number);
     return digits->data() + at;
 }
 

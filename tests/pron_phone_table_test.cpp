@@ -93,7 +93,20 @@ TEST(LookupPhone, MatchesExactlyAndCaseSensitively) {
     }
 }
 
-TEST(LookupPhone, NullTextMatchesNoRow) { EXPECT_EQ(LookupPhone(nullptr), nullptr); }
+TEST(LookupPhone, NullTextMatchesNoRow) {
+    EXPECT_EQ(LookupPhone(nullptr), nullptr);
+    EXPECT_EQ(nlpda::LookupPhoneSymbol(nullptr, 1), nullptr);
+}
+
+// A counted text holding a zero byte matches no symbol, not even the one the
+// bytes before the zero spell.
+TEST(LookupPhone, ACountedTextWithAZeroByteMatchesNoRow) {
+    const char with_zero[] = {'i', '\0', ':'};
+    EXPECT_EQ(nlpda::LookupPhoneSymbol(with_zero, 2), nullptr);
+    EXPECT_EQ(nlpda::LookupPhoneSymbol(with_zero, 3), nullptr);
+    EXPECT_EQ(nlpda::LookupPhoneSymbol(with_zero, 1), LookupPhone("i"));
+    EXPECT_EQ(nlpda::LookupPhoneSymbol("SIL", 2), nullptr);
+}
 
 // The lookup as a plain scan: every row from the first, the first equal
 // symbol winning.
@@ -127,6 +140,9 @@ TEST(LookupPhone, AgreesWithTheTableScanOnEveryShortText) {
     for (const std::string &text : texts) {
         const char16_t *expected = ScanPhoneTable(text.c_str());
         ASSERT_EQ(LookupPhone(text.c_str()), expected) << "\"" << text << "\"";
+        // Counted, the text is followed by more bytes that must not count.
+        const std::string longer = text + "i:SIL";
+        ASSERT_EQ(nlpda::LookupPhoneSymbol(longer.data(), text.size()), expected) << "\"" << text << "\"";
         if (expected != nullptr) ++found;
     }
     // Every symbol but none of the other texts is found.

@@ -1,7 +1,5 @@
 #include "pron/field_scan.h"
 
-#include <nuv_utils.h>
-
 #include "pron/phone_field.h"
 #include "pron/phone_marks.h"
 
@@ -9,37 +7,26 @@ namespace nlpda {
 
 namespace {
 
-// Keeps the first 31 bytes of a field and counts all of them.
-void AppendToField(FieldText &field, char c) {
-    if (field.length < kMaxFieldBytes) {
-        field.text[field.length] = c;
-        field.text[field.length + 1] = '\0';
-    }
-    ++field.length;
-}
-
-void EndField(FieldText &field, PhoneList &list) {
-    if (field.length == 0) return;
-    InterpretField(field, list);
-    field = FieldText{};
-}
+PronByte ClassOf(char c) { return kPronBytes.of[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
-bool IsFieldSeparator(char c) { return kFieldSeparatorBytes.is_separator[static_cast<unsigned char>(c)]; }
+bool IsFieldSeparator(char c) { return ClassOf(c) == PronByte::kSeparator; }
 
+// Each field is read where it stands in the text, so no byte is copied and
+// the text is read once, up to its terminator.
 void ScanPronunciation(const char *pron, PhoneList &list) {
     if (pron == nullptr) return;
-    const size_t length = nuv_strlen(pron);
-    FieldText field{};
-    for (size_t i = 0; i < length; ++i) {
-        if (IsFieldSeparator(pron[i])) {
-            EndField(field, list);
-        } else {
-            AppendToField(field, pron[i]);
-        }
+    const char *at = pron;
+    for (;;) {
+        while (ClassOf(*at) == PronByte::kSeparator) ++at;
+        if (*at == '\0') return;
+        const char *start = at;
+        do {
+            ++at;
+        } while (ClassOf(*at) == PronByte::kField);
+        InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list);
     }
-    EndField(field, list);
 }
 
 }  // namespace nlpda

@@ -1,17 +1,36 @@
 #include "pron/lookup_phone.h"
 
+#include <nuv_utils.h>
+
 #include "pron/phone_table.h"
 
 namespace nlpda {
 
-// Only the rows that share the text's first byte can match; they are tried
-// in table order, as a scan of the whole table would try them.
+namespace {
+
+// True when symbol is exactly the length bytes at bytes.
+bool SymbolIs(const char *symbol, const char *bytes, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (symbol[i] == '\0' || symbol[i] != bytes[i]) return false;
+    return symbol[length] == '\0';
+}
+
+}  // namespace
+
 const char16_t *LookupPhone(const char *text) {
     if (text == nullptr) return nullptr;
-    const PhoneRowsOfByte &candidates = PhoneIndexByFirstByte.of_byte[static_cast<unsigned char>(text[0])];
+    return LookupPhoneSymbol(text, nuv_strlen(text));
+}
+
+// Only the rows that share the text's first byte can match; they are tried
+// in table order, as a scan of the whole table would try them.
+const char16_t *LookupPhoneSymbol(const char *bytes, size_t length) {
+    if (bytes == nullptr || length == 0) return nullptr;
+    if (length == 1) return PhoneNamesOfOneByte.of_byte[static_cast<unsigned char>(bytes[0])];
+    const PhoneRowsOfByte &candidates = PhoneIndexByFirstByte.of_byte[static_cast<unsigned char>(bytes[0])];
     for (size_t i = 0; i < candidates.count; ++i) {
         const PhoneRow &row = PhoneTable[candidates.rows[i]];
-        if (SameSymbol(text, row.symbol)) return row.ipa;
+        if (SymbolIs(row.symbol, bytes, length)) return row.ipa;
     }
     return nullptr;
 }

@@ -1,10 +1,17 @@
 // From a phone symbol to its IPA name.
 #pragma once
 
+#include <cstddef>
+
 namespace nlpda {
 
 // The IPA name (inside PhoneTable) of the first row whose symbol equals text
 // byte for byte; null when no row holds the text (the empty text included).
 const char16_t *LookupPhone(const char *text);
+
+// The same for a text given by its first byte and length, as it stands inside
+// a longer one: the symbol must be exactly those length bytes. A zero byte
+// matches no symbol byte.
+const char16_t *LookupPhoneSymbol(const char *bytes, size_t length);
 
 }  // namespace nlpda

@@ -17,13 +17,11 @@ uint8_t ToneOfDigit(char digit) {
     return value <= kHighestTone ? value : kNoTone;
 }
 
-// Removes a trailing digit from the field and returns the tone it gave.
-uint8_t TakeToneDigit(FieldText &field) {
-    if (field.length == 0 || !IsDecimalDigit(field.text[field.length - 1])) return kNoTone;
+// Takes a trailing digit off the field and returns the tone it gave.
+uint8_t TakeToneDigit(FieldView &field) {
+    if (field.length == 0 || !IsDecimalDigit(field.bytes[field.length - 1])) return kNoTone;
     --field.length;
-    const uint8_t tone = ToneOfDigit(field.text[field.length]);
-    field.text[field.length] = '\0';
-    return tone;
+    return ToneOfDigit(field.bytes[field.length]);
 }
 
 void MarkStodOnLastPhone(PhoneList &list) {
@@ -42,15 +40,15 @@ void AddPhone(PhoneList &list, const char16_t *name, uint8_t tone) {
 
 }  // namespace
 
-void InterpretField(FieldText &field, PhoneList &list) {
+void InterpretField(FieldView field, PhoneList &list) {
     if (field.length == 0 || list.truncated) return;
-    if (field.text[0] == kStodSymbol) {
+    if (field.bytes[0] == kStodSymbol) {
         MarkStodOnLastPhone(list);
         return;
     }
     if (field.length > kMaxFieldBytes) return;
     const uint8_t tone = TakeToneDigit(field);
-    const char16_t *name = LookupPhone(field.text);
+    const char16_t *name = LookupPhoneSymbol(field.bytes, field.length);
     if (name == nullptr) return;
     if (IsFull(list)) {
         list.truncated = true;

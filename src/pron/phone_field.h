@@ -11,10 +11,10 @@ namespace nlpda {
 // Bytes of field text a phone field may have; a longer one is no phone.
 inline constexpr size_t kMaxFieldBytes = 31;
 
-// A field as the scan collects it: its first bytes, zero-terminated, and the
-// count of every byte it had, kept or not.
-struct FieldText {
-    char text[kMaxFieldBytes + 1];
+// A field where it stands in the pronunciation text: its first byte and its
+// length (at least 1; the bytes are not zero-terminated).
+struct FieldView {
+    const char *bytes;
     size_t length;
 };
 
@@ -22,8 +22,7 @@ struct FieldText {
 // puts stød on the last phone; a field of at most 31 bytes whose symbol (its
 // trailing digit removed) is in the phone table adds a phone with that tone,
 // and a vowel adds a nucleus. Anything else changes nothing, and so does
-// every field from the first phone that finds the list full on. The field
-// text may be changed.
-void InterpretField(FieldText &field, PhoneList &list);
+// every field from the first phone that finds the list full on.
+void InterpretField(FieldView field, PhoneList &list);
 
 }  // namespace nlpda

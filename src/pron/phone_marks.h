@@ -26,18 +26,25 @@ inline constexpr char16_t kDefaultTone[] = u"0";
 // Bytes that separate the fields of a pronunciation text.
 inline constexpr char kFieldSeparators[] = "-| \t\r\n";
 
-// kFieldSeparators by byte value: true for its members, so that the field
-// scan asks one table entry per byte. The terminator is no member.
-struct FieldSeparatorTable {
-    bool is_separator[256];
+// Every byte of a pronunciation text by what it does to the field scan: it
+// belongs to a field, separates two, or (the terminator) ends the text.
+enum class PronByte : unsigned char { kField, kSeparator, kEnd };
+
+struct PronByteTable {
+    PronByte of[256];
 };
 
-constexpr FieldSeparatorTable MakeFieldSeparatorTable() {
-    FieldSeparatorTable table{};
-    for (const char *c = kFieldSeparators; *c != '\0'; ++c) table.is_separator[static_cast<unsigned char>(*c)] = true;
+constexpr PronByteTable MakePronByteTable() {
+    PronByteTable table{};
+    for (const char *c = kFieldSeparators; *c != '\0'; ++c) table.of[static_cast<unsigned char>(*c)] = PronByte::kSeparator;
+    table.of[0] = PronByte::kEnd;
     return table;
 }
 
-inline constexpr FieldSeparatorTable kFieldSeparatorBytes = MakeFieldSeparatorTable();
+// One table entry per byte answers the scan's two questions at once.
+inline constexpr PronByteTable kPronBytes = MakePronByteTable();
+
+static_assert(kPronBytes.of[static_cast<unsigned char>('-')] == PronByte::kSeparator);
+static_assert(kPronBytes.of[static_cast<unsigned char>('a')] == PronByte::kField);
 
 }  // namespace nlpda

@@ -135,6 +135,24 @@ constexpr PhoneFirstByteIndex MakePhoneFirstByteIndex() {
 
 inline constexpr PhoneFirstByteIndex PhoneIndexByFirstByte = MakePhoneFirstByteIndex();
 
+// Most fields are one byte long once their tone digit is off, and a one-byte
+// text can equal only the one-byte symbol of its own byte: this table holds
+// that row's name by byte (null for a byte that is no one-byte symbol).
+struct OneByteSymbolNames {
+    const char16_t *of_byte[kByteValues];
+};
+
+constexpr OneByteSymbolNames MakeOneByteSymbolNames() {
+    OneByteSymbolNames names{};
+    for (size_t i = 0; i < kPhoneRowCount; ++i) {
+        const char *symbol = PhoneTable[i].symbol;
+        if (symbol[0] != '\0' && symbol[1] == '\0') names.of_byte[static_cast<unsigned char>(symbol[0])] = PhoneTable[i].ipa;
+    }
+    return names;
+}
+
+inline constexpr OneByteSymbolNames PhoneNamesOfOneByte = MakeOneByteSymbolNames();
+
 namespace phone_table_checks {
 
 // Every name is one or two units long, so the row always holds its terminator.

@@ -1,6 +1,8 @@
 #include "linearity.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "stopwatch.h"
 #include "throughput.h"
@@ -24,17 +26,36 @@ void TimeInto(std::int64_t *sum, Fn &&fn) {
     *sum += NowNs() - start;
 }
 
-// One sample: `utterances` trees of the shape, each built, run through the
+// The utterances of one sample: consecutive stretches of `units`, so that
+// every size is cut from the same words.
+struct SampleUtterances {
+    std::vector<Stretch> stretches;
+    std::vector<std::u16string> texts;
+};
+
+SampleUtterances MakeSample(const ShapeSource &source, const Shape &shape, std::size_t units,
+                            std::size_t utterances) {
+    SampleUtterances sample;
+    for (std::size_t i = 0; i < utterances; ++i) {
+        const Stretch stretch{i * units, units};
+        sample.stretches.push_back(stretch);
+        sample.texts.push_back(shape.text(source, stretch));
+    }
+    return sample;
+}
+
+// One sample: its trees one after another, each built, run through the
 // steps and let go before the next, as a host reads utterance after
 // utterance.
-StepSums TimeSample(const ShapeSource &source, LangInterface *iface, const Shape &shape, const std::u16string &text,
-                    std::size_t units, std::size_t utterances) {
+StepSums TimeSample(const ShapeSource &source, LangInterface *iface, const Shape &shape,
+                    const SampleUtterances &sample) {
     StepSums sums{};
-    for (std::size_t i = 0; i < utterances; ++i) {
+    for (std::size_t i = 0; i < sample.stretches.size(); ++i) {
+        const std::u16string &text = sample.texts[i];
         if (!text.empty()) TimeInto(&sums[Index(Step::kSegmentation)], [&] { SegmentText(iface, text); });
         nlpda_tool::UttPtr root = NewDanishRoot();
         Item tree = root.get();
-        TimeInto(&sums[Index(Step::kTreeBuilding)], [&] { shape.build(source, units, text, tree); });
+        TimeInto(&sums[Index(Step::kTreeBuilding)], [&] { shape.build(source, sample.stretches[i], text, tree); });
         TimeInto(&sums[Index(Step::kToken2Word)], [&] { iface->Token2Word(iface, tree); });
         TimeInto(&sums[Index(Step::kWord2Phrase)], [&] { iface->Word2Phrase(iface, tree); });
         TimeInto(&sums[Index(Step::kWord2Phone)], [&] { iface->Word2Phone(iface, tree); });
@@ -42,24 +63,25 @@ StepSums TimeSample(const ShapeSource &source, LangInterface *iface, const Shape
     return sums;
 }
 
-// Every size is timed in samples of the same number of words (sample_units:
-// one large utterance, or as many small ones as make as many words), so that
-// short and long utterances are measured over the same stretch of time and
-// meet the same interruptions; the best sample of each step is kept, as the
-// time of one utterance.
+// Every size is timed in samples of the same words (sample_units of them:
+// one large utterance, or as many small ones, cut one after another from the
+// same words), so that short and long utterances differ in size only, and
+// are measured over the same stretch of time and meet the same interruptions;
+// the best sample of each step is kept, as the time of one utterance.
 StepTimes TimeShape(const ShapeSource &source, LangInterface *iface, const Shape &shape, std::size_t units,
                     std::size_t sample_units, std::size_t unit_budget) {
     StepTimes times;
     times.units = units;
     times.ns.fill(kNotTimed);
-    const std::u16string text = shape.text(source, units);
     const std::size_t utterances = std::max<std::size_t>(sample_units / std::max<std::size_t>(units, 1), 1);
+    const SampleUtterances sample = MakeSample(source, shape, units, utterances);
+    const bool has_text = !sample.texts.empty() && !sample.texts.front().empty();
     const std::size_t samples =
         std::clamp<std::size_t>(unit_budget / std::max<std::size_t>(utterances * units, 1), 1, kMaxSamples);
     for (std::size_t i = 0; i < samples; ++i) {
-        const StepSums sums = TimeSample(source, iface, shape, text, units, utterances);
+        const StepSums sums = TimeSample(source, iface, shape, sample);
         for (std::size_t step = 0; step < kStepCount; ++step) {
-            if (step == Index(Step::kSegmentation) && text.empty()) continue;
+            if (step == Index(Step::kSegmentation) && !has_text) continue;
             const std::int64_t per_utterance = sums[step] / static_cast<std::int64_t>(utterances);
             if (times.ns[step] == kNotTimed || per_utterance < times.ns[step]) times.ns[step] = per_utterance;
         }

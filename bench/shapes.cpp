@@ -37,25 +37,33 @@ const std::u16string &Pick(const std::vector<std::u16string> &words, std::size_t
     return words[i % words.size()];
 }
 
-// The corpus again and again until it holds enough words, cut after the
-// units-th.
-std::u16string OrdinaryText(const ShapeSource &source, std::size_t units) {
+// The bytes of the corpus after its first `skip` words (white space before
+// the next word included).
+std::string_view AfterWords(std::string_view utf8, std::size_t skip) {
+    if (skip == 0) return utf8;
+    const std::string_view before = FirstWords(utf8, skip);
+    return utf8.substr(before.size());
+}
+
+// The corpus again and again, words [first, first + units) of it.
+std::u16string OrdinaryText(const ShapeSource &source, Stretch stretch) {
     const std::uint64_t corpus_words = source.corpus.words;
     if (corpus_words == 0) throw std::runtime_error("the corpus is empty");
-    std::string utf8;
-    for (std::uint64_t words = 0; words < units; words += corpus_words) {
-        utf8 += source.corpus.utf8;
+    const std::size_t skip = static_cast<std::size_t>(stretch.first % corpus_words);
+    std::string utf8(AfterWords(source.corpus.utf8, skip));
+    for (std::uint64_t words = corpus_words - skip; words < stretch.units; words += corpus_words) {
         utf8 += '\n';
+        utf8 += source.corpus.utf8;
     }
     std::u16string wide;
-    nlpda_tool::DecodeUtf8(FirstWords(utf8, units), &wide, nullptr);
+    nlpda_tool::DecodeUtf8(FirstWords(utf8, stretch.units), &wide, nullptr);
     return wide;
 }
 
 // «ord? ord? ...»: every question mark flags the words before it.
-std::u16string QuestionText(const ShapeSource &source, std::size_t units) {
+std::u16string QuestionText(const ShapeSource &source, Stretch stretch) {
     std::u16string text;
-    for (std::size_t i = 0; i < units; ++i) {
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         text += Pick(source.vocabulary.words, i);
         text += u"? ";
     }
@@ -63,34 +71,35 @@ std::u16string QuestionText(const ShapeSource &source, std::size_t units) {
 }
 
 // Long words and nothing else: no punctuation ends a phrase.
-std::u16string LongWordsText(const ShapeSource &source, std::size_t units) {
+std::u16string LongWordsText(const ShapeSource &source, Stretch stretch) {
     std::u16string text;
-    for (std::size_t i = 0; i < units; ++i) {
-        if (i > 0) text += u' ';
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
+        if (i > stretch.first) text += u' ';
         text += Pick(source.vocabulary.long_words, i);
     }
     return text;
 }
 
-std::u16string MarksText(const ShapeSource &, std::size_t units) {
+std::u16string MarksText(const ShapeSource &, Stretch stretch) {
     std::u16string text;
-    for (std::size_t i = 0; i < units; ++i) {
-        if (i > 0) text += u' ';
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
+        if (i > stretch.first) text += u' ';
         text += kMarks[i % kMarks.size()];
     }
     return text;
 }
 
-std::u16string NoText(const ShapeSource &, std::size_t) { return {}; }
+std::u16string NoText(const ShapeSource &, Stretch) { return {}; }
 
-void BuildFromText(const ShapeSource &source, std::size_t, const std::u16string &text, Item root) {
+void BuildFromText(const ShapeSource &source, Stretch, const std::u16string &text, Item root) {
     std::vector<nlpda_tool::PassedOver> passed_over;
     source.builder.AddText(root, nlpda_tool::MakeSpannedText(text, 0), &passed_over);
 }
 
 // Punctuation tokens and no word: nothing for a mark to attach to.
-void BuildMarks(const ShapeSource &, std::size_t units, const std::u16string &, Item root) {
-    for (std::size_t i = 0; i < units; ++i) AddToken(root, kPuncType, kMarks[i % kMarks.size()], {i, 1});
+void BuildMarks(const ShapeSource &, Stretch stretch, const std::u16string &, Item root) {
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i)
+        AddToken(root, kPuncType, kMarks[i % kMarks.size()], {i, 1});
 }
 
 void AddBreak(Item root, bool timed) {
@@ -100,8 +109,8 @@ void AddBreak(Item root, bool timed) {
 }
 
 // A break item after every word, every other one with a time.
-void BuildBreaks(const ShapeSource &source, std::size_t units, const std::u16string &, Item root) {
-    for (std::size_t i = 0; i < units; ++i) {
+void BuildBreaks(const ShapeSource &source, Stretch stretch, const std::u16string &, Item root) {
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         AddToken(root, kTextType, Pick(source.vocabulary.words, i), {i, 1});
         AddBreak(root, i % 2 == 0);
     }
@@ -123,9 +132,9 @@ void AddPhoneme(Item root, const std::u16string &written) {
 
 // Words, substitutions with two-word aliases, phoneme markup and digit
 // tokens in turn.
-void BuildMarkup(const ShapeSource &source, std::size_t units, const std::u16string &, Item root) {
+void BuildMarkup(const ShapeSource &source, Stretch stretch, const std::u16string &, Item root) {
     const std::vector<std::u16string> &words = source.vocabulary.words;
-    for (std::size_t i = 0; i < units; ++i) {
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         switch (i % 4) {
             case 0: AddToken(root, kTextType, Pick(words, i), {i, 1}); break;
             case 1: AddSubstitution(root, Pick(words, i), Pick(words, i + 1)); break;

@@ -32,14 +32,23 @@ struct ShapeSource {
     const nlpda_tool::TokenTreeBuilder &builder;
 };
 
+// A stretch of a shape: `units` words (or marks) from the first-th on. The
+// stretches [0, n), [n, 2n), ... of one shape are the same text as one
+// stretch of all their words, so utterances of every size can be cut from
+// the same words, and only the size differs.
+struct Stretch {
+    std::size_t first = 0;
+    std::size_t units = 0;
+};
+
 struct Shape {
     const char *name;
     const char *description;
-    // The text of an utterance of `units` words (or marks); empty when the
-    // shape is built as a tree only and has no text to cut.
-    std::u16string (*text)(const ShapeSource &source, std::size_t units);
+    // The text of the utterance of that stretch; empty when the shape is
+    // built as a tree only and has no text to cut.
+    std::u16string (*text)(const ShapeSource &source, Stretch stretch);
     // Builds the utterance under root. text is what the text function gave.
-    void (*build)(const ShapeSource &source, std::size_t units, const std::u16string &text, Item root);
+    void (*build)(const ShapeSource &source, Stretch stretch, const std::u16string &text, Item root);
 };
 
 std::span<const Shape> AllShapes();

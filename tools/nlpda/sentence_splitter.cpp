@@ -25,21 +25,29 @@ constexpr unsigned char kDivisionTrail = 0xB7;
 constexpr unsigned char kFirstNonAscii = 0x80;
 constexpr unsigned char kFirstLead = 0xC0;
 
-bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
-
-// Which bytes may end an utterance (a terminal or a line feed). The scan for
-// a cut looks at every byte of the input, so it reads a table rather than
-// searching the set for each byte.
+// The splitter asks of nearly every byte whether it is in one of a few
+// sets, so each set is a table indexed by the byte rather than a search.
 constexpr std::size_t kByteValues = 256;
-using ByteTable = std::array<bool, kByteValues>;
-constexpr ByteTable MakeCutCandidates() {
-    ByteTable table{};
-    for (const char c : kTerminals) table[static_cast<unsigned char>(c)] = true;
-    table[static_cast<unsigned char>(kLineFeed)] = true;
-    return table;
+using ByteSet = std::array<bool, kByteValues>;
+constexpr ByteSet MakeByteSet(std::string_view members) {
+    ByteSet set{};
+    for (const char c : members) set[static_cast<unsigned char>(c)] = true;
+    return set;
 }
-constexpr ByteTable kCutCandidates = MakeCutCandidates();
-bool MayCut(char c) { return kCutCandidates[static_cast<unsigned char>(c)]; }
+constexpr ByteSet kTerminalSet = MakeByteSet(kTerminals);
+constexpr ByteSet kWhiteSpaceSet = MakeByteSet(kWhiteSpace);
+constexpr ByteSet kLineBlankSet = MakeByteSet(kLineBlanks);
+constexpr ByteSet kAsciiCloserSet = MakeByteSet(kAsciiClosers);
+// What may end an utterance: a terminal or a line feed.
+constexpr ByteSet MakeCutCandidates() {
+    ByteSet set = kTerminalSet;
+    set[static_cast<unsigned char>(kLineFeed)] = true;
+    return set;
+}
+constexpr ByteSet kCutCandidates = MakeCutCandidates();
+
+bool IsIn(const ByteSet &set, char c) { return set[static_cast<unsigned char>(c)]; }
+bool MayCut(char c) { return IsIn(kCutCandidates, c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsContinuation(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -104,13 +112,13 @@ std::optional<std::size_t> SentenceSplitter::FindCut() {
 
 SentenceSplitter::Verdict SentenceSplitter::JudgeTerminal(std::size_t at) const {
     std::size_t run_end = at;
-    while (run_end < buffer_.size() && IsIn(kTerminals, buffer_[run_end])) ++run_end;
+    while (run_end < buffer_.size() && IsIn(kTerminalSet, buffer_[run_end])) ++run_end;
     const std::size_t end = ClosersEnd(run_end);
     if (end == buffer_.size() || IsPartialCloser(std::string_view(buffer_).substr(end))) {
         if (end_of_input_) return {end == buffer_.size() ? Verdict::kCut : Verdict::kNoCut, end};
         return {Verdict::kNeedMore, 0};
     }
-    if (!IsIn(kWhiteSpace, buffer_[end])) return {Verdict::kNoCut, run_end};
+    if (!IsIn(kWhiteSpaceSet, buffer_[end])) return {Verdict::kNoCut, run_end};
     const bool lone_period = run_end == at + 1 && buffer_[at] == kPeriod && end == run_end;
     if (lone_period) {
         if (EndsWithAbbreviation(run_end)) return {Verdict::kNoCut, run_end};
@@ -123,7 +131,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeTerminal(std::size_t at) const 
 // small letter or a digit.
 SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period, std::size_t after) const {
     std::size_t next = after;
-    while (next < buffer_.size() && IsIn(kWhiteSpace, buffer_[next])) ++next;
+    while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
     if (next + 1 >= buffer_.size() && !end_of_input_) return {Verdict::kNeedMore, 0};
     if (next == buffer_.size()) return {Verdict::kCut, after};
     const auto first = static_cast<unsigned char>(buffer_[next]);
@@ -139,7 +147,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period,
 // A blank line ends the utterance before it.
 SentenceSplitter::Verdict SentenceSplitter::JudgeLineFeed(std::size_t at) const {
     std::size_t next = at + 1;
-    while (next < buffer_.size() && IsIn(kLineBlanks, buffer_[next])) ++next;
+    while (next < buffer_.size() && IsIn(kLineBlankSet, buffer_[next])) ++next;
     if (next == buffer_.size()) {
         if (end_of_input_) return {Verdict::kNoCut, next};
         return {Verdict::kNeedMore, 0};
@@ -161,7 +169,7 @@ bool SentenceSplitter::EndsWithAbbreviation(std::size_t end) const {
 std::size_t SentenceSplitter::ClosersEnd(std::size_t at) const {
     const std::string_view text(buffer_);
     for (;;) {
-        if (at < text.size() && IsIn(kAsciiClosers, text[at])) {
+        if (at < text.size() && IsIn(kAsciiCloserSet, text[at])) {
             ++at;
             continue;
         }

@@ -386,6 +386,41 @@ TEST_F(Token2WordTest, PassesRunInOrderUnderEachItem) {
     EXPECT_EQ(AllWords(), (Names{"inde", "fon", "en", "to"}));
 }
 
+TEST_F(Token2WordTest, TokensNestedUnderATokenGetTheirWordsToo) {
+    // The outer token's words come after its daughters, so the walk meets
+    // the nested tokens (and their words) before it steps over the outer ones.
+    Item outer = AddToken(root(), "digit", "12");
+    Item inner = AddToken(outer, "text", "inde");
+    Item innermost = AddToken(inner, "digit", "3");
+    Item after = AddToken(root(), "text", "efter");
+    Run();
+    EXPECT_EQ(WordsUnder(outer), (Names{"en", "to"}));
+    EXPECT_EQ(WordsUnder(inner), Names{"inde"});
+    EXPECT_EQ(WordsUnder(innermost), Names{"tre"});
+    EXPECT_EQ(WordsUnder(after), Names{"efter"});
+    EXPECT_EQ(AllWords(), (Names{"tre", "inde", "en", "to", "efter"}));
+}
+
+TEST_F(Token2WordTest, SubstitutionsAndPhonemesDeepInTheTreeAreFound) {
+    // The first of each sits below tokens, after words were made in front of
+    // them; every later one is found from there.
+    AddToken(root(), "text", "først");
+    Item token = AddToken(root(), "digit", "7");
+    Item phoneme = Add(token, {{"tag", "phoneme"}, {"ph", "x"}});
+    Add(phoneme, {{"text", "fon"}});
+    Item sub = Add(token, {{"tag", "sub"}, {"alias", "et"}});
+    Item later_sub = Add(root(), {{"tag", "sub"}, {"alias", "to"}});
+    Item later_phoneme = Add(later_sub, {{"tag", "phoneme"}, {"ph", "y"}});
+    Add(later_phoneme, {{"text", "fon2"}});
+    Run();
+    EXPECT_EQ(WordsUnder(token), Names{"syv"});
+    EXPECT_EQ(WordsUnder(phoneme), Names{"fon"});
+    EXPECT_EQ(WordsUnder(sub), Names{"et"});
+    EXPECT_EQ(WordsUnder(later_sub), Names{"to"});
+    EXPECT_EQ(WordsUnder(later_phoneme), Names{"fon2"});
+    EXPECT_EQ(AllWords(), (Names{"først", "fon", "et", "syv", "fon2", "to"}));
+}
+
 TEST_F(Token2WordTest, EmptyUtteranceAndNullArgumentsReturnZero) {
     Run();
     EXPECT_EQ(item_feat_count(root()), 1u);

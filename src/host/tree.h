@@ -49,7 +49,8 @@ inline const char16_t *FirstDaughterText(Item item) {
 }
 
 // Makes a word under parent: a new last daughter, its "tag" the word tag, then
-// its "name" (a null name sets none). Null when the tree cannot grow.
+// its "name" (a null name sets none). Returns the word; null when the tree
+// cannot grow.
 inline Item MakeWord(Item parent, const char16_t *name) {
     Item word = item_add_daughter(parent, nullptr);
     if (word == nullptr) return nullptr;

@@ -54,11 +54,10 @@ void CutAlias(LangInterface *iface, Item sub, const char16_t *alias) {
 
 }  // namespace
 
-void MakeAliasWords(LangInterface *iface, Item root) {
+void MakeAliasWords(LangInterface *iface, Item root, Item first_sub) {
     if (iface->GetToken == nullptr) return;
     const char16_t *sub_tag = SubTagName();
-    for (Item sub = utt_walk_next_tag(root, root, 1, sub_tag); sub != nullptr;
-         sub = utt_walk_next_tag(sub, root, 1, sub_tag)) {
+    for (Item sub = first_sub; sub != nullptr; sub = utt_walk_next_tag(sub, root, 1, sub_tag)) {
         if (!InModuleLanguage(iface, sub)) continue;
         const char16_t *alias = item_feat_wstring(sub, kAliasKey);
         if (alias != nullptr) CutAlias(iface, sub, alias);

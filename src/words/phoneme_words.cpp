@@ -16,10 +16,9 @@ bool IsPhonemeWithText(const LangInterface *iface, Item phoneme) {
 
 // The tree hands out the next phoneme item in document order, passing over
 // the other items itself.
-void MakePhonemeWords(const LangInterface *iface, Item root) {
+void MakePhonemeWords(const LangInterface *iface, Item root, Item first_phoneme) {
     const char16_t *phoneme_tag = PhonemeTagName();
-    for (Item phoneme = utt_walk_next_tag(root, root, 1, phoneme_tag); phoneme != nullptr;
-         phoneme = utt_walk_next_tag(phoneme, root, 1, phoneme_tag)) {
+    for (Item phoneme = first_phoneme; phoneme != nullptr; phoneme = utt_walk_next_tag(phoneme, root, 1, phoneme_tag)) {
         if (IsPhonemeWithText(iface, phoneme)) MakeWord(phoneme, FirstDaughterText(phoneme));
     }
 }

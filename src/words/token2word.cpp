@@ -6,8 +6,8 @@
 
 extern "C" NLPDA_EXPORT int32_t DA_Token2Word(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
-    nlpda::MakeTokenWords(iface, root);
-    nlpda::MakeAliasWords(iface, root);
-    nlpda::MakePhonemeWords(iface, root);
+    const nlpda::LaterPassStarts starts = nlpda::MakeTokenWords(iface, root);
+    nlpda::MakeAliasWords(iface, root, starts.first_sub);
+    nlpda::MakePhonemeWords(iface, root, starts.first_phoneme);
     return 0;
 }

@@ -7,7 +7,9 @@
 
 #include <nuv_utils.h>
 
+#include "pron/coda_marks.h"
 #include "pron/lookup_phone.h"
+#include "pron/phone_name_forms.h"
 #include "pron/phone_table.h"
 #include "pron/sonority.h"
 
@@ -96,6 +98,36 @@ TEST(LookupPhone, MatchesExactlyAndCaseSensitively) {
 TEST(LookupPhone, NullTextMatchesNoRow) {
     EXPECT_EQ(LookupPhone(nullptr), nullptr);
     EXPECT_EQ(nlpda::LookupPhoneSymbol(nullptr, 1), nullptr);
+}
+
+// The row lookup finds the row whose name the name lookup gives.
+TEST(LookupPhone, TheRowHoldsTheNameFound) {
+    for (size_t i = 0; i < nlpda::kPhoneRowCount; ++i) {
+        const char *symbol = PhoneTable[i].symbol;
+        EXPECT_EQ(nlpda::LookupPhoneRow(symbol, std::strlen(symbol)), i) << symbol;
+    }
+    EXPECT_EQ(nlpda::LookupPhoneRow("z", 1), nlpda::kNoPhoneRow);
+    EXPECT_EQ(nlpda::LookupPhoneRow("i::", 3), nlpda::kNoPhoneRow);
+    EXPECT_EQ(nlpda::LookupPhoneRow("", 0), nlpda::kNoPhoneRow);
+}
+
+// The names made at compile time are those the runtime steps make: ˀ after
+// the table name, then AddCodaMark on either.
+TEST(PhoneNameForms, AgreeWithTheStodAndCodaRulesForEveryRow) {
+    for (size_t i = 0; i < nlpda::kPhoneRowCount; ++i) {
+        SCOPED_TRACE(PhoneTable[i].symbol);
+        const std::u16string plain = PhoneTable[i].ipa;
+        const std::u16string stod = plain + u"\u02C0";
+        const auto &forms = nlpda::PhoneNames.of_row[i].form;
+        EXPECT_EQ(std::u16string(forms[nlpda::NameFormOf(false, false)]), plain);
+        EXPECT_EQ(std::u16string(forms[nlpda::NameFormOf(true, false)]), stod);
+        char16_t marked[nlpda::kCodaNameTextUnits];
+        ASSERT_TRUE(nlpda::AddCodaMark(plain.c_str(), marked));
+        EXPECT_EQ(std::u16string(forms[nlpda::NameFormOf(false, true)]), marked);
+        ASSERT_TRUE(nlpda::AddCodaMark(stod.c_str(), marked));
+        EXPECT_EQ(std::u16string(forms[nlpda::NameFormOf(true, true)]), marked);
+    }
+    EXPECT_EQ(std::u16string(nlpda::PhoneNames.of_row[nlpda::LookupPhoneRow("n", 1)].form[3]), u"n\u031A\u02C0");
 }
 
 // A counted text holding a zero byte matches no symbol, not even the one the

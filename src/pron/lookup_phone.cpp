@@ -22,17 +22,20 @@ const char16_t *LookupPhone(const char *text) {
     return LookupPhoneSymbol(text, nuv_strlen(text));
 }
 
+const char16_t *LookupPhoneSymbol(const char *bytes, size_t length) {
+    const size_t row = LookupPhoneRow(bytes, length);
+    return row != kNoPhoneRow ? PhoneTable[row].ipa : nullptr;
+}
+
 // Only the rows that share the text's first byte can match; they are tried
 // in table order, as a scan of the whole table would try them.
-const char16_t *LookupPhoneSymbol(const char *bytes, size_t length) {
-    if (bytes == nullptr || length == 0) return nullptr;
-    if (length == 1) return PhoneNamesOfOneByte.of_byte[static_cast<unsigned char>(bytes[0])];
+size_t LookupPhoneRow(const char *bytes, size_t length) {
+    if (bytes == nullptr || length == 0) return kNoPhoneRow;
+    if (length == 1) return PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(bytes[0])];
     const PhoneRowsOfByte &candidates = PhoneIndexByFirstByte.of_byte[static_cast<unsigned char>(bytes[0])];
-    for (size_t i = 0; i < candidates.count; ++i) {
-        const PhoneRow &row = PhoneTable[candidates.rows[i]];
-        if (SymbolIs(row.symbol, bytes, length)) return row.ipa;
-    }
-    return nullptr;
+    for (size_t i = 0; i < candidates.count; ++i)
+        if (SymbolIs(PhoneTable[candidates.rows[i]].symbol, bytes, length)) return candidates.rows[i];
+    return kNoPhoneRow;
 }
 
 }  // namespace nlpda

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "pron/phone_table.h"
+
 namespace nlpda {
 
 // The IPA name (inside PhoneTable) of the first row whose symbol equals text
@@ -13,5 +15,8 @@ const char16_t *LookupPhone(const char *text);
 // a longer one: the symbol must be exactly those length bytes. A zero byte
 // matches no symbol byte.
 const char16_t *LookupPhoneSymbol(const char *bytes, size_t length);
+
+// The number of the row LookupPhoneSymbol finds, or kNoPhoneRow.
+size_t LookupPhoneRow(const char *bytes, size_t length);
 
 }  // namespace nlpda

@@ -4,6 +4,7 @@
 
 #include "pron/lookup_phone.h"
 #include "pron/phone_marks.h"
+#include "pron/phone_table.h"
 
 namespace nlpda {
 
@@ -28,13 +29,14 @@ void MarkStodOnLastPhone(PhoneList &list) {
     if (list.count > 0) list.phones[list.count - 1].stod = 1;
 }
 
-void AddPhone(PhoneList &list, const char16_t *name, uint8_t tone) {
+void AddPhone(PhoneList &list, size_t row, uint8_t tone) {
+    const char16_t *name = PhoneTable[row].ipa;
     const bool vowel = IsIPAVowel(name[0]) != 0;
     if (vowel) {
         list.nuclei[list.nucleus_count] = static_cast<uint8_t>(list.count);
         ++list.nucleus_count;
     }
-    list.phones[list.count] = Phone{name, tone, 0, vowel};
+    list.phones[list.count] = Phone{name, static_cast<uint8_t>(row), tone, 0, vowel};
     ++list.count;
 }
 
@@ -48,13 +50,13 @@ void InterpretField(FieldView field, PhoneList &list) {
     }
     if (field.length > kMaxFieldBytes) return;
     const uint8_t tone = TakeToneDigit(field);
-    const char16_t *name = LookupPhoneSymbol(field.bytes, field.length);
-    if (name == nullptr) return;
+    const size_t row = LookupPhoneRow(field.bytes, field.length);
+    if (row == kNoPhoneRow) return;
     if (IsFull(list)) {
         list.truncated = true;
         return;
     }
-    AddPhone(list, name, tone);
+    AddPhone(list, row, tone);
 }
 
 }  // namespace nlpda

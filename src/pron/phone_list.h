@@ -18,6 +18,7 @@ inline constexpr uint8_t kHighestTone = 2;
 
 struct Phone {
     const char16_t *name;  // IPA name inside PhoneTable
+    uint8_t row;           // the PhoneTable row of the name
     uint8_t tone;          // 0, 1 or 2
     uint8_t stod;          // 0 or 1
     bool vowel;            // IsIPAVowel of the name's first unit

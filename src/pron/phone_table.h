@@ -135,23 +135,28 @@ constexpr PhoneFirstByteIndex MakePhoneFirstByteIndex() {
 
 inline constexpr PhoneFirstByteIndex PhoneIndexByFirstByte = MakePhoneFirstByteIndex();
 
+// The row number that stands for "no row": the terminating row's.
+inline constexpr size_t kNoPhoneRow = kPhoneRowCount;
+
 // Most fields are one byte long once their tone digit is off, and a one-byte
 // text can equal only the one-byte symbol of its own byte: this table holds
-// that row's name by byte (null for a byte that is no one-byte symbol).
-struct OneByteSymbolNames {
-    const char16_t *of_byte[kByteValues];
+// that row's number by byte (kNoPhoneRow for a byte that is no one-byte
+// symbol).
+struct OneByteSymbolRows {
+    uint8_t of_byte[kByteValues];
 };
 
-constexpr OneByteSymbolNames MakeOneByteSymbolNames() {
-    OneByteSymbolNames names{};
+constexpr OneByteSymbolRows MakeOneByteSymbolRows() {
+    OneByteSymbolRows rows{};
+    for (uint8_t &row : rows.of_byte) row = static_cast<uint8_t>(kNoPhoneRow);
     for (size_t i = 0; i < kPhoneRowCount; ++i) {
         const char *symbol = PhoneTable[i].symbol;
-        if (symbol[0] != '\0' && symbol[1] == '\0') names.of_byte[static_cast<unsigned char>(symbol[0])] = PhoneTable[i].ipa;
+        if (symbol[0] != '\0' && symbol[1] == '\0') rows.of_byte[static_cast<unsigned char>(symbol[0])] = static_cast<uint8_t>(i);
     }
-    return names;
+    return rows;
 }
 
-inline constexpr OneByteSymbolNames PhoneNamesOfOneByte = MakeOneByteSymbolNames();
+inline constexpr OneByteSymbolRows PhoneRowsOfOneByte = MakeOneByteSymbolRows();
 
 namespace phone_table_checks {
 

@@ -3,15 +3,13 @@
 #include "host/tree.h"
 #include "pron/coda_marks.h"
 #include "pron/phone_marks.h"
+#include "pron/phone_name_forms.h"
 
 namespace nlpda {
 
 namespace {
 
 constexpr char kToneKey[] = "tone";
-
-// An IPA name with the stød mark added, or a tone digit, with terminator.
-constexpr size_t kNameTextUnits = 16;
 
 // "tone" values by tone: the default, then the two tone digits.
 constexpr const char16_t *kToneNames[] = {kDefaultTone, u"1", u"2"};
@@ -42,33 +40,17 @@ OpenSyllable Open(Item word, const OutputTags &tags) {
     return syllable;
 }
 
-// Writes the phone's name as it is stored: the table name, with ˀ after it
-// when the phone carries stød (a name too long for the name text keeps no
-// mark; no table name is). Returns the text to store, text itself or the
-// table's name.
-const char16_t *StoredName(const Phone &phone, char16_t (&text)[kNameTextUnits]) {
-    if (phone.stod == 0) return phone.name;
-    const size_t units = nuv_wcslen(phone.name);
-    if (units + 2 > kNameTextUnits) return phone.name;
-    nuv_wcscpy(text, phone.name);
-    text[units] = kStodMark;
-    text[units + 1] = 0;
-    return text;
-}
-
 bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, kNameKey, name) == NUV_OK; }
 
-// Sets the stored name, with the coda mark when mark is set. Should the
-// marked name fail to go in, the plain one is tried, as the coda pass would
-// have left the plain name in place. True when a name was set.
+// Sets the phone's name: its table name, with ˀ after it when it carries
+// stød, and with the coda mark when mark is set. Should the marked name fail
+// to go in, the unmarked one is tried, as the coda pass would have left that
+// one in place. True when a name was set.
 bool SetPhoneName(Item item, const Phone &phone, bool mark) {
-    char16_t text[kNameTextUnits];
-    const char16_t *name = StoredName(phone, text);
-    if (mark) {
-        char16_t marked[kCodaNameTextUnits];
-        if (AddCodaMark(name, marked) && SetName(item, marked)) return true;
-    }
-    return SetName(item, name);
+    const bool stod = phone.stod != 0;
+    const PhoneNameForms &forms = PhoneNames.of_row[phone.row];
+    if (mark && SetName(item, forms.form[NameFormOf(stod, true)])) return true;
+    return SetName(item, forms.form[NameFormOf(stod, false)]);
 }
 
 // The coda rule of one phone, as the pass applies it to the stored name:

@@ -1,0 +1,86 @@
+// Every name a table phone can be written with, made at compile time: the
+// phone's IPA name, with ˀ after it for stød, and either of these with the
+// coda mark put in as AddCodaMark puts it. The syllable output picks one
+// instead of building the text for every phone it writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "pron/phone_marks.h"
+#include "pron/phone_table.h"
+
+namespace nlpda {
+
+// A table name (at most two units), ˀ, the coda mark and the terminator.
+inline constexpr size_t kNameFormUnits = kPhoneIpaUnits + 1;
+
+// The forms by index: bit 0 for stød, bit 1 for the coda mark.
+inline constexpr uint8_t kStodFormBit = 1;
+inline constexpr uint8_t kCodaFormBit = 2;
+inline constexpr size_t kNameFormCount = 4;
+
+constexpr uint8_t NameFormOf(bool stod, bool coda) {
+    return static_cast<uint8_t>((stod ? kStodFormBit : 0) | (coda ? kCodaFormBit : 0));
+}
+
+struct PhoneNameForms {
+    char16_t form[kNameFormCount][kNameFormUnits];
+};
+
+constexpr size_t UnitsOf(const char16_t *text) {
+    size_t n = 0;
+    while (text[n] != 0) ++n;
+    return n;
+}
+
+// The name with ˀ after it.
+constexpr void WriteStodForm(const char16_t *name, char16_t (&text)[kNameFormUnits]) {
+    const size_t units = UnitsOf(name);
+    for (size_t i = 0; i < units; ++i) text[i] = name[i];
+    text[units] = kStodMark;
+}
+
+// The coda mark put into name as AddCodaMark puts it: after the letter when
+// the second unit is stød, else after the last unit.
+constexpr void WriteCodaForm(const char16_t *name, char16_t (&text)[kNameFormUnits]) {
+    const size_t units = UnitsOf(name);
+    const size_t at = units >= 2 && name[1] == kStodMark ? 1 : units;
+    for (size_t i = 0, j = 0; i <= units; ++i) {
+        if (i == at) text[j++] = kCodaMark;
+        if (i < units) text[j++] = name[i];
+    }
+}
+
+constexpr PhoneNameForms MakeNameForms(const char16_t *ipa) {
+    PhoneNameForms forms{};
+    for (size_t i = 0; ipa[i] != 0; ++i) forms.form[0][i] = ipa[i];
+    WriteStodForm(ipa, forms.form[kStodFormBit]);
+    WriteCodaForm(forms.form[0], forms.form[kCodaFormBit]);
+    WriteCodaForm(forms.form[kStodFormBit], forms.form[kStodFormBit | kCodaFormBit]);
+    return forms;
+}
+
+struct PhoneNameFormTable {
+    PhoneNameForms of_row[kPhoneRowCount];
+};
+
+constexpr PhoneNameFormTable MakePhoneNameFormTable() {
+    PhoneNameFormTable table{};
+    for (size_t i = 0; i < kPhoneRowCount; ++i) table.of_row[i] = MakeNameForms(PhoneTable[i].ipa);
+    return table;
+}
+
+inline constexpr PhoneNameFormTable PhoneNames = MakePhoneNameFormTable();
+
+// Every form, both marks included, ends inside its row.
+constexpr bool FormsEndInTheirRows() {
+    for (const PhoneNameForms &forms : PhoneNames.of_row)
+        for (const auto &form : forms.form)
+            if (form[kNameFormUnits - 1] != 0) return false;
+    return true;
+}
+
+static_assert(FormsEndInTheirRows());
+
+}  // namespace nlpda

@@ -24,7 +24,8 @@ void MarkBreakOn(Item word, Item break_item);
 
 // Rule 2: the word before each "punc" token, unless it has a "delay" already,
 // gets "long" when the mark is one of long_break_chars and "short" otherwise.
-bool IsPuncToken(Item item, const char16_t *tag);
+// tag is the item's "tag", token_tag the tree's token tag name.
+bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag);
 void MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
 
 // Rule 3: every word in the module's language gets "break" "1".

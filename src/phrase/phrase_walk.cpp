@@ -28,7 +28,7 @@ class PhraseWalk {
             // Marks before the first word belong to no word.
         } else if (SameText(tag, break_tag_)) {
             MarkBreakOn(word_, item);
-        } else if (first_punc_ == nullptr && IsPuncToken(item, tag)) {
+        } else if (first_punc_ == nullptr && IsPuncToken(item, tag, token_tag_)) {
             // Only the first punctuation after a word can give it a delay:
             // once it has one, later marks leave it.
             first_punc_ = item;
@@ -51,6 +51,7 @@ class PhraseWalk {
     const LangInterface *iface_;
     const char16_t *word_tag_ = WordTagName();
     const char16_t *break_tag_ = BreakTagName();
+    const char16_t *token_tag_ = TokenTagName();
     Item word_ = nullptr;        // the nearest word before the item visited
     Item first_punc_ = nullptr;  // the first punctuation token after it
     LongPhraseSplit split_;

@@ -16,8 +16,8 @@ const char16_t *PunctuationDelay(const char16_t *long_break_chars, Item token) {
 
 }  // namespace
 
-bool IsPuncToken(Item item, const char16_t *tag) {
-    return SameText(tag, TokenTagName()) && SameText(item_feat_wstring(item, kTypeKey), kPuncType);
+bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag) {
+    return SameText(tag, token_tag) && SameText(item_feat_wstring(item, kTypeKey), kPuncType);
 }
 
 void MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token) {

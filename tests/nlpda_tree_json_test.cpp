@@ -79,6 +79,26 @@ TEST(DecodeUtf8, ReportsWhereTheFirstIllFormedSequenceStarts) {
     }
 }
 
+// The units go into out in place of what it held; a fault leaves the units
+// decoded before it.
+TEST(DecodeUtf8, ReplacesWhatOutHeldAndKeepsWhatCameBeforeAFault) {
+    const struct {
+        std::string bytes;
+        bool valid;
+        std::u16string units;
+    } cases[] = {
+        {"", true, u""},
+        {"h\xC3\xB8j \xF0\x9F\x98\x80!", true, u"h\u00F8j \U0001F600!"},
+        {"ab\xF0\x9F\x98\x80\xFF", false, u"ab\U0001F600"},
+        {"\xE2\x82\xACx\xC3", false, u"\u20ACx"},
+    };
+    for (const auto &c : cases) {
+        std::u16string out = u"what was there before, longer than any case";
+        EXPECT_EQ(DecodeUtf8(c.bytes, &out, nullptr), c.valid) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(out, c.units) << testing::PrintToString(c.bytes);
+    }
+}
+
 TEST(DecodeUtf8, AcceptsANullOffset) {
     std::u16string out;
     EXPECT_FALSE(DecodeUtf8("\xFF", &out, nullptr));

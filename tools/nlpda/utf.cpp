@@ -59,14 +59,16 @@ Utf8Step DecodeAt(std::string_view bytes, std::size_t pos) {
     return {code_point, static_cast<std::size_t>(kind.continuations) + 1, true};
 }
 
-void AppendUtf16(char32_t code_point, std::u16string *out) {
+// Writes the code point's units at units[0] (and [1]); returns how many.
+std::size_t PutUtf16(char32_t code_point, char16_t *units) {
     if (code_point < kFirstNonBmp) {
-        out->push_back(static_cast<char16_t>(code_point));
-        return;
+        units[0] = static_cast<char16_t>(code_point);
+        return 1;
     }
     const char32_t offset = code_point - kFirstNonBmp;
-    out->push_back(static_cast<char16_t>(kHighSurrogateFirst + (offset >> 10)));
-    out->push_back(static_cast<char16_t>(kLowSurrogateFirst + (offset & 0x3FFu)));
+    units[0] = static_cast<char16_t>(kHighSurrogateFirst + (offset >> 10));
+    units[1] = static_cast<char16_t>(kLowSurrogateFirst + (offset & 0x3FFu));
+    return 2;
 }
 
 void AppendUtf8(char32_t code_point, std::string *out) {
@@ -93,22 +95,28 @@ bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit <
 
 }  // namespace
 
+// No sequence gives more UTF-16 units than it has bytes, so the units are
+// written into room for as many as there are bytes, with no check per unit,
+// and the room is cut to what was written.
 bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_offset) {
-    out->clear();
-    out->reserve(bytes.size());
+    out->resize(bytes.size());
+    char16_t *units = out->data();
+    std::size_t written = 0;
     for (std::size_t pos = 0; pos < bytes.size();) {
         if (static_cast<unsigned char>(bytes[pos]) < kContinuationLow) {  // ASCII, the most of Danish text
-            out->push_back(static_cast<char16_t>(bytes[pos++]));
+            units[written++] = static_cast<char16_t>(bytes[pos++]);
             continue;
         }
         const Utf8Step step = DecodeAt(bytes, pos);
         if (!step.valid) {
+            out->resize(written);
             if (bad_offset != nullptr) *bad_offset = pos;
             return false;
         }
-        AppendUtf16(step.code_point, out);
+        written += PutUtf16(step.code_point, units + written);
         pos += step.length;
     }
+    out->resize(written);
     return true;
 }
 

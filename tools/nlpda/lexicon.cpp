@@ -21,11 +21,6 @@ std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(h
 
 }  // namespace
 
-std::u16string_view Lexicon::WordOf(const Entry &entry) const {
-    if (entry.word_length <= kInlineUnits) return std::u16string_view(entry.inline_word, entry.word_length);
-    return std::u16string_view(words_).substr(entry.word_begin, entry.word_length);
-}
-
 std::size_t Lexicon::SlotOf(std::u16string_view word, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t bits = HashBits(hash);

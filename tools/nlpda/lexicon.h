@@ -42,7 +42,11 @@ class Lexicon {
     const std::string *FindLowerCased(std::u16string_view word) const;
     // The slot that holds the word, or the empty slot where it would go.
     std::size_t SlotOf(std::u16string_view word, std::uint64_t hash) const;
-    std::u16string_view WordOf(const Entry &entry) const;
+    // Inline: the probe loop reads it for every slot whose hash bits match.
+    std::u16string_view WordOf(const Entry &entry) const {
+        if (entry.word_length <= kInlineUnits) return std::u16string_view(entry.inline_word, entry.word_length);
+        return std::u16string_view(words_.data() + entry.word_begin, entry.word_length);
+    }
     void Grow();
 
     std::vector<Slot> slots_;  // a power of two in size, at most half full

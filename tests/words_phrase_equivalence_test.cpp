@@ -317,8 +317,9 @@ class TreeMaker {
     int budget_ = 0;
 };
 
-// Every item in document order: its depth and its sorted features, so that
-// two equal snapshots mean equal trees.
+// Every item in document order: its depth and its features in the order
+// first set, so that two equal snapshots mean equal trees, down to the order
+// in which the steps gave each item its features.
 std::vector<std::string> Snapshot(Item root) {
     std::vector<std::string> items;
     auto describe = [](Item item) {
@@ -327,7 +328,6 @@ std::vector<std::string> Snapshot(Item root) {
         std::vector<std::string> feats;
         for (size_t i = 0; i < item_feat_count(item); ++i)
             feats.push_back(std::string(item_feat_key(item, i)) + "=" + U8(item_feat_value(item, i)));
-        std::sort(feats.begin(), feats.end());
         std::string line = std::to_string(depth) + ":";
         for (const auto &f : feats) line += " " + f;
         return line;

@@ -4,6 +4,7 @@
 #include <nuv_utils.h>
 
 #include "phrase/pending_phrase.h"
+#include "phrase/phrase_steps.h"
 
 namespace nlpda {
 
@@ -11,7 +12,9 @@ class LongPhraseSplit {
   public:
     // Takes the next word, whose own "delay" is settled: a word with one ends
     // the stretch, any other joins it and may split it.
-    void Take(Item word);
+    void Take(Item word) { Take(word, item_feat_present(word, kDelayKey) != 0); }
+    // As Take(word), for a caller that knows already whether it has a delay.
+    void Take(Item word, bool has_delay);
     // Marks the last word taken "long".
     void End();
 

@@ -26,7 +26,9 @@ void MarkBreakOn(Item word, Item break_item);
 // gets "long" when the mark is one of long_break_chars and "short" otherwise.
 // tag is the item's "tag", token_tag the tree's token tag name.
 bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag);
-void MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
+// True when the word has a "delay" afterwards (a mark that could not be
+// stored leaves it without one).
+bool MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
 
 // Rule 3: every word in the module's language gets "break" "1".
 void MarkLanguageOf(const LangInterface *iface, Item word);

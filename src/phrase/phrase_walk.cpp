@@ -43,9 +43,14 @@ class PhraseWalk {
   private:
     void FinishWord() {
         if (word_ == nullptr) return;
-        if (first_punc_ != nullptr) MarkPunctuationOn(iface_->long_break_chars, word_, first_punc_);
+        // The punctuation rule has just asked for the word's delay; the split
+        // takes its answer instead of asking again (the language mark sets
+        // no delay).
+        const bool has_delay = first_punc_ != nullptr
+                                   ? MarkPunctuationOn(iface_->long_break_chars, word_, first_punc_)
+                                   : item_feat_present(word_, kDelayKey) != 0;
         MarkLanguageOf(iface_, word_);
-        split_.Take(word_);
+        split_.Take(word_, has_delay);
     }
 
     const LangInterface *iface_;

@@ -20,9 +20,9 @@ bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag) {
     return SameText(tag, token_tag) && SameText(item_feat_wstring(item, kTypeKey), kPuncType);
 }
 
-void MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token) {
-    if (!item_feat_present(word, kDelayKey))
-        item_set_wstring(word, kDelayKey, PunctuationDelay(long_break_chars, punc_token));
+bool MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token) {
+    if (item_feat_present(word, kDelayKey)) return true;
+    return item_set_wstring(word, kDelayKey, PunctuationDelay(long_break_chars, punc_token)) == NUV_OK;
 }
 
 }  // namespace nlpda

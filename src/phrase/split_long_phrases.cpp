@@ -20,9 +20,9 @@ size_t CountDanishVowels(const char16_t *name) {
 
 }  // namespace
 
-void LongPhraseSplit::Take(Item word) {
+void LongPhraseSplit::Take(Item word, bool has_delay) {
     last_word_ = word;
-    if (item_feat_present(word, kDelayKey)) {
+    if (has_delay) {
         phrase_.Clear();
         return;
     }

@@ -29,8 +29,10 @@ class PhraseWalk {
         } else if (SameText(tag, break_tag_)) {
             MarkBreakOn(word_, item);
         } else if (first_punc_ == nullptr && IsPuncToken(item, tag, token_tag_)) {
-            // Only the first punctuation after a word can give it a delay:
-            // once it has one, later marks leave it.
+            // Only the first punctuation token after a word can give it a
+            // delay, and only when the word is finished: by then every break
+            // before the next word has given it its delay, as when breaks
+            // are marked in a pass of their own first.
             first_punc_ = item;
         }
     }

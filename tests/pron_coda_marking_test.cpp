@@ -22,18 +22,19 @@ using nlpda_test::U8;
 using nlpda_test::Utterance;
 
 // Every item under item with all its features in order, one line each,
-// indented by depth.
-void DumpInto(Item item, int depth, std::string &out) {
+// indented by depth; the subtree of left_out is left out.
+void DumpInto(Item item, int depth, Item left_out, std::string &out) {
+    if (item == left_out) return;
     out += std::string(static_cast<size_t>(depth) * 2, ' ');
     for (size_t i = 0; i < item_feat_count(item); ++i)
         out += std::string(item_feat_key(item, i)) + "=" + U8(item_feat_value(item, i)) + " ";
     out += "\n";
-    for (Item d = item_daughter(item); d; d = item_next(d)) DumpInto(d, depth + 1, out);
+    for (Item d = item_daughter(item); d; d = item_next(d)) DumpInto(d, depth + 1, left_out, out);
 }
 
-std::string Dump(Item item) {
+std::string Dump(Item item, Item left_out = nullptr) {
     std::string out;
-    DumpInto(item, 0, out);
+    DumpInto(item, 0, left_out, out);
     return out;
 }
 
@@ -117,16 +118,33 @@ int32_t MapLookupPron(void *user_data, uint16_t, const char16_t *word, char *buf
 
 // The whole step on a tree of many shapes: known and unknown words, a word
 // with a daughter of its own, words inside words, phoneme markup and a word
-// of another language. A syllable left in the tree beforehand makes the step
-// run its coda pass; without one it marks while building.
+// of another language. A syllable left in the tree beforehand, wherever it
+// stands, leaves the marks to the coda pass; without one the step marks
+// while building.
 class Word2PhoneCodaTest : public ::testing::Test {
   protected:
     Word2PhoneCodaTest() {
         for (size_t i = 0; i < std::size(kProns); ++i) lexicon_.prons[U16("w" + std::to_string(i))] = kProns[i];
     }
 
-    void BuildTree(Item root) const {
-        for (size_t i = 0; i < std::size(kProns); ++i) AddWord(root, "w" + std::to_string(i));
+    // Where the syllable that holds the marks back goes.
+    enum class Holdback { kNone, kFirst, kInsideTheThird, kMiddle, kLast };
+
+    // Builds the tree and returns the syllable that holds the marks back, or
+    // null.
+    static Item BuildTree(Item root, Holdback holdback) {
+        Item syllable = nullptr;
+        auto hold_back_here = [&](Holdback here, Item parent) {
+            if (holdback == here) syllable = Add(parent, {{"tag", "syllable"}});
+        };
+        hold_back_here(Holdback::kFirst, root);
+        for (size_t i = 0; i < std::size(kProns); ++i) {
+            Item token = Add(root, {{"tag", "token"}, {"type", "text"}});
+            Add(token, {{"text", "w" + std::to_string(i)}});
+            AddWord(token, "w" + std::to_string(i));
+            if (i == 2) hold_back_here(Holdback::kInsideTheThird, token);
+            if (i == std::size(kProns) / 2) hold_back_here(Holdback::kMiddle, root);
+        }
         AddWord(root, "unknown");
         Item with_daughter = AddWord(root, "w0");
         Add(with_daughter, {{"tag", "other"}, {"name", "n"}});
@@ -141,17 +159,16 @@ class Word2PhoneCodaTest : public ::testing::Test {
         Item danish_again = Add(foreign, {{"tag", "word"}, {"name", "w6"}, {"xml:lang", "da-DK"}});
         AddWord(danish_again, "w2");
         AddWord(root, "w11");
+        hold_back_here(Holdback::kLast, root);
+        return syllable;
     }
 
-    // The step's tree, without the syllable that forced the coda pass.
-    std::string Run(bool force_coda_pass) {
+    // The step's tree, without the syllable that held the marks back.
+    std::string Run(Holdback holdback) {
         Utterance utt;
-        BuildTree(utt.root());
-        if (force_coda_pass) Add(utt.root(), {{"tag", "syllable"}});
+        Item syllable = BuildTree(utt.root(), holdback);
         EXPECT_EQ(DA_Word2Phone(&iface_, utt.root()), 0);
-        std::string out = Dump(utt.root());
-        if (force_coda_pass) out.resize(out.rfind("  tag=syllable"));
-        return out;
+        return Dump(utt.root(), syllable);
     }
 
     MapLexicon lexicon_;
@@ -160,10 +177,30 @@ class Word2PhoneCodaTest : public ::testing::Test {
 };
 
 TEST_F(Word2PhoneCodaTest, MarkingWhileBuildingGivesTheTreeOfTheCodaPass) {
-    const std::string with_pass = Run(true);
-    EXPECT_EQ(Run(false), with_pass);
-    EXPECT_NE(with_pass.find("name=l\u031A\u02C0"), std::string::npos);
-    EXPECT_NE(with_pass.find("name=n\u031A"), std::string::npos);
+    const std::string all_by_the_pass = Run(Holdback::kFirst);
+    EXPECT_NE(all_by_the_pass.find("name=l\u031A\u02C0"), std::string::npos);
+    EXPECT_NE(all_by_the_pass.find("name=n\u031A"), std::string::npos);
+    const Holdback others[] = {Holdback::kNone, Holdback::kInsideTheThird, Holdback::kMiddle, Holdback::kLast};
+    for (Holdback holdback : others) EXPECT_EQ(Run(holdback), all_by_the_pass) << static_cast<int>(holdback);
+}
+
+// With syllables in the tree beforehand, the pass marks them and the new ones
+// alike, each once.
+TEST_F(Word2PhoneCodaTest, TheSyllablesThatHoldTheMarksBackAreMarkedToo) {
+    Utterance utt;
+    AddWord(utt.root(), "w0");
+    Item held = Add(utt.root(), {{"tag", "syllable"}});
+    Add(held, {{"tag", "phone"}, {"name", "a"}});
+    Item n = Add(held, {{"tag", "phone"}, {"name", "n"}});
+    Item later = AddWord(utt.root(), "w4");
+    Item inside = Add(later, {{"tag", "syllable"}});
+    Add(inside, {{"tag", "phone"}, {"name", "i"}});
+    Item l = Add(inside, {{"tag", "phone"}, {"name", "l"}});
+    EXPECT_EQ(DA_Word2Phone(&iface_, utt.root()), 0);
+    EXPECT_EQ(U8(item_feat_wstring(n, "name")), "n\u031A");
+    EXPECT_EQ(U8(item_feat_wstring(l, "name")), "l\u031A");
+    EXPECT_EQ(nlpda_test::Layout(item_daughter(utt.root())), "h æ n̚ˀ");
+    EXPECT_EQ(nlpda_test::Layout(later), "i l̚ | æ l̚ n̚");
 }
 
 }  // namespace

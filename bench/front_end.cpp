@@ -12,7 +12,9 @@ FrontEnd::FrontEnd(const std::string &lexicon_path) {
     std::string error;
     host_ = nlpda_tool::ModuleHost::Create(&lookup_, nullptr, &error);
     if (host_ == nullptr) throw std::runtime_error(error);
-    builder_ = nlpda_tool::TokenTreeBuilder(host_->iface());
+    // As nlpda -f builds trees for its table and IPA output: no "offset" and
+    // "length" on the tokens (only its JSON output shows them).
+    builder_ = nlpda_tool::TokenTreeBuilder(host_->iface(), nlpda_tool::SpanFeatures::kOmit);
 }
 
 void RunSteps(LangInterface *iface, Item root) {

@@ -97,9 +97,9 @@ void BuildFromText(const ShapeSource &source, Stretch, const std::u16string &tex
 }
 
 // Punctuation tokens and no word: nothing for a mark to attach to.
-void BuildMarks(const ShapeSource &, Stretch stretch, const std::u16string &, Item root) {
+void BuildMarks(const ShapeSource &source, Stretch stretch, const std::u16string &, Item root) {
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i)
-        AddToken(root, kPuncType, kMarks[i % kMarks.size()], {i, 1});
+        AddToken(root, kPuncType, kMarks[i % kMarks.size()], {i, 1}, source.builder.spans());
 }
 
 void AddBreak(Item root, bool timed) {
@@ -111,7 +111,7 @@ void AddBreak(Item root, bool timed) {
 // A break item after every word, every other one with a time.
 void BuildBreaks(const ShapeSource &source, Stretch stretch, const std::u16string &, Item root) {
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
-        AddToken(root, kTextType, Pick(source.vocabulary.words, i), {i, 1});
+        AddToken(root, kTextType, Pick(source.vocabulary.words, i), {i, 1}, source.builder.spans());
         AddBreak(root, i % 2 == 0);
     }
 }
@@ -136,10 +136,10 @@ void BuildMarkup(const ShapeSource &source, Stretch stretch, const std::u16strin
     const std::vector<std::u16string> &words = source.vocabulary.words;
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         switch (i % 4) {
-            case 0: AddToken(root, kTextType, Pick(words, i), {i, 1}); break;
+            case 0: AddToken(root, kTextType, Pick(words, i), {i, 1}, source.builder.spans()); break;
             case 1: AddSubstitution(root, Pick(words, i), Pick(words, i + 1)); break;
             case 2: AddPhoneme(root, Pick(words, i)); break;
-            default: AddToken(root, kDigitType, kDigitText, {i, 1}); break;
+            default: AddToken(root, kDigitType, kDigitText, {i, 1}, source.builder.spans()); break;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "heap_policy.h"
 
+#include <cstdlib>  // any C library header defines __GLIBC__ on glibc
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

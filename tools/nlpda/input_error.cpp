@@ -2,7 +2,7 @@
 
 namespace nlpda_tool {
 
-std::string LocatedMessage(const std::string &file, std::size_t line, std::size_t column,
+std::string LocatedMessage(const std::string &file, std::uint64_t line, std::uint64_t column,
                            const std::string &message) {
     std::string where = file;
     if (line > 0) {

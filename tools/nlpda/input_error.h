@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +16,7 @@ class InputError : public std::runtime_error {
 
 // "where: message" with where = "file", "file:line" or "file:line:column";
 // a line or column of 0 is left out.
-std::string LocatedMessage(const std::string &file, std::size_t line, std::size_t column,
+std::string LocatedMessage(const std::string &file, std::uint64_t line, std::uint64_t column,
                            const std::string &message);
 
 }  // namespace nlpda_tool

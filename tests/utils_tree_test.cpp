@@ -328,6 +328,95 @@ TEST_F(TaggedTree, RetaggingMovesAnItemBetweenWalks) {
     EXPECT_EQ(ForwardNames(u"custom"), "w1");
 }
 
+// Two trees grown alike from one seed: tag walks on one, the plain walk with a
+// tag test on the other, and after every item found the same change to both
+// (a daughter with a tag, or a tag replaced), so that walks which pass over
+// subtrees must still meet every item the plain walk meets, items added
+// during the walk included.
+class TwinTrees {
+  public:
+    explicit TwinTrees(std::uint32_t seed) : random_(seed) {
+        items_[0].push_back(trees_[0].root());
+        items_[1].push_back(trees_[1].root());
+        const int size = std::uniform_int_distribution<int>(1, 60)(random_);
+        for (int i = 0; i < size; ++i) Change();
+    }
+
+    // One random change, the same on both trees.
+    void Change() {
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, items_[0].size() - 1)(random_);
+        const char *tag = kTags[std::uniform_int_distribution<std::size_t>(0, std::size(kTags) - 1)(random_)];
+        const bool retag = at > 0 && std::uniform_int_distribution<int>(0, 4)(random_) == 0;
+        for (int t = 0; t < 2; ++t) {
+            Item item = items_[t][at];
+            if (!retag) {
+                item = item_add_daughter(item, nullptr);
+                item_set_wstring(item, "name", U16(std::to_string(items_[t].size())).c_str());
+                items_[t].push_back(item);
+            }
+            if (*tag != '\0') item_set_wstring(item, "tag", U16(tag).c_str());
+        }
+    }
+
+    // The names of the items of tag under the scope-th item, found one by
+    // one with a change after each.
+    std::pair<std::string, std::string> Walks(const char *tag, std::size_t scope) {
+        const std::u16string wide = U16(tag);
+        Item found[2] = {items_[0][scope], items_[1][scope]};
+        std::string names[2];
+        for (int step = 0; step < 200; ++step) {
+            found[0] = utt_walk_next_tag(found[0], items_[0][scope], 1, wide.c_str());
+            found[1] = PlainNext(found[1], items_[1][scope], wide);
+            for (int t = 0; t < 2; ++t) names[t] += found[t] != nullptr ? Feat(found[t], "name") + " " : "-";
+            if (found[0] == nullptr || found[1] == nullptr) break;
+            Change();
+        }
+        return {names[0], names[1]};
+    }
+
+    std::size_t size() const { return items_[0].size(); }
+
+  private:
+    static Item PlainNext(Item from, Item scope, const std::u16string &tag) {
+        for (Item it = utt_walk_next(from, scope, 1); it != nullptr; it = utt_walk_next(it, scope, 1)) {
+            const char16_t *own = item_feat_wstring(it, "tag");
+            if (own != nullptr && std::u16string(own) == tag) return it;
+        }
+        return nullptr;
+    }
+
+    static constexpr const char *kTags[] = {"token", "sub", "phoneme", "break", "word",
+                                            "syllable", "phone", "custom", ""};
+    std::mt19937 random_;
+    Tree trees_[2];
+    std::vector<Item> items_[2];
+};
+
+TEST(TreeWalk, TagWalksMeetWhatThePlainWalkMeetsOnChangingRandomTrees) {
+    const char *tags[] = {"word", "syllable", "sub", "phoneme", "token", "phone", "custom"};
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        for (const char *tag : tags) {
+            TwinTrees twins(seed);
+            const std::size_t scope = seed % 3 == 0 ? 0 : seed % twins.size();
+            const auto [tag_walk, plain_walk] = twins.Walks(tag, scope);
+            ASSERT_EQ(tag_walk, plain_walk) << "seed " << seed << ", tag " << tag << ", scope item " << scope;
+        }
+    }
+}
+
+TEST(TreeWalk, AWalkForATagNoItemHasEndsAtOnce) {
+    Tree tree;
+    Item token = Add(tree.root(), {{"tag", "token"}});
+    Add(token, {{"text", "hus"}});
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, SyllableTagName()), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, WordTagName()), nullptr);
+    Item word = Add(token, {{"tag", "word"}});
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, WordTagName()), word);
+    ASSERT_EQ(item_set_wstring(word, "tag", u"custom"), NUV_OK);  // the word is gone: nothing is met
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, WordTagName()), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, u"custom"), word);
+}
+
 TEST(TreeTags, InternedTagIsTheLibraryConstant) {
     struct Case {
         const char *text;

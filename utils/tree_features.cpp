@@ -11,6 +11,7 @@
 #include <new>
 
 #include "tree_record.h"
+#include "tree_subtree_tags.h"
 
 namespace nuv {
 
@@ -192,7 +193,10 @@ bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
     bool stored = slot < kInlineFeatures ? SetInline(item, slot, key.id, tag_name, value)
                                          : SetInBlocks(item, key, tag_name, value);
     if (!stored) return false;
-    if (key.id == kTagKeyId) item->tag_id = tag_id;
+    if (key.id == kTagKeyId) {
+        item->tag_id = tag_id;
+        NoteSubtreeTag(item, tag_id);
+    }
     return true;
 }
 

@@ -29,6 +29,19 @@ inline constexpr const char16_t *kTagNames[] = {
 };
 inline constexpr size_t kTagNameCount = sizeof(kTagNames) / sizeof(kTagNames[0]);
 
+// The ids of the names, by their place above.
+inline constexpr TagId kTokenTagId = 1;
+inline constexpr TagId kSubTagId = 2;
+inline constexpr TagId kPhonemeTagId = 3;
+inline constexpr TagId kBreakTagId = 4;
+inline constexpr TagId kWordTagId = 5;
+inline constexpr TagId kSyllableTagId = 6;
+inline constexpr TagId kPhoneTagId = 7;
+static_assert(kTagNames[kTokenTagId] == kTokenTag && kTagNames[kSubTagId] == kSubTag &&
+              kTagNames[kPhonemeTagId] == kPhonemeTag && kTagNames[kBreakTagId] == kBreakTag &&
+              kTagNames[kWordTagId] == kWordTag && kTagNames[kSyllableTagId] == kSyllableTag &&
+              kTagNames[kPhoneTagId] == kPhoneTag && kTagNameCount == kPhoneTagId + 1);
+
 constexpr bool SameWideText(const char16_t *a, const char16_t *b) {
     for (; *a != 0 && *a == *b; ++a, ++b) {
     }

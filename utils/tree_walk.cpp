@@ -9,6 +9,7 @@
 #include "tree_features.h"
 #include "tree_item.h"
 #include "tree_keys.h"
+#include "tree_subtree_tags.h"
 #include "tree_tags.h"
 
 namespace nuv {
@@ -28,12 +29,16 @@ void PrefetchAhead(const NuvItem *item) {
 
 }  // namespace
 
-NuvItem *NextInScope(NuvItem *item, const NuvItem *scope) {
-    PrefetchAhead(item);
-    if (item->first_daughter != nullptr) return item->first_daughter;
+NuvItem *NextAfterSubtree(NuvItem *item, const NuvItem *scope) {
     for (NuvItem *climb = item; climb != nullptr && climb != scope; climb = climb->parent)
         if (climb->next != nullptr) return climb->next;
     return nullptr;
+}
+
+NuvItem *NextInScope(NuvItem *item, const NuvItem *scope) {
+    PrefetchAhead(item);
+    if (item->first_daughter != nullptr) return item->first_daughter;
+    return NextAfterSubtree(item, scope);
 }
 
 }  // namespace nuv
@@ -68,18 +73,33 @@ class TagMatcher {
         return nuv::IsInterned(id_) || nuv_wcscmp(nuv::FeatureValue(item, kTagQuery), tag_) == 0;
     }
 
+    // False when no item of the subtree can match.
+    bool MayBeUnder(const NuvItem *item) const { return nuv::SubtreeMayHold(item, id_); }
+
   private:
     static constexpr nuv::KeyQuery kTagQuery{nuv::kTagKeyId, nuv::kTagKey};
     const char16_t *tag_;
     nuv::TagId id_;
 };
 
-template <typename Step>
-Item WalkToTag(Item item, Item scope, const char16_t *tag, Step step) {
+Item WalkBackwardToTag(Item item, Item scope, const char16_t *tag) {
     if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
     TagMatcher matcher(tag);
-    for (NuvItem *at = step(item, scope); at != nullptr; at = step(at, scope))
+    for (NuvItem *at = PrevInScope(item, scope); at != nullptr; at = PrevInScope(at, scope))
         if (matcher.Matches(at)) return at;
+    return nullptr;
+}
+
+// The forward walk passes over every subtree that holds no item of the tag
+// (the item it starts from included) in one step.
+Item WalkForwardToTag(Item item, Item scope, const char16_t *tag) {
+    if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
+    TagMatcher matcher(tag);
+    NuvItem *at = matcher.MayBeUnder(item) ? NextInScope(item, scope) : nuv::NextAfterSubtree(item, scope);
+    while (at != nullptr) {
+        if (matcher.Matches(at)) return at;
+        at = matcher.MayBeUnder(at) ? NextInScope(at, scope) : nuv::NextAfterSubtree(at, scope);
+    }
     return nullptr;
 }
 
@@ -96,9 +116,9 @@ extern "C" Item utt_walk_prev(Item item, Item scope, int /*flag*/) {
 }
 
 extern "C" Item utt_walk_next_tag(Item item, Item scope, int /*flag*/, const char16_t *tag) {
-    return WalkToTag(item, scope, tag, NextInScope);
+    return WalkForwardToTag(item, scope, tag);
 }
 
 extern "C" Item utt_walk_prev_tag(Item item, Item scope, int /*flag*/, const char16_t *tag) {
-    return WalkToTag(item, scope, tag, PrevInScope);
+    return WalkBackwardToTag(item, scope, tag);
 }

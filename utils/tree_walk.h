@@ -9,4 +9,7 @@ namespace nuv {
 // it climbs without recursing, however deep the tree.
 NuvItem *NextInScope(NuvItem *item, const NuvItem *scope);
 
+// The item after item's whole subtree in preorder within scope, or null.
+NuvItem *NextAfterSubtree(NuvItem *item, const NuvItem *scope);
+
 }  // namespace nuv

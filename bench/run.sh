@@ -10,7 +10,8 @@
 #      end against espeak-ng on one core, allocations per word, peak memory,
 #      and the linear-time table;
 #   2. the peak memory of `nlpda -f` on the corpus and on ten times the corpus;
-#   3. when nlpda has --jobs: its throughput at 1, 2, 4 and 8 jobs.
+#   3. when nlpda has --jobs: its throughput at 1, 2, 4, ... jobs and at as
+#      many jobs as the machine has cores, each against 0.8 N times one job.
 # Options given to the script go to `nlpda_bench run` (see its --help).
 set -euo pipefail
 
@@ -21,7 +22,7 @@ DATA="$BUILD_DIR/bench-data"
 MAN_DIR=/usr/share/man/da
 MAX_MEMORY_RATIO=1.2
 MEMORY_COPIES=10
-JOB_COUNTS=(1 2 4 8)
+MIN_JOB_SCALING=0.8
 
 BENCH="$BUILD_DIR/bench/nlpda_bench"
 NLPDA="$BUILD_DIR/tools/nlpda/nlpda"
@@ -108,14 +109,22 @@ jobs_run() {
         return
     fi
     make_copies
-    local words n result seconds
+    local words n result seconds one_job="" cores counts=()
     words="$(wc -w <"$CORPUS_COPIES")"
-    for n in "${JOB_COUNTS[@]}"; do
+    cores="$(nproc)"
+    for ((n = 1; n < cores; n *= 2)); do counts+=("$n"); done
+    counts+=("$cores")
+    for n in "${counts[@]}"; do
         result="$(measure_nlpda --jobs "$n" -f "$CORPUS_COPIES")"
         check_exit "$result" "--jobs $n"
         seconds="$(field seconds "$result")"
-        awk -v n="$n" -v w="$words" -v s="$seconds" -v kib="$(field peak_kib "$result")" \
-            'BEGIN { printf "  %d jobs: %10.0f words/s (%.2f s), %.1f MiB peak\n", n, w / s, s, kib / 1024 }'
+        [ -n "$one_job" ] || one_job="$seconds"
+        awk -v n="$n" -v w="$words" -v s="$seconds" -v s1="$one_job" -v kib="$(field peak_kib "$result")" \
+            -v min="$MIN_JOB_SCALING" 'BEGIN {
+            speedup = s1 / s
+            printf "  %2d jobs: %10.0f words/s (%.2f s), %.1f MiB peak, %.2f times one job (target %.1f: %s)\n",
+                n, w / s, s, kib / 1024, speedup, min * n, speedup >= min * n ? "met" : "NOT met"
+        }'
     done
 }
 

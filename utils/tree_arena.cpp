@@ -21,8 +21,6 @@ constexpr size_t kChunkCapBytes = size_t{1} << 20;
 // Requests larger than this share of an ordinary chunk get a chunk of their
 // own, so that the space left in the current chunk is not abandoned.
 constexpr size_t kDedicatedShare = 4;
-// How far ahead of the cursor new space is prefetched (about a dozen items).
-constexpr size_t kFillPrefetchBytes = 1024;
 
 unsigned char *ChunkSpace(ArenaChunk *chunk) { return reinterpret_cast<unsigned char *>(chunk + 1); }
 
@@ -35,25 +33,6 @@ ArenaChunk *NewChunk(size_t usable) {
     void *block = AllocateUninitialized(sizeof(ArenaChunk) + usable);
     if (block == nullptr) return nullptr;
     return new (block) ArenaChunk{nullptr};
-}
-
-size_t PaddingFor(const unsigned char *cursor, size_t align) {
-    auto address = reinterpret_cast<uintptr_t>(cursor);
-    return static_cast<size_t>((align - (address & (align - 1))) & (align - 1));
-}
-
-void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
-    size_t pad = PaddingFor(arena->cursor, align);
-    if (pad > arena->remaining || bytes > arena->remaining - pad) return nullptr;
-    unsigned char *place = arena->cursor + pad;
-    // The space is written right away and the next pieces follow it: ask for
-    // the memory a little ahead, for writing, so that a large tree does not
-    // wait on every line it fills (a prefetch never faults, even past the
-    // chunk's end).
-    __builtin_prefetch(place + kFillPrefetchBytes, 1);
-    arena->cursor = place + bytes;
-    arena->remaining -= pad + bytes;
-    return place;
 }
 
 // A chunk that holds this one request only; the current chunk stays current.
@@ -102,8 +81,7 @@ void ArenaDestroy(Arena *arena) {
     }
 }
 
-void *ArenaAllocate(Arena *arena, size_t bytes, size_t align) {
-    if (void *place = TakeFromCurrent(arena, bytes, align)) return place;
+void *ArenaAllocateInNewChunk(Arena *arena, size_t bytes, size_t align) {
     if (bytes > arena->next_chunk_bytes / kDedicatedShare) return AllocateDedicated(arena, bytes);
     return AllocateInNewChunk(arena, bytes, align);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace nuv {
 
@@ -22,9 +23,39 @@ Arena *ArenaCreate();
 // Releases every chunk, the arena itself included; null is accepted.
 void ArenaDestroy(Arena *arena);
 
+// How far ahead of the cursor new space is prefetched (about a dozen items).
+inline constexpr size_t kFillPrefetchBytes = 1024;
+
+inline size_t PaddingFor(const unsigned char *cursor, size_t align) {
+    auto address = reinterpret_cast<uintptr_t>(cursor);
+    return static_cast<size_t>((align - (address & (align - 1))) & (align - 1));
+}
+
+// The request from the current chunk, or null when it does not fit there.
+inline void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
+    const size_t pad = PaddingFor(arena->cursor, align);
+    if (pad > arena->remaining || bytes > arena->remaining - pad) return nullptr;
+    unsigned char *place = arena->cursor + pad;
+    // The space is written right away and the next pieces follow it: ask for
+    // the memory a little ahead, for writing, so that a large tree does not
+    // wait on every line it fills (a prefetch never faults, even past the
+    // chunk's end).
+    __builtin_prefetch(place + kFillPrefetchBytes, 1);
+    arena->cursor = place + bytes;
+    arena->remaining -= pad + bytes;
+    return place;
+}
+
+// The request from a new chunk (ArenaAllocate's rare path).
+void *ArenaAllocateInNewChunk(Arena *arena, size_t bytes, size_t align);
+
 // bytes of uninitialised space aligned to align (a power of two no larger than
 // alignof(std::max_align_t)), valid until ArenaDestroy. Null when out of memory,
-// and the arena is then unchanged.
-void *ArenaAllocate(Arena *arena, size_t bytes, size_t align);
+// and the arena is then unchanged. The common case, room in the current
+// chunk, is inline: every item and value of a tree is made through it.
+inline void *ArenaAllocate(Arena *arena, size_t bytes, size_t align) {
+    if (void *place = TakeFromCurrent(arena, bytes, align)) return place;
+    return ArenaAllocateInNewChunk(arena, bytes, align);
+}
 
 }  // namespace nuv

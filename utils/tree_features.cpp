@@ -28,11 +28,17 @@ size_t InlineCount(const NuvItem *item) {
     return n;
 }
 
-// The inline slot of the item's feature with that key, or kInlineFeatures.
-size_t InlineIndex(const NuvItem *item, const KeyQuery &key) {
-    if (key.id != kOtherKeyId)
-        for (size_t i = 0; i < kInlineFeatures; ++i)
-            if (item->inline_keys[i] == key.id) return i;
+// The inline slot for a feature with that key, found in one scan: the slot
+// that holds it, else the free slot a new common-key feature takes (the used
+// slots come first, so a free slot means the key is in none after it; once
+// features spill, new ones go to the blocks), else kInlineFeatures.
+size_t InlineSlotFor(const NuvItem *item, const KeyQuery &key) {
+    if (key.id == kOtherKeyId) return kInlineFeatures;
+    for (size_t i = 0; i < kInlineFeatures; ++i) {
+        const KeyId held = item->inline_keys[i];
+        if (held == key.id) return i;
+        if (held == kOtherKeyId) return Overflow(item) == nullptr ? i : kInlineFeatures;
+    }
     return kInlineFeatures;
 }
 
@@ -45,8 +51,11 @@ const char16_t **OverflowPlace(NuvItem *item, const KeyQuery &key) {
     return nullptr;
 }
 
+// Copies and blocks are the rarer paths of setting a feature: kept out of
+// line, they leave the common one (an inline slot, a packed or constant
+// value) fewer registers to save.
 template <typename Unit>
-const Unit *CopyToArena(Arena *arena, const Unit *text, size_t length) {
+[[gnu::noinline]] const Unit *CopyToArena(Arena *arena, const Unit *text, size_t length) {
     if (length >= SIZE_MAX / sizeof(Unit)) return nullptr;
     void *space = ArenaAllocate(arena, (length + 1) * sizeof(Unit), alignof(Unit));
     if (space == nullptr) return nullptr;
@@ -60,13 +69,6 @@ size_t WideLength(const char16_t *text) {
     size_t n = 0;
     while (text[n] != 0) ++n;
     return n;
-}
-
-// The inline slot a new common-key feature may take, or kInlineFeatures
-// (inline slots full, or features already in the blocks).
-size_t FreeInlineIndex(const NuvItem *item, const KeyQuery &key) {
-    if (key.id == kOtherKeyId || Overflow(item) != nullptr) return kInlineFeatures;
-    return InlineCount(item);
 }
 
 // Hangs the first block from the block slot; the feature there, if any,
@@ -143,7 +145,8 @@ bool SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *tag_name, cons
 
 // Stores value in the blocks, in place or after all features; false (nothing
 // changed) when out of memory.
-bool SetInBlocks(NuvItem *item, const KeyQuery &key, const char16_t *tag_name, const char16_t *value) {
+[[gnu::noinline]] bool SetInBlocks(NuvItem *item, const KeyQuery &key, const char16_t *tag_name,
+                                   const char16_t *value) {
     const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
     const char16_t *stored =
         constant != nullptr ? constant : CopyToArena(item->tree->arena, value, WideLength(value));
@@ -188,8 +191,7 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
 bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value) {
     TagId tag_id = key.id == kTagKeyId ? TagIdOf(value) : kNoTagId;
     const char16_t *tag_name = IsInterned(tag_id) ? TagNameOf(tag_id) : nullptr;
-    size_t slot = InlineIndex(item, key);
-    if (slot == kInlineFeatures) slot = FreeInlineIndex(item, key);
+    const size_t slot = InlineSlotFor(item, key);
     bool stored = slot < kInlineFeatures ? SetInline(item, slot, key.id, tag_name, value)
                                          : SetInBlocks(item, key, tag_name, value);
     if (!stored) return false;

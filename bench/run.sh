@@ -123,7 +123,7 @@ jobs_run() {
             -v min="$MIN_JOB_SCALING" 'BEGIN {
             speedup = s1 / s
             printf "  %2d jobs: %10.0f words/s (%.2f s), %.1f MiB peak, %.2f times one job (target %.1f: %s)\n",
-                n, w / s, s, kib / 1024, speedup, min * n, speedup >= min * n ? "met" : "NOT met"
+                n, w / s, s, kib / 1024, speedup, min * n, (speedup >= min * n ? "met" : "NOT met")
         }'
     done
 }

@@ -40,7 +40,7 @@ inline void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
     // the memory a little ahead, for writing, so that a large tree does not
     // wait on every line it fills (a prefetch never faults, even past the
     // chunk's end).
-    __builtin_prefetch(place + kFillPrefetchBytes, 1);
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(place) + kFillPrefetchBytes), 1);
     arena->cursor = place + bytes;
     arena->remaining -= pad + bytes;
     return place;

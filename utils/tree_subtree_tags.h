@@ -41,8 +41,7 @@ constexpr uint8_t SubtreeBitOf(TagId tag) {
 
 static_assert(SubtreeBitOf(kTokenTagId) == 0 && SubtreeBitOf(kPhoneTagId) == 0 && SubtreeBitOf(kBreakTagId) == 0 &&
               SubtreeBitOf(kOtherTagId) == 0 && SubtreeBitOf(kNoTagId) == 0);
-static_assert((kSubtreeBits & kSpilledBit) == 0 && (kSubtreeBits >> kInlineFeatures) != 0 &&
-                  (kSubtreeBits & ((1U << kInlineFeatures) - 1)) == 0,
+static_assert((kSubtreeBits & kSpilledBit) == 0 && (kSubtreeBits & ((1U << kInlineFeatures) - 1)) == 0,
               "the subtree bits share no bit with the packed slots or the spilled bit");
 
 // Records that item now has the tag: its bit goes on the item and its

@@ -5,6 +5,8 @@
 // every climb and descent is a loop, so depth costs no stack.
 #include "tree_walk.h"
 
+#include <cstdint>
+
 #include "nuv_utils.h"
 #include "tree_features.h"
 #include "tree_item.h"
@@ -24,7 +26,8 @@ namespace {
 constexpr size_t kWalkPrefetchBytes = 2048;
 
 void PrefetchAhead(const NuvItem *item) {
-    __builtin_prefetch(reinterpret_cast<const unsigned char *>(item) + kWalkPrefetchBytes);
+    // The address is computed as a number: it may lie past the arena's end.
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(item) + kWalkPrefetchBytes));
 }
 
 }  // namespace
@@ -90,16 +93,19 @@ Item WalkBackwardToTag(Item item, Item scope, const char16_t *tag) {
     return nullptr;
 }
 
+// The next item in preorder, or the one after item's subtree when no item of
+// the subtree can match.
+NuvItem *StepForward(const TagMatcher &matcher, NuvItem *item, const NuvItem *scope) {
+    return matcher.MayBeUnder(item) ? NextInScope(item, scope) : nuv::NextAfterSubtree(item, scope);
+}
+
 // The forward walk passes over every subtree that holds no item of the tag
 // (the item it starts from included) in one step.
 Item WalkForwardToTag(Item item, Item scope, const char16_t *tag) {
     if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
     TagMatcher matcher(tag);
-    NuvItem *at = matcher.MayBeUnder(item) ? NextInScope(item, scope) : nuv::NextAfterSubtree(item, scope);
-    while (at != nullptr) {
+    for (NuvItem *at = StepForward(matcher, item, scope); at != nullptr; at = StepForward(matcher, at, scope))
         if (matcher.Matches(at)) return at;
-        at = matcher.MayBeUnder(at) ? NextInScope(at, scope) : nuv::NextAfterSubtree(at, scope);
-    }
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 // and the lower-case form of each.
 #pragma once
 
-#include <stddef.h>
+#include <cstddef>
 
 #include "lang/danish_letters.h"
 

@@ -11,7 +11,6 @@ PronByte ClassOf(char c) { return kPronBytes.of[static_cast<unsigned char>(c)]; 
 
 }  // namespace
 
-bool IsFieldSeparator(char c) { return ClassOf(c) == PronByte::kSeparator; }
 
 // Each field is read where it stands in the text, so no byte is copied and
 // the text is read once, up to its terminator.

@@ -5,9 +5,6 @@
 
 namespace nlpda {
 
-// True for the bytes that separate fields: "-| \t\r\n".
-bool IsFieldSeparator(char c);
-
 // Reads every field of pron (fields are runs of bytes that are not
 // separators) into list, in order. A null pron reads nothing.
 void ScanPronunciation(const char *pron, PhoneList &list);

@@ -11,9 +11,10 @@ namespace nlpda_tool {
 #if defined(__GLIBC__)
 namespace {
 
-// Blocks up to this size come from the heap (glibc's largest mmap threshold),
-// which covers every ordinary chunk of a tree.
-constexpr int kMmapThresholdBytes = 32 * 1024 * 1024;
+// Blocks up to this size come from the heap: glibc's largest mmap threshold,
+// 32 MiB with 64-bit pointers (every ordinary chunk of a tree), 512 KiB with
+// 32-bit ones (there the mebibyte chunks of very large trees stay mmapped).
+constexpr int kMmapThresholdBytes = sizeof(void *) == 8 ? 32 * 1024 * 1024 : 512 * 1024;
 // Free memory at the top of the heap is given back only beyond this.
 constexpr int kTrimThresholdBytes = 1024 * 1024 * 1024;
 

@@ -4,8 +4,8 @@
 namespace nlpda_tool {
 
 // Trees come and go one per utterance, thousands a second, and each takes its
-// memory in chunks of up to a mebibyte. By default glibc serves the large
-// chunks by mmap and hands freed memory at the top of the heap back to the
+// memory in chunks of up to a mebibyte. By default glibc serves large chunks
+// by mmap and hands freed memory at the top of the heap back to the
 // kernel, so the next tree faults every page in again (page faults cost
 // microseconds each in a virtual machine, more than building the items on
 // them). This keeps freed memory in the heap for the next tree instead; peak

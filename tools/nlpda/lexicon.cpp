@@ -17,7 +17,9 @@ constexpr std::size_t kFirstSlots = 64;
 // The table grows before more than 1 in kMaxLoad of its slots is taken.
 constexpr std::size_t kMaxLoad = 2;
 
-std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
+// The slot is picked by the low bits, so the filter kept beside a slot takes
+// the high ones: words that start at the same slot then still differ there.
+std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Memory: every block the library hands out or uses itself comes from here,
 // so one counter sees all allocations and one switch can fail any of them.
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 
 #include "memory_internal.h"
@@ -9,10 +10,14 @@
 namespace {
 
 // The process-wide allocation counter and the test-only failure switch: the
-// only mutable state of the library, both atomic.
-std::atomic<unsigned long> g_allocations{0};
-std::atomic<unsigned long> g_fail_at{0};
-std::atomic<long> g_live_blocks{0};
+// only mutable state of the library, both atomic. Each has a cache line of
+// its own: every allocation of every thread changes two of them and reads the
+// third, and sharing one line made threads that build trees side by side wait
+// on each other (nlpda --jobs 8: about a tenth of its time).
+constexpr std::size_t kCacheLineBytes = 64;
+alignas(kCacheLineBytes) std::atomic<unsigned long> g_allocations{0};
+alignas(kCacheLineBytes) std::atomic<unsigned long> g_fail_at{0};
+alignas(kCacheLineBytes) std::atomic<long> g_live_blocks{0};
 
 bool ShouldFail(unsigned long serial) {
     unsigned long target = g_fail_at.load(std::memory_order_relaxed);

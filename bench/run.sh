@@ -22,6 +22,10 @@ DATA="$BUILD_DIR/bench-data"
 MAN_DIR=/usr/share/man/da
 MAX_MEMORY_RATIO=1.2
 MEMORY_COPIES=10
+# The --jobs runs read the corpus this many times over: at 10 copies a run
+# at many jobs lasts a fifth of a second, and start-up and the last batches
+# weigh in the figure.
+JOB_COPIES=30
 MIN_JOB_SCALING=0.8
 
 BENCH="$BUILD_DIR/bench/nlpda_bench"
@@ -58,10 +62,11 @@ make_lexicon() {
     "$BENCH" lexicon --corpus "$CORPUS" --out "$LEXICON"
 }
 
-make_copies() {
-    [ -s "$CORPUS_COPIES" ] && [ "$CORPUS_COPIES" -nt "$CORPUS" ] && return
+# copies FILE N: FILE holds the corpus N times over (made once).
+copies() {
+    [ -s "$1" ] && [ "$1" -nt "$CORPUS" ] && return
     local i
-    for ((i = 0; i < MEMORY_COPIES; ++i)); do cat "$CORPUS"; done >"$CORPUS_COPIES"
+    for ((i = 0; i < $2; ++i)); do cat "$CORPUS"; done >"$1"
 }
 
 # "peak_kib=N seconds=S exit=E" for one nlpda run over a file.
@@ -84,7 +89,7 @@ memory_run() {
         say "  skipped: this nlpda has no -f"
         return
     fi
-    make_copies
+    copies "$CORPUS_COPIES" "$MEMORY_COPIES"
     local one many one_kib many_kib
     one="$(measure_nlpda -f "$CORPUS")"
     check_exit "$one" "-f corpus"
@@ -103,19 +108,20 @@ memory_run() {
 
 jobs_run() {
     say
-    say "== nlpda --jobs N -f corpus x$MEMORY_COPIES (parallel utterances)"
+    say "== nlpda --jobs N -f corpus x$JOB_COPIES (parallel utterances)"
     if ! "$NLPDA" --help 2>/dev/null | grep -q -- '--jobs'; then
         say "  skipped: this nlpda has no --jobs"
         return
     fi
-    make_copies
+    local job_input="$DATA/corpus-x$JOB_COPIES.txt"
+    copies "$job_input" "$JOB_COPIES"
     local words n result seconds one_job="" cores counts=()
-    words="$(wc -w <"$CORPUS_COPIES")"
+    words="$(wc -w <"$job_input")"
     cores="$(nproc)"
     for ((n = 1; n < cores; n *= 2)); do counts+=("$n"); done
     counts+=("$cores")
     for n in "${counts[@]}"; do
-        result="$(measure_nlpda --jobs "$n" -f "$CORPUS_COPIES")"
+        result="$(measure_nlpda --jobs "$n" -f "$job_input")"
         check_exit "$result" "--jobs $n"
         seconds="$(field seconds "$result")"
         [ -n "$one_job" ] || one_job="$seconds"

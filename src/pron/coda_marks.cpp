@@ -35,15 +35,8 @@ void MarkSyllable(Item syllable, const CodaTags &tags) {
 }  // namespace
 
 bool AddCodaMark(const char16_t *name, char16_t (&text)[kCodaNameTextUnits]) {
-    const size_t units = nuv_wcslen(name);
-    if (units > kMaxCodaNameUnits) return false;
-    nuv_wcscpy(text, name);
-    // With stød in second place the mark goes between the letter and the
-    // stød; every unit after them moves up one.
-    const size_t at = units >= 2 && name[1] == kStodMark ? 1 : units;
-    for (size_t i = units + 1; i > at; --i) text[i] = text[i - 1];
-    text[at] = kCodaMark;
-    return true;
+    static_assert(kCodaNameTextUnits == kMaxCodaNameUnits + 2, "room for the longest name, the mark and the end");
+    return InsertCodaMark(name, nuv_wcslen(name), text);
 }
 
 // The walks ask the tree for the next item with the tag, which is the next

@@ -6,6 +6,7 @@
 #include <nuv_utils.h>
 
 #include "lang/lang.h"
+#include "pron/phone_marks.h"
 
 namespace nlpda {
 
@@ -25,9 +26,24 @@ constexpr bool IsCodaSonorant(char16_t unit) {
     return false;
 }
 
-// Writes name with the coda mark into text: right after the letter when the
-// second unit is stød (so the stød stays last: nˀ gives n̚ˀ), else after the
-// last unit. False, text untouched, when name is longer than 16 units.
+// Writes name (units long) into text with the coda mark, terminated: right
+// after the letter when the second unit is stød (so the stød stays last: nˀ
+// gives n̚ˀ), else after the last unit. False, text untouched, when the marked
+// name and its terminator do not fit. Also the compile-time name forms.
+template <size_t N>
+constexpr bool InsertCodaMark(const char16_t *name, size_t units, char16_t (&text)[N]) {
+    if (units + 2 > N) return false;
+    const size_t at = units >= 2 && name[1] == kStodMark ? 1 : units;
+    for (size_t i = 0, j = 0; i <= units; ++i) {
+        if (i == at) text[j++] = kCodaMark;
+        if (i < units) text[j++] = name[i];
+    }
+    text[units + 1] = u'\0';
+    return true;
+}
+
+// InsertCodaMark for a terminated name: false, text untouched, when name is
+// longer than 16 units.
 bool AddCodaMark(const char16_t *name, char16_t (&text)[kCodaNameTextUnits]);
 
 // In every syllable of the module's language under root (any item whose

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pron/coda_marks.h"
 #include "pron/phone_marks.h"
 #include "pron/phone_table.h"
 
@@ -41,15 +42,9 @@ constexpr void WriteStodForm(const char16_t *name, char16_t (&text)[kNameFormUni
     text[units] = kStodMark;
 }
 
-// The coda mark put into name as AddCodaMark puts it: after the letter when
-// the second unit is stød, else after the last unit.
+// The coda mark put into name as AddCodaMark puts it.
 constexpr void WriteCodaForm(const char16_t *name, char16_t (&text)[kNameFormUnits]) {
-    const size_t units = UnitsOf(name);
-    const size_t at = units >= 2 && name[1] == kStodMark ? 1 : units;
-    for (size_t i = 0, j = 0; i <= units; ++i) {
-        if (i == at) text[j++] = kCodaMark;
-        if (i < units) text[j++] = name[i];
-    }
+    InsertCodaMark(name, UnitsOf(name), text);
 }
 
 constexpr PhoneNameForms MakeNameForms(const char16_t *ipa) {
@@ -81,6 +76,19 @@ constexpr bool FormsEndInTheirRows() {
     return true;
 }
 
-static_assert(FormsEndInTheirRows());
+// Every marked form holds the mark (InsertCodaMark leaves a form that does
+// not fit empty).
+constexpr bool MarkedFormsHoldTheMark() {
+    for (const PhoneNameForms &forms : PhoneNames.of_row)
+        for (size_t form = 0; form < kNameFormCount; ++form) {
+            if ((form & kCodaFormBit) == 0) continue;
+            bool found = false;
+            for (const char16_t unit : forms.form[form]) found = found || unit == kCodaMark;
+            if (!found) return false;
+        }
+    return true;
+}
+
+static_assert(FormsEndInTheirRows() && MarkedFormsHoldTheMark());
 
 }  // namespace nlpda

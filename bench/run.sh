@@ -74,6 +74,13 @@ measure_nlpda() {
     "$BENCH" child -- "$NLPDA" --lexicon "$LEXICON" --format ipa "$@" || true
 }
 
+# nlpda_has OPTION: whether nlpda's --help names it; says so when not.
+nlpda_has() {
+    "$NLPDA" --help 2>/dev/null | grep -q -- "$1" && return 0
+    say "  skipped: this nlpda has no ${1%% *}"
+    return 1
+}
+
 field() { sed -n "s/.*$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
 
 check_exit() {
@@ -85,10 +92,7 @@ check_exit() {
 memory_run() {
     say
     say "== Memory of nlpda -f (peak resident set of the child, wait4's ru_maxrss)"
-    if ! "$NLPDA" --help 2>/dev/null | grep -q -- '-f FILE'; then
-        say "  skipped: this nlpda has no -f"
-        return
-    fi
+    nlpda_has '-f FILE' || return 0
     copies "$CORPUS_COPIES" "$MEMORY_COPIES"
     local one many one_kib many_kib
     one="$(measure_nlpda -f "$CORPUS")"
@@ -109,10 +113,7 @@ memory_run() {
 jobs_run() {
     say
     say "== nlpda --jobs N -f corpus x$JOB_COPIES (parallel utterances)"
-    if ! "$NLPDA" --help 2>/dev/null | grep -q -- '--jobs'; then
-        say "  skipped: this nlpda has no --jobs"
-        return
-    fi
+    nlpda_has '--jobs' || return 0
     local job_input="$DATA/corpus-x$JOB_COPIES.txt"
     copies "$job_input" "$JOB_COPIES"
     local words n result seconds one_job="" cores counts=()

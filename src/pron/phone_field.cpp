@@ -36,7 +36,7 @@ void AddPhone(PhoneList &list, size_t row, uint8_t tone) {
         list.nuclei[list.nucleus_count] = static_cast<uint8_t>(list.count);
         ++list.nucleus_count;
     }
-    list.phones[list.count] = Phone{name, static_cast<uint8_t>(row), tone, 0, vowel};
+    list.phones[list.count] = Phone{static_cast<uint8_t>(row), tone, 0, vowel};
     ++list.count;
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pron/phone_table.h"
+
 namespace nlpda {
 
 // Phones a word keeps; positions fit in 8 bits. Once a phone field finds
@@ -17,15 +19,14 @@ inline constexpr uint8_t kNoTone = 0;
 inline constexpr uint8_t kHighestTone = 2;
 
 struct Phone {
-    const char16_t *name;  // IPA name inside PhoneTable
-    uint8_t row;           // the PhoneTable row of the name
+    uint8_t row;           // the PhoneTable row of the phone
     uint8_t tone;          // 0, 1 or 2
     uint8_t stod;          // 0 or 1
     bool vowel;            // IsIPAVowel of the name's first unit
 };
 
 // Only the first count phones and nucleus_count nuclei are ever read, so a
-// new list sets its counts and leaves the 4 KiB of entries as they are.
+// new list sets its counts and leaves the entries as they are.
 struct PhoneList {
     Phone phones[kMaxWordPhones];
     uint8_t nuclei[kMaxWordPhones];  // positions of the vowels, ascending
@@ -33,6 +34,9 @@ struct PhoneList {
     size_t nucleus_count = 0;
     bool truncated = false;  // a phone field found the list full
 };
+
+// The phone's IPA name, inside PhoneTable.
+inline const char16_t *NameOf(const Phone &phone) { return PhoneTable[phone.row].ipa; }
 
 inline bool IsFull(const PhoneList &list) { return list.count >= kMaxWordPhones; }
 

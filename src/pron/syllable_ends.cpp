@@ -11,7 +11,7 @@ constexpr size_t kMaxOnsetConsonants = 4;
 
 // True when the consonant at c+k is strictly more sonorous than the one after it.
 bool FallsAfter(const PhoneList &list, size_t c, size_t k) {
-    return SonorityClass(list.phones[c + k].name) > SonorityClass(list.phones[c + k + 1].name);
+    return SonorityClass(NameOf(list.phones[c + k])) > SonorityClass(NameOf(list.phones[c + k + 1]));
 }
 
 }  // namespace

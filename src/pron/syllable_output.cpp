@@ -56,7 +56,7 @@ bool SetPhoneName(Item item, const Phone &phone, bool mark) {
 // The coda rule of one phone, as the pass applies it to the stored name:
 // a vowel opens the coda, and a sonorant in the coda takes the mark.
 bool TakesCodaMark(const OpenSyllable &syllable, const Phone &phone) {
-    return syllable.tagged && syllable.after_vowel && !phone.vowel && IsCodaSonorant(phone.name[0]);
+    return syllable.tagged && syllable.after_vowel && !phone.vowel && IsCodaSonorant(NameOf(phone)[0]);
 }
 
 // Adds the phone under the syllable; returns the item, or null when the tree

@@ -2,6 +2,8 @@
 // IPA names with, named once so that every step speaks the same vocabulary.
 #pragma once
 
+#include <cstddef>
+
 namespace nlpda {
 
 // IPA name of silence; sorted with the vowels on the sonority scale.
@@ -30,8 +32,11 @@ inline constexpr char kFieldSeparators[] = "-| \t\r\n";
 // belongs to a field, separates two, or (the terminator) ends the text.
 enum class PronByte : unsigned char { kField, kSeparator, kEnd };
 
+// The values a byte of a pronunciation or symbol text can take.
+inline constexpr size_t kByteValues = 256;
+
 struct PronByteTable {
-    PronByte of[256];
+    PronByte of[kByteValues];
 };
 
 constexpr PronByteTable MakePronByteTable() {

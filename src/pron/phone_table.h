@@ -89,7 +89,6 @@ constexpr bool SameSymbol(const char *a, const char *b) {
 // symbol that begins with the text's own first byte, so trying the rows of
 // that byte, in table order, finds the same first match as a scan of the
 // whole table (the empty text, byte 0, has no rows).
-inline constexpr size_t kByteValues = 256;
 
 constexpr size_t RowsStartingWith(unsigned char byte) {
     size_t rows = 0;

@@ -438,6 +438,59 @@ TEST(TreeTags, InternedTagIsTheLibraryConstant) {
     }
 }
 
+// A tag is one of the seven names exactly when its text is, whether it comes
+// as the library's constant, as a copy, or as a pointer into the middle of a
+// constant: every way gives the same stored value and the same tag walks.
+TEST(TreeTags, ATagIsInternedByItsTextWhereverItPoints) {
+    struct Case {
+        std::u16string copy;          // the value as the caller's own text
+        const char16_t *constant;     // the library's constant of that text, or null
+        const char16_t *inside;       // the same text inside a library name, or null
+    };
+    const Case cases[] = {
+        {u"token", TokenTagName(), nullptr},   {u"sub", SubTagName(), nullptr},
+        {u"phoneme", PhonemeTagName(), nullptr}, {u"break", BreakTagName(), nullptr},
+        {u"word", WordTagName(), nullptr},     {u"syllable", SyllableTagName(), nullptr},
+        {u"phone", PhoneTagName(), nullptr},   {u"oken", nullptr, TokenTagName() + 1},
+        {u"ub", nullptr, SubTagName() + 1},    {u"honeme", nullptr, PhonemeTagName() + 1},
+        {u"me", nullptr, PhonemeTagName() + 5}, {u"e", nullptr, PhoneTagName() + 4},
+        {u"", nullptr, WordTagName() + 4},     {u"lable", nullptr, SyllableTagName() + 3},
+        {u"phon", nullptr, nullptr},           {u"phonem", nullptr, nullptr},
+        {u"phonemes", nullptr, nullptr},       {u"phones", nullptr, nullptr},
+        {u"su", nullptr, nullptr},             {u"subs", nullptr, nullptr},
+        {u"syl", nullptr, nullptr},            {u"syllables", nullptr, nullptr},
+        {u"t", nullptr, nullptr},              {u"tokens", nullptr, nullptr},
+        {u"b", nullptr, nullptr},              {u"w", nullptr, nullptr},
+        {u"Word", nullptr, nullptr},           {u"p", nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::vector<const char16_t *> ways = {c.copy.c_str()};
+        if (c.constant != nullptr) ways.push_back(c.constant);
+        if (c.inside != nullptr) ways.push_back(c.inside);
+        for (const char16_t *value : ways) {
+            Tree tree;
+            Item item = item_add_daughter(tree.root(), nullptr);
+            ASSERT_EQ(item_set_wstring(item, "tag", value), NUV_OK);
+            const char16_t *held = item_feat_wstring(item, "tag");
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(U8(held), U8(c.copy.c_str()));
+            if (c.constant != nullptr) {
+                EXPECT_EQ(held, c.constant) << U8(c.copy.c_str());
+            }
+            EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, c.copy.c_str()), item) << U8(c.copy.c_str());
+            if (c.inside != nullptr) {
+                EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, c.inside), item);
+            }
+            for (const char16_t *name : {TokenTagName(), SubTagName(), PhonemeTagName(), BreakTagName(),
+                                         WordTagName(), SyllableTagName(), PhoneTagName()}) {
+                const bool same = c.constant == name;
+                EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, name) == item, same)
+                    << U8(c.copy.c_str()) << " walked for " << U8(name);
+            }
+        }
+    }
+}
+
 TEST(TreeTags, OtherValuesAreCopies) {
     Tree tree;
     Item item = item_add_daughter(tree.root(), nullptr);

@@ -14,13 +14,30 @@ extern "C" int item_feat_present(Item item, const char *key) {
     return item_feat_wstring(item, key) != nullptr ? 1 : 0;
 }
 
+namespace {
+
+// "xml:lang" also makes the item a language holder the first time it is set.
+[[gnu::noinline]] bool SetLangFeature(NuvItem *item, const char16_t *value) {
+    const bool gains_lang = !nuv::HoldsLang(item);
+    if (!nuv::SetCommonFeature(item, nuv::kLangKeyId, value)) return false;
+    if (gains_lang) nuv::NoteLangGained(item);
+    return true;
+}
+
+bool SetFeature(NuvItem *item, const char *key, const char16_t *value) {
+    switch (const nuv::KeyId id = nuv::KeyIdOf(key)) {
+        case nuv::kTagKeyId: return nuv::SetTagFeature(item, value);
+        case nuv::kLangKeyId: return SetLangFeature(item, value);
+        case nuv::kOtherKeyId: return nuv::SetOtherFeature(item, key, value);
+        default: return nuv::SetCommonFeature(item, id, value);
+    }
+}
+
+}  // namespace
+
 extern "C" int item_set_wstring(Item item, const char *key, const char16_t *value) {
     if (item == nullptr || key == nullptr || value == nullptr) return NUV_ERR_FAIL;
-    nuv::KeyQuery query = nuv::MakeKeyQuery(key);
-    const bool gains_lang = query.id == nuv::kLangKeyId && !nuv::HoldsLang(item);
-    if (!nuv::SetFeature(item, query, value)) return NUV_ERR_FAIL;
-    if (gains_lang) nuv::NoteLangGained(item);
-    return NUV_OK;
+    return SetFeature(item, key, value) ? NUV_OK : NUV_ERR_FAIL;
 }
 
 extern "C" size_t item_feat_count(Item item) { return item != nullptr ? nuv::FeatureCount(item) : 0; }

@@ -1,17 +1,28 @@
 // Feature storage of an item: lookup by key, the i-th feature in the order
 // first set, and setting a value.
+//
+// Setting a common key on an item whose features all sit inline is what the
+// module and the hosts do several times per word, so that path is inline
+// here, down to the store into the slot: the exported calls compile it in
+// whole, and it keeps no value on the stack. Everything rarer (arena copies,
+// feature blocks, uncommon keys) stays out of line in tree_features.cpp.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "tree_item.h"
 #include "tree_keys.h"
+#include "tree_subtree_tags.h"
 #include "tree_tags.h"
+#include "tree_values.h"
 
 namespace nuv {
 
 // A key as looked up: its id when it is a common key, else kOtherKeyId and
-// the text.
+// the text. Passed by value: it travels in two registers.
 struct KeyQuery {
     KeyId id;
     const char *text;
@@ -20,11 +31,11 @@ struct KeyQuery {
 inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{KeyIdOf(key), key}; }
 
 // The value of a feature outside the inline slots, or null.
-const char16_t *OverflowValue(const NuvItem *item, const KeyQuery &key);
+const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
 
 // The value of the item's feature with that key, or null. An interned tag
 // (or its absence) is answered from the tag id alone.
-inline const char16_t *FeatureValue(const NuvItem *item, const KeyQuery &key) {
+inline const char16_t *FeatureValue(const NuvItem *item, KeyQuery key) {
     if (key.id == kTagKeyId && item->tag_id != kOtherTagId)
         return item->tag_id == kNoTagId ? nullptr : TagNameOf(item->tag_id);
     if (key.id != kOtherKeyId)
@@ -39,7 +50,101 @@ size_t FeatureCount(const NuvItem *item);
 // The i-th feature in the order first set; both fields null past the end.
 FeatureSlot FeatureAt(const NuvItem *item, size_t i);
 
-// Stores value under key (packed, as a common constant, or as an arena copy); false (nothing changed) when out of memory.
-bool SetFeature(NuvItem *item, const KeyQuery &key, const char16_t *value);
+// The rare ways of storing a value, out of line. Each returns false (nothing
+// changed) when out of memory.
+// Stores value in the blocks (in place or after all features), tag_name (when
+// not null) standing for it.
+bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value);
+// Stores an arena copy of value, which neither packs nor is a common value,
+// in inline slot i under id.
+bool SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value);
+
+// The inline slot for a feature with a common key id, found in one scan: the
+// slot that holds it, else the free slot a new feature takes (the used slots
+// come first, so a free slot means the key is in none after it; once
+// features spill, new ones go to the blocks), else kInlineFeatures.
+inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
+    for (size_t i = 0; i < kInlineFeatures; ++i) {
+        const KeyId held = item->inline_keys[i];
+        if (held == id) return i;
+        if (held == kOtherKeyId) return (item->packed_values & kSpilledBit) == 0 ? i : kInlineFeatures;
+    }
+    return kInlineFeatures;
+}
+
+inline void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
+    std::memcpy(item->inline_values[i], &value, sizeof value);
+    item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
+}
+
+// Where unit u of a packed slot sits in the slot's bytes read as one word.
+constexpr unsigned PackedUnitShift(size_t u) {
+    const size_t place = std::endian::native == std::endian::little ? u : kSlotUnits - 1 - u;
+    return static_cast<unsigned>(place * 16);
+}
+
+// Packs value into slot i when it has at most kPackedUnits units, and tells
+// whether it did; value may be the slot's own text. The units are gathered
+// in a register as they are read (the same reads find the length) and the
+// slot is written once, whole, only when the value fits.
+inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
+    static_assert(sizeof(uint64_t) == sizeof item->inline_values[i], "a slot is one word");
+    uint64_t word = 0;
+    for (size_t u = 0; u < kSlotUnits; ++u) {
+        const char16_t unit = value[u];
+        if (unit == 0) {
+            std::memcpy(item->inline_values[i], &word, sizeof word);
+            item->packed_values = static_cast<uint8_t>(item->packed_values | (1U << i));
+            return true;
+        }
+        word |= uint64_t{unit} << PackedUnitShift(u);
+    }
+    return false;
+}
+
+// Stores value in inline slot i under id: a short value packed (in a slot
+// that may pack), a common value as its constant, any other as an arena copy.
+inline bool SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    if (!MayPack(i) || !TryStoreInlineText(item, i, value)) {
+        const char16_t *constant = CommonValueOf(value);
+        if (constant == nullptr) return SetInlineCopy(item, i, id, value);
+        StoreInlinePointer(item, i, constant);
+    }
+    item->inline_keys[i] = id;
+    return true;
+}
+
+// Stores value under a common key other than "tag".
+inline bool SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
+    const size_t slot = InlineSlotFor(item, id);
+    if (slot == kInlineFeatures) return SetInBlocks(item, KeyQuery{id, kCommonKeys[id]}, nullptr, value);
+    return SetInline(item, slot, id, value);
+}
+
+// Stores a "tag": one of the seven names as the library's constant, and the
+// tag id and the subtree bits follow it.
+inline bool SetTagFeature(NuvItem *item, const char16_t *value) {
+    const TagId tag = TagIdOf(value);
+    // The name's row, rather than TagNameOf's table, spares a load and a
+    // test for null.
+    const char16_t *tag_name = IsInterned(tag) ? kTagRows[tag] : nullptr;
+    const size_t slot = InlineSlotFor(item, kTagKeyId);
+    bool stored = true;
+    if (slot == kInlineFeatures) {
+        stored = SetInBlocks(item, KeyQuery{kTagKeyId, kTagKey}, tag_name, value);
+    } else if (tag_name != nullptr) {
+        StoreInlinePointer(item, slot, tag_name);
+        item->inline_keys[slot] = kTagKeyId;
+    } else {
+        stored = SetInline(item, slot, kTagKeyId, value);
+    }
+    if (!stored) return false;
+    item->tag_id = tag;
+    NoteSubtreeTag(item, tag);
+    return true;
+}
+
+// Stores value under an uncommon key (always in the blocks).
+bool SetOtherFeature(NuvItem *item, const char *key, const char16_t *value);
 
 }  // namespace nuv

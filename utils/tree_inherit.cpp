@@ -8,7 +8,7 @@
 
 namespace {
 
-const char16_t *NearestValue(const NuvItem *item, const nuv::KeyQuery &query) {
+const char16_t *NearestValue(const NuvItem *item, nuv::KeyQuery query) {
     for (const NuvItem *holder = item; holder != nullptr; holder = holder->parent)
         if (const char16_t *own = nuv::FeatureValue(holder, query)) return own;
     return nullptr;

@@ -73,8 +73,8 @@ constexpr KeyId TKeyId(const char *key) {
     }
 }
 
-// The id of key when it is a common key, else kOtherKeyId.
-constexpr KeyId KeyIdOf(const char *key) {
+// The id of key when it is a common key other than "tag", else kOtherKeyId.
+constexpr KeyId KeyIdBySwitch(const char *key) {
     switch (key[0]) {
         case 't': return TKeyId(key);
         case 'n': return IdIfSame(key, kNameKey, kNameKeyId);
@@ -90,8 +90,18 @@ constexpr KeyId KeyIdOf(const char *key) {
     }
 }
 
+// The id of key when it is a common key, else kOtherKeyId. Half of all the
+// keys the module and the hosts pass are "tag" (every walk step and every
+// item made asks for it or sets it), so that one is tried first, by its
+// bytes, before the switch on the first byte.
+constexpr KeyId KeyIdOf(const char *key) {
+    if (IdIfSame(key, kTagKey, kTagKeyId) == kTagKeyId) return kTagKeyId;
+    return KeyIdBySwitch(key);
+}
+
 static_assert(KeyIdOf("tag") == kTagKeyId && KeyIdOf("xml:lang") == kLangKeyId);
 static_assert(KeyIdOf("ta") == kOtherKeyId && KeyIdOf("tags") == kOtherKeyId);
 static_assert(KeyIdOf("") == kOtherKeyId && KeyIdOf("p") == kOtherKeyId);
+static_assert(KeyIdOf("t") == kOtherKeyId && KeyIdOf("tage") == kOtherKeyId && KeyIdOf("tone") == kToneKeyId);
 
 }  // namespace nuv

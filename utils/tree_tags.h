@@ -15,19 +15,30 @@ inline constexpr TagId kNoTagId = 0;
 // The item's "tag" is none of the seven names: its text decides.
 inline constexpr TagId kOtherTagId = 0xFF;
 
-inline constexpr char16_t kTokenTag[] = u"token";
-inline constexpr char16_t kSubTag[] = u"sub";
-inline constexpr char16_t kPhonemeTag[] = u"phoneme";
-inline constexpr char16_t kBreakTag[] = u"break";
-inline constexpr char16_t kWordTag[] = u"word";
-inline constexpr char16_t kSyllableTag[] = u"syllable";
-inline constexpr char16_t kPhoneTag[] = u"phone";
+// The names sit in the rows of one table, so that the library's own
+// constants (the pointers the tag-name accessors hand out, which the module
+// and the hosts pass back on nearly every tag they set or walk for) are told
+// apart by their address alone: one subtraction and a range test instead of
+// a compare with each name in turn. Row 0 (kNoTagId) is empty.
+inline constexpr size_t kTagRowUnits = 16;  // a power of two, above the longest name
+inline constexpr char16_t kTagRows[][kTagRowUnits] = {
+    u"", u"token", u"sub", u"phoneme", u"break", u"word", u"syllable", u"phone",
+};
+
+inline constexpr const char16_t *kTokenTag = kTagRows[1];
+inline constexpr const char16_t *kSubTag = kTagRows[2];
+inline constexpr const char16_t *kPhonemeTag = kTagRows[3];
+inline constexpr const char16_t *kBreakTag = kTagRows[4];
+inline constexpr const char16_t *kWordTag = kTagRows[5];
+inline constexpr const char16_t *kSyllableTag = kTagRows[6];
+inline constexpr const char16_t *kPhoneTag = kTagRows[7];
 
 // The names by id; index 0 (kNoTagId) has none.
 inline constexpr const char16_t *kTagNames[] = {
     nullptr, kTokenTag, kSubTag, kPhonemeTag, kBreakTag, kWordTag, kSyllableTag, kPhoneTag,
 };
 inline constexpr size_t kTagNameCount = sizeof(kTagNames) / sizeof(kTagNames[0]);
+static_assert(sizeof(kTagRows) / sizeof(kTagRows[0]) == kTagNameCount, "one row per id");
 
 // The ids of the names, by their place above.
 inline constexpr TagId kTokenTagId = 1;
@@ -48,17 +59,49 @@ constexpr bool SameWideText(const char16_t *a, const char16_t *b) {
     return *a == *b;
 }
 
+// The id of a row of kTagRows that value points at the start of, else
+// kNoTagId. The address is compared as a number: value may point anywhere.
+inline TagId TagIdByAddress(const char16_t *value) {
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(value) - reinterpret_cast<uintptr_t>(kTagRows);
+    if (offset >= sizeof kTagRows || offset % sizeof kTagRows[0] != 0) return kNoTagId;
+    return static_cast<TagId>(offset / sizeof kTagRows[0]);
+}
+
+// id when value equals the name of id, else kOtherTagId.
+constexpr TagId TagIdIfSame(const char16_t *value, TagId id) {
+    return SameWideText(value, kTagNames[id]) ? id : kOtherTagId;
+}
+
+// The id of a value that is not one of the library's constants: the first
+// units pick the one name it may equal.
+constexpr TagId TagIdByText(const char16_t *value) {
+    switch (value[0]) {
+        case u't': return TagIdIfSame(value, kTokenTagId);
+        case u'b': return TagIdIfSame(value, kBreakTagId);
+        case u'w': return TagIdIfSame(value, kWordTagId);
+        case u's': return TagIdIfSame(value, value[1] == u'u' ? kSubTagId : kSyllableTagId);
+        case u'p': {
+            const TagId phone = TagIdIfSame(value, kPhoneTagId);
+            return phone != kOtherTagId ? phone : TagIdIfSame(value, kPhonemeTagId);
+        }
+        default: return kOtherTagId;
+    }
+}
+
+static_assert(TagIdByText(u"phone") == kPhoneTagId && TagIdByText(u"phoneme") == kPhonemeTagId &&
+              TagIdByText(u"sub") == kSubTagId && TagIdByText(u"syllable") == kSyllableTagId &&
+              TagIdByText(u"token") == kTokenTagId && TagIdByText(u"break") == kBreakTagId &&
+              TagIdByText(u"word") == kWordTagId);
+static_assert(TagIdByText(u"") == kOtherTagId && TagIdByText(u"phon") == kOtherTagId &&
+              TagIdByText(u"s") == kOtherTagId && TagIdByText(u"words") == kOtherTagId);
+
 // The id of value when it equals one of the seven names, else kOtherTagId
 // (kNoTagId for null). The library's own constants are recognised by address
 // first.
-constexpr TagId TagIdOf(const char16_t *value) {
+inline TagId TagIdOf(const char16_t *value) {
     if (value == nullptr) return kNoTagId;
-    for (size_t id = 1; id < kTagNameCount; ++id)
-        if (value == kTagNames[id]) return static_cast<TagId>(id);
-    for (size_t id = 1; id < kTagNameCount; ++id)
-        if (value[0] == kTagNames[id][0] && SameWideText(value, kTagNames[id]))
-            return static_cast<TagId>(id);
-    return kOtherTagId;
+    if (const TagId id = TagIdByAddress(value); id != kNoTagId) return id;
+    return TagIdByText(value);
 }
 
 constexpr bool IsInterned(TagId id) { return id != kNoTagId && id != kOtherTagId; }

@@ -17,6 +17,7 @@ struct alignas(std::max_align_t) ArenaChunk {
 namespace {
 
 constexpr size_t kFirstChunkBytes = 4096;
+static_assert(alignof(ArenaChunk) % kArenaGrain == 0, "chunk space starts grain-aligned");
 constexpr size_t kChunkCapBytes = size_t{1} << 20;
 // Requests larger than this share of an ordinary chunk get a chunk of their
 // own, so that the space left in the current chunk is not abandoned.
@@ -53,7 +54,7 @@ void *AllocateInNewChunk(Arena *arena, size_t bytes, size_t align) {
     chunk->older = arena->newest;
     arena->newest = chunk;
     arena->cursor = ChunkSpace(chunk);
-    arena->remaining = usable;
+    arena->end = ChunkSpace(chunk) + usable;
     if (arena->next_chunk_bytes < kChunkCapBytes) arena->next_chunk_bytes *= 2;
     return TakeFromCurrent(arena, bytes, align);
 }
@@ -63,9 +64,9 @@ void *AllocateInNewChunk(Arena *arena, size_t bytes, size_t align) {
 Arena *ArenaCreate() {
     ArenaChunk *chunk = NewChunk(kFirstChunkBytes);
     if (chunk == nullptr) return nullptr;
-    Arena *arena = new (ChunkSpace(chunk)) Arena{chunk, nullptr, 0, kFirstChunkBytes * 2};
-    arena->cursor = ChunkSpace(chunk) + sizeof(Arena);
-    arena->remaining = kFirstChunkBytes - sizeof(Arena);
+    Arena *arena = new (ChunkSpace(chunk)) Arena{chunk, nullptr, nullptr, kFirstChunkBytes * 2};
+    arena->cursor = ChunkSpace(chunk) + InGrains(sizeof(Arena));
+    arena->end = ChunkSpace(chunk) + kFirstChunkBytes;
     return arena;
 }
 

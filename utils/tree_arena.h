@@ -10,10 +10,15 @@ namespace nuv {
 
 struct ArenaChunk;
 
+// Every piece taken from a chunk is rounded up to a whole number of grains,
+// so the cursor always stays grain-aligned and a request aligned no wider
+// (every item, block and copy of a tree) needs no padding worked out.
+inline constexpr size_t kArenaGrain = 8;
+
 struct Arena {
     ArenaChunk *newest;       // chunk list, newest first
-    unsigned char *cursor;    // free space of the newest ordinary chunk
-    size_t remaining;         // bytes free at cursor
+    unsigned char *cursor;    // free space of the newest ordinary chunk; grain-aligned
+    unsigned char *end;       // the end of that chunk's space
     size_t next_chunk_bytes;  // usable size of the next ordinary chunk
 };
 
@@ -31,19 +36,39 @@ inline size_t PaddingFor(const unsigned char *cursor, size_t align) {
     return static_cast<size_t>((align - (address & (align - 1))) & (align - 1));
 }
 
-// The request from the current chunk, or null when it does not fit there.
-inline void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
-    const size_t pad = PaddingFor(arena->cursor, align);
-    if (pad > arena->remaining || bytes > arena->remaining - pad) return nullptr;
+// bytes rounded up to whole grains; 0 when that does not fit a size_t.
+constexpr size_t InGrains(size_t bytes) {
+    return bytes > SIZE_MAX - (kArenaGrain - 1) ? 0 : (bytes + kArenaGrain - 1) & ~(kArenaGrain - 1);
+}
+
+// Whether a request of bytes aligned no wider than a grain fits in the
+// current chunk.
+inline bool FitsInCurrent(const Arena *arena, size_t bytes) {
+    const size_t taken = InGrains(bytes);
+    return taken != 0 && taken <= static_cast<size_t>(arena->end - arena->cursor);
+}
+
+// Takes a request that FitsInCurrent (or, with its padding, fits) from the
+// current chunk.
+inline void *TakeFitting(Arena *arena, size_t bytes, size_t pad) {
     unsigned char *place = arena->cursor + pad;
     // The space is written right away and the next pieces follow it: ask for
     // the memory a little ahead, for writing, so that a large tree does not
     // wait on every line it fills (a prefetch never faults, even past the
     // chunk's end).
     __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(place) + kFillPrefetchBytes), 1);
-    arena->cursor = place + bytes;
-    arena->remaining -= pad + bytes;
+    arena->cursor = place + InGrains(bytes);
     return place;
+}
+
+// The request from the current chunk, or null when it does not fit there.
+inline void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
+    if (align <= kArenaGrain) return FitsInCurrent(arena, bytes) ? TakeFitting(arena, bytes, 0) : nullptr;
+    const size_t pad = PaddingFor(arena->cursor, align);
+    const size_t taken = InGrains(bytes);
+    const auto room = static_cast<size_t>(arena->end - arena->cursor);
+    if (taken == 0 || pad > room || taken > room - pad) return nullptr;
+    return TakeFitting(arena, bytes, pad);
 }
 
 // The request from a new chunk (ArenaAllocate's rare path).

@@ -12,24 +12,24 @@
 
 namespace {
 
-// A new unlinked item of the tree without features, or null when out of
-// memory. The fields are written one by one: value-initialising the record
-// compiles to a rep stos, whose start-up cost was the largest part of making
-// an item.
-NuvItem *NewItem(nuv::Tree *tree) {
-    void *space = nuv::ArenaAllocate(tree->arena, sizeof(NuvItem), alignof(NuvItem));
-    if (space == nullptr) return nullptr;
+// Makes, in space, a new item of the tree without features, under parent
+// (null for a root) but not yet linked into its daughters, with the language
+// entry given. The fields are written one by one, each once: value-initialising the
+// record compiles to a rep stos, whose start-up cost was the largest part of
+// making an item. No other thread can see the item before it is linked, so
+// the entry needs no atomic stores here.
+NuvItem *MakeItem(void *space, nuv::Tree *tree, NuvItem *parent, nuv::LangEntry lang) {
     auto *item = static_cast<NuvItem *>(space);
     item->first_daughter = nullptr;
     item->next = nullptr;
-    item->parent = nullptr;
+    item->parent = parent;
     item->tag_id = nuv::kNoTagId;
     for (nuv::KeyId &key : item->inline_keys) key = nuv::kOtherKeyId;
     item->packed_values = 0;
-    item->lang_epoch = 0;
+    item->lang_epoch = lang.epoch;
     item->prev = nullptr;
     item->tree = tree;
-    item->lang_holder = nullptr;
+    item->lang_holder = lang.holder;
     std::memset(item->inline_values, 0, sizeof item->inline_values);
     return item;
 }
@@ -43,7 +43,6 @@ nuv::Tree *NewTree(nuv::Arena *arena) {
 }
 
 void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
-    daughter->parent = parent;
     NuvItem *first = parent->first_daughter;
     if (first == nullptr) {
         parent->first_daughter = daughter;
@@ -56,13 +55,28 @@ void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
     first->prev = daughter;
 }
 
+// A new daughter of parent in space, after its existing daughters.
+[[gnu::always_inline]] inline NuvItem *AddDaughterIn(void *space, NuvItem *parent) {
+    NuvItem *daughter = MakeItem(space, parent->tree, parent, nuv::InheritedLangEntry(parent));
+    AppendDaughter(parent, daughter);
+    return daughter;
+}
+
+// A new daughter whose record starts a new chunk: out of line, so that the
+// common path keeps nothing across a call.
+[[gnu::noinline]] NuvItem *AddDaughterInNewChunk(NuvItem *parent) {
+    void *space = nuv::ArenaAllocateInNewChunk(parent->tree->arena, sizeof(NuvItem), alignof(NuvItem));
+    return space != nullptr ? AddDaughterIn(space, parent) : nullptr;
+}
+
 }  // namespace
 
 extern "C" Item utt_create(void) {
     nuv::Arena *arena = nuv::ArenaCreate();
     if (arena == nullptr) return nullptr;
     nuv::Tree *tree = NewTree(arena);
-    NuvItem *root = tree != nullptr ? NewItem(tree) : nullptr;
+    void *space = tree != nullptr ? nuv::ArenaAllocate(arena, sizeof(NuvItem), alignof(NuvItem)) : nullptr;
+    NuvItem *root = space != nullptr ? MakeItem(space, tree, nullptr, nuv::LangEntry{nullptr, 0}) : nullptr;
     if (root == nullptr) {
         nuv::ArenaDestroy(arena);
         return nullptr;
@@ -91,9 +105,7 @@ extern "C" Item item_parent(Item item) { return item != nullptr ? item->parent :
 
 extern "C" Item item_add_daughter(Item parent, Item /*reserved*/) {
     if (parent == nullptr) return nullptr;
-    NuvItem *daughter = NewItem(parent->tree);
-    if (daughter == nullptr) return nullptr;
-    AppendDaughter(parent, daughter);
-    nuv::InheritLangHolder(daughter, parent);
-    return daughter;
+    nuv::Arena *arena = parent->tree->arena;
+    if (!nuv::FitsInCurrent(arena, sizeof(NuvItem))) return AddDaughterInNewChunk(parent);
+    return AddDaughterIn(nuv::TakeFitting(arena, sizeof(NuvItem), 0), parent);
 }

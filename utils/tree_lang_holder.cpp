@@ -55,13 +55,6 @@ void BumpEpoch(Tree *tree) {
 
 void StartLangHolder(NuvItem *root) { StoreEntry(root, nullptr, root->tree->lang_epoch); }
 
-void InheritLangHolder(NuvItem *daughter, NuvItem *parent) {
-    LangEpoch epoch = EpochOf(parent).load(std::memory_order_acquire);
-    NuvItem *holder = HolderOf(parent).load(std::memory_order_relaxed);
-    if (holder == parent) epoch = parent->tree->lang_epoch;  // a holder of the key is always right
-    StoreEntry(daughter, holder, epoch);
-}
-
 bool HoldsLang(NuvItem *item) { return HolderOf(item).load(std::memory_order_relaxed) == item; }
 
 void NoteLangGained(NuvItem *item) {

@@ -15,15 +15,31 @@
 // one tree stay safe. Changing a tree still excludes reading it meanwhile.
 #pragma once
 
+#include <atomic>
+
 #include "tree_item.h"
+#include "tree_record.h"
 
 namespace nuv {
 
 // Gives a new root an empty, current entry.
 void StartLangHolder(NuvItem *root);
 
-// Gives a new daughter (no features yet) its parent's entry.
-void InheritLangHolder(NuvItem *daughter, NuvItem *parent);
+// The entry a new daughter (no features yet) takes from its parent: the
+// parent's own, except that a parent with the key is always right, so its
+// daughter's entry is current whatever the parent's epoch. Inline: every
+// item made asks for it.
+struct LangEntry {
+    NuvItem *holder;
+    LangEpoch epoch;
+};
+
+inline LangEntry InheritedLangEntry(NuvItem *parent) {
+    LangEpoch epoch = std::atomic_ref<LangEpoch>(parent->lang_epoch).load(std::memory_order_acquire);
+    NuvItem *holder = std::atomic_ref<NuvItem *>(parent->lang_holder).load(std::memory_order_relaxed);
+    if (holder == parent) epoch = parent->tree->lang_epoch;
+    return LangEntry{holder, epoch};
+}
 
 // Whether the item itself has "xml:lang".
 bool HoldsLang(NuvItem *item);

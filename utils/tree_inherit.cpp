@@ -4,26 +4,50 @@
 // the item's cached language holder; other keys climb.
 #include "nuv_utils.h"
 #include "tree_features.h"
+#include "tree_keys.h"
 #include "tree_lang_holder.h"
+#include "tree_tags.h"
+#include "tree_values.h"
 
 namespace {
 
-const char16_t *NearestValue(const NuvItem *item, nuv::KeyQuery query) {
+[[gnu::noinline]] const char16_t *NearestValue(const NuvItem *item, nuv::KeyQuery query) {
     for (const NuvItem *holder = item; holder != nullptr; holder = holder->parent)
         if (const char16_t *own = nuv::FeatureValue(holder, query)) return own;
     return nullptr;
 }
 
+const char16_t *LanguageOf(NuvItem *item) {
+    const NuvItem *holder = nuv::FindLangHolder(item);
+    return holder != nullptr ? nuv::FeatureValue(holder, nuv::KeyQuery{nuv::kLangKeyId, nuv::kLangKey}) : nullptr;
+}
+
+// text equals the constant; the constant's length is known, so the compare
+// is a short run of unit tests. It stops at the first difference, so it
+// never reads past text's terminator.
+template <size_t N>
+constexpr bool SameAsConstant(const char16_t *text, const char16_t (&constant)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (text[i] != constant[i]) return false;
+    return true;
+}
+
+// Whether a found value equals the one asked about. The same pointer is
+// equal at once; the Danish tag, stored as the library's constant whoever set
+// it, is compared as that constant; any other as text.
+bool SameValue(const char16_t *found, const char16_t *value) {
+    if (found == value) return true;
+    if (found == nuv::kDanishValue) return SameAsConstant(value, nuv::kDanishValue);
+    return nuv::SameWideText(found, value);
+}
+
 }  // namespace
 
+// Nearly every call asks for "xml:lang" (the language test of a tree step),
+// so that key is tried first, by its bytes.
 extern "C" int IsHasInheritAtt(Item item, const char *key, const char16_t *value) {
     if (item == nullptr || key == nullptr || value == nullptr) return 0;
-    nuv::KeyQuery query = nuv::MakeKeyQuery(key);
-    const char16_t *found = nullptr;
-    if (query.id == nuv::kLangKeyId) {
-        if (const NuvItem *holder = nuv::FindLangHolder(item)) found = nuv::FeatureValue(holder, query);
-    } else {
-        found = NearestValue(item, query);
-    }
-    return found != nullptr && nuv_wcscmp(found, value) == 0 ? 1 : 0;
+    const bool is_lang = nuv::IdIfSame(key, nuv::kLangKey, nuv::kLangKeyId) == nuv::kLangKeyId;
+    const char16_t *found = is_lang ? LanguageOf(item) : NearestValue(item, nuv::MakeKeyQuery(key));
+    return found != nullptr && SameValue(found, value) ? 1 : 0;
 }

@@ -67,7 +67,7 @@ void NoteLangGained(NuvItem *item) {
     StoreEntry(item, item, tree->lang_epoch);
 }
 
-NuvItem *FindLangHolder(NuvItem *item) {
+[[gnu::noinline]] NuvItem *FindLangHolderByClimbing(NuvItem *item) {
     const LangEpoch now = item->tree->lang_epoch;
     NuvItem *stop = item;
     NuvItem *holder = nullptr;

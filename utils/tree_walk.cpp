@@ -69,20 +69,26 @@ NuvItem *PrevInScope(NuvItem *item, const NuvItem *scope) {
 // interned either, and then as text.
 class TagMatcher {
   public:
-    explicit TagMatcher(const char16_t *tag) : tag_(tag), id_(nuv::TagIdOf(tag)) {}
+    explicit TagMatcher(const char16_t *tag)
+        : tag_(tag), id_(nuv::TagIdOf(tag)), subtree_bit_(nuv::SubtreeBitOf(id_)) {}
 
     bool Matches(const NuvItem *item) const {
         if (item->tag_id != id_) return false;
-        return nuv::IsInterned(id_) || nuv_wcscmp(nuv::FeatureValue(item, kTagQuery), tag_) == 0;
+        return nuv::IsInterned(id_) || nuv::SameWideText(nuv::FeatureValue(item, kTagQuery), tag_);
     }
 
-    // False when no item of the subtree can match.
-    bool MayBeUnder(const NuvItem *item) const { return nuv::SubtreeMayHold(item, id_); }
+    bool IsInterned() const { return nuv::IsInterned(id_); }
+
+    // False when no item of the subtree can match (see SubtreeMayHold).
+    bool MayBeUnder(const NuvItem *item) const {
+        return subtree_bit_ == 0 || (item->packed_values & subtree_bit_) != 0;
+    }
 
   private:
     static constexpr nuv::KeyQuery kTagQuery{nuv::kTagKeyId, nuv::kTagKey};
     const char16_t *tag_;
     nuv::TagId id_;
+    uint8_t subtree_bit_;
 };
 
 Item WalkBackwardToTag(Item item, Item scope, const char16_t *tag) {
@@ -101,12 +107,24 @@ NuvItem *StepForward(const TagMatcher &matcher, NuvItem *item, const NuvItem *sc
 
 // The forward walk passes over every subtree that holds no item of the tag
 // (the item it starts from included) in one step.
-Item WalkForwardToTag(Item item, Item scope, const char16_t *tag) {
-    if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
-    TagMatcher matcher(tag);
+[[gnu::always_inline]] inline Item WalkForward(const TagMatcher &matcher, Item item, Item scope) {
     for (NuvItem *at = StepForward(matcher, item, scope); at != nullptr; at = StepForward(matcher, at, scope))
         if (matcher.Matches(at)) return at;
     return nullptr;
+}
+
+// A walk for text that is none of the seven names compares text, a call:
+// kept out of line, it leaves the walk for a name (nearly every walk) with
+// no registers to save.
+[[gnu::noinline]] Item WalkForwardToOtherTag(Item item, Item scope, const char16_t *tag) {
+    return WalkForward(TagMatcher(tag), item, scope);
+}
+
+Item WalkForwardToTag(Item item, Item scope, const char16_t *tag) {
+    if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
+    const TagMatcher matcher(tag);
+    if (!matcher.IsInterned()) return WalkForwardToOtherTag(item, scope, tag);
+    return WalkForward(matcher, item, scope);
 }
 
 }  // namespace

@@ -761,6 +761,27 @@ TEST(TreeInherit, MatchIsExactEquality) {
     EXPECT_TRUE(IsHasInheritAtt(item, "xml:lang", copy.c_str()));
 }
 
+// The found value may be a constant, packed in the item, an arena copy, or
+// the very pointer the caller holds: each equals exactly its own text.
+TEST(TreeInherit, EveryFormOfAStoredValueMatchesExactlyItsText) {
+    const char16_t *stored[] = {u"da-DK", u"da", u"en-US", u"da-DKK", u"", u"1", u"long"};
+    const char16_t *asked[] = {u"da-DK", u"da", u"en-US", u"da-DKK", u"", u"1", u"long", u"da-D", u"d", u"en-U"};
+    for (const char *key : {"xml:lang", "x-inherited", "name"}) {
+        for (const char16_t *value : stored) {
+            Tree tree;
+            ASSERT_EQ(item_set_wstring(tree.root(), key, std::u16string(value).c_str()), NUV_OK);
+            Item item = item_add_daughter(item_add_daughter(tree.root(), nullptr), nullptr);
+            const std::string text = U8(value);
+            for (const char16_t *question : asked) {
+                const std::u16string copy = question;
+                EXPECT_EQ(IsHasInheritAtt(item, key, copy.c_str()) != 0, copy == value)
+                    << key << " holds \"" << text << "\", asked \"" << U8(question) << "\"";
+            }
+            EXPECT_TRUE(IsHasInheritAtt(item, key, item_feat_wstring(tree.root(), key))) << key << " " << text;
+        }
+    }
+}
+
 TEST(TreeInherit, NoneFoundOrNullGivesZero) {
     Tree tree;
     Item item = item_add_daughter(tree.root(), nullptr);

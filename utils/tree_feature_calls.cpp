@@ -17,27 +17,23 @@ extern "C" int item_feat_present(Item item, const char *key) {
 namespace {
 
 // "xml:lang" also makes the item a language holder the first time it is set.
-[[gnu::noinline]] bool SetLangFeature(NuvItem *item, const char16_t *value) {
+[[gnu::noinline]] int SetLangFeature(NuvItem *item, const char16_t *value) {
     const bool gains_lang = !nuv::HoldsLang(item);
-    if (!nuv::SetCommonFeature(item, nuv::kLangKeyId, value)) return false;
-    if (gains_lang) nuv::NoteLangGained(item);
-    return true;
-}
-
-bool SetFeature(NuvItem *item, const char *key, const char16_t *value) {
-    switch (const nuv::KeyId id = nuv::KeyIdOf(key)) {
-        case nuv::kTagKeyId: return nuv::SetTagFeature(item, value);
-        case nuv::kLangKeyId: return SetLangFeature(item, value);
-        case nuv::kOtherKeyId: return nuv::SetOtherFeature(item, key, value);
-        default: return nuv::SetCommonFeature(item, id, value);
-    }
+    const int result = nuv::SetCommonFeature(item, nuv::kLangKeyId, value);
+    if (result == NUV_OK && gains_lang) nuv::NoteLangGained(item);
+    return result;
 }
 
 }  // namespace
 
 extern "C" int item_set_wstring(Item item, const char *key, const char16_t *value) {
     if (item == nullptr || key == nullptr || value == nullptr) return NUV_ERR_FAIL;
-    return SetFeature(item, key, value) ? NUV_OK : NUV_ERR_FAIL;
+    switch (const nuv::KeyId id = nuv::KeyIdOf(key)) {
+        case nuv::kTagKeyId: return nuv::SetTagFeature(item, value);
+        case nuv::kLangKeyId: return SetLangFeature(item, value);
+        case nuv::kOtherKeyId: return nuv::SetOtherFeature(item, key, value);
+        default: return nuv::SetCommonFeature(item, id, value);
+    }
 }
 
 extern "C" size_t item_feat_count(Item item) { return item != nullptr ? nuv::FeatureCount(item) : 0; }

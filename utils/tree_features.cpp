@@ -135,16 +135,33 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
     return AppendToBlocks(item, key, stored);
 }
 
-[[gnu::noinline]] bool SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
     const char16_t *copy = CopyToArena(item->tree->arena, value, WideLength(value));
-    if (copy == nullptr) return false;
+    if (copy == nullptr) return NUV_ERR_FAIL;
     StoreInlinePointer(item, i, copy);
     item->inline_keys[i] = id;
-    return true;
+    return NUV_OK;
 }
 
-[[gnu::noinline]] bool SetOtherFeature(NuvItem *item, const char *key, const char16_t *value) {
-    return SetInBlocks(item, KeyQuery{kOtherKeyId, key}, nullptr, value);
+[[gnu::noinline]] int SetCommonInBlocks(NuvItem *item, KeyId id, const char16_t *value) {
+    return StoreResult(SetInBlocks(item, KeyQuery{id, kCommonKeys[id]}, nullptr, value));
+}
+
+[[gnu::noinline]] int SetTagElsewhere(NuvItem *item, TagId tag, const char16_t *value) {
+    const size_t slot = InlineSlotFor(item, kTagKeyId);
+    int result = NUV_OK;
+    if (slot == kInlineFeatures) {
+        const char16_t *tag_name = IsInterned(tag) ? TagNameOf(tag) : nullptr;
+        result = StoreResult(SetInBlocks(item, KeyQuery{kTagKeyId, kTagKey}, tag_name, value));
+    } else {
+        result = SetInline(item, slot, kTagKeyId, value);
+    }
+    if (result == NUV_OK) NoteTag(item, tag);
+    return result;
+}
+
+[[gnu::noinline]] int SetOtherFeature(NuvItem *item, const char *key, const char16_t *value) {
+    return StoreResult(SetInBlocks(item, KeyQuery{kOtherKeyId, key}, nullptr, value));
 }
 
 }  // namespace nuv

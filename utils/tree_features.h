@@ -50,14 +50,25 @@ size_t FeatureCount(const NuvItem *item);
 // The i-th feature in the order first set; both fields null past the end.
 FeatureSlot FeatureAt(const NuvItem *item, size_t i);
 
-// The rare ways of storing a value, out of line. Each returns false (nothing
-// changed) when out of memory.
-// Stores value in the blocks (in place or after all features), tag_name (when
-// not null) standing for it.
-bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value);
+// The exported call's result for a store that did or did not happen.
+constexpr int StoreResult(bool stored) { return stored ? NUV_OK : NUV_ERR_FAIL; }
+
+// The rare ways of storing a value, out of line. Each gives the exported
+// call's result (NUV_ERR_FAIL, nothing changed, when out of memory), so that
+// the common path reaches them by a tail call and keeps nothing across it.
 // Stores an arena copy of value, which neither packs nor is a common value,
 // in inline slot i under id.
-bool SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value);
+int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value);
+// Stores value under a common key id in the blocks.
+int SetCommonInBlocks(NuvItem *item, KeyId id, const char16_t *value);
+// Stores a "tag" that is none of the seven names, or that goes to the blocks.
+int SetTagElsewhere(NuvItem *item, TagId tag, const char16_t *value);
+// Stores value under an uncommon key (always in the blocks).
+int SetOtherFeature(NuvItem *item, const char *key, const char16_t *value);
+
+// Stores value in the blocks (in place or after all features), tag_name (when
+// not null) standing for it; false (nothing changed) when out of memory.
+bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value);
 
 // The inline slot for a feature with a common key id, found in one scan: the
 // slot that holds it, else the free slot a new feature takes (the used slots
@@ -104,47 +115,40 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
 
 // Stores value in inline slot i under id: a short value packed (in a slot
 // that may pack), a common value as its constant, any other as an arena copy.
-inline bool SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
     if (!MayPack(i) || !TryStoreInlineText(item, i, value)) {
         const char16_t *constant = CommonValueOf(value);
         if (constant == nullptr) return SetInlineCopy(item, i, id, value);
         StoreInlinePointer(item, i, constant);
     }
     item->inline_keys[i] = id;
-    return true;
+    return NUV_OK;
 }
 
 // Stores value under a common key other than "tag".
-inline bool SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
+inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
     const size_t slot = InlineSlotFor(item, id);
-    if (slot == kInlineFeatures) return SetInBlocks(item, KeyQuery{id, kCommonKeys[id]}, nullptr, value);
+    if (slot == kInlineFeatures) return SetCommonInBlocks(item, id, value);
     return SetInline(item, slot, id, value);
 }
 
-// Stores a "tag": one of the seven names as the library's constant, and the
-// tag id and the subtree bits follow it.
-inline bool SetTagFeature(NuvItem *item, const char16_t *value) {
-    const TagId tag = TagIdOf(value);
-    // The name's row, rather than TagNameOf's table, spares a load and a
-    // test for null.
-    const char16_t *tag_name = IsInterned(tag) ? kTagRows[tag] : nullptr;
-    const size_t slot = InlineSlotFor(item, kTagKeyId);
-    bool stored = true;
-    if (slot == kInlineFeatures) {
-        stored = SetInBlocks(item, KeyQuery{kTagKeyId, kTagKey}, tag_name, value);
-    } else if (tag_name != nullptr) {
-        StoreInlinePointer(item, slot, tag_name);
-        item->inline_keys[slot] = kTagKeyId;
-    } else {
-        stored = SetInline(item, slot, kTagKeyId, value);
-    }
-    if (!stored) return false;
+// Records that the item's "tag" is now tag: its id and the subtree bits.
+inline void NoteTag(NuvItem *item, TagId tag) {
     item->tag_id = tag;
     NoteSubtreeTag(item, tag);
-    return true;
 }
 
-// Stores value under an uncommon key (always in the blocks).
-bool SetOtherFeature(NuvItem *item, const char *key, const char16_t *value);
+// Stores a "tag": one of the seven names as the library's constant (the
+// name's row, rather than TagNameOf's table, spares a load and a test for
+// null), and the tag id and the subtree bits follow it.
+inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+    const TagId tag = TagIdOf(value);
+    const size_t slot = InlineSlotFor(item, kTagKeyId);
+    if (!IsInterned(tag) || slot == kInlineFeatures) return SetTagElsewhere(item, tag, value);
+    StoreInlinePointer(item, slot, kTagRows[tag]);
+    item->inline_keys[slot] = kTagKeyId;
+    NoteTag(item, tag);
+    return NUV_OK;
+}
 
 }  // namespace nuv

@@ -19,6 +19,9 @@ namespace {
 constexpr size_t kFirstChunkBytes = 4096;
 static_assert(alignof(ArenaChunk) % kArenaGrain == 0, "chunk space starts grain-aligned");
 constexpr size_t kChunkCapBytes = size_t{1} << 20;
+// Chunk space starts and ends on a grain, so the cursor stays on one.
+static_assert(sizeof(ArenaChunk) % kArenaGrain == 0 && alignof(ArenaChunk) % kArenaGrain == 0);
+static_assert(kFirstChunkBytes % kArenaGrain == 0 && kChunkCapBytes % kArenaGrain == 0);
 // Requests larger than this share of an ordinary chunk get a chunk of their
 // own, so that the space left in the current chunk is not abandoned.
 constexpr size_t kDedicatedShare = 4;

@@ -36,16 +36,14 @@ inline size_t PaddingFor(const unsigned char *cursor, size_t align) {
     return static_cast<size_t>((align - (address & (align - 1))) & (align - 1));
 }
 
-// bytes rounded up to whole grains; 0 when that does not fit a size_t.
-constexpr size_t InGrains(size_t bytes) {
-    return bytes > SIZE_MAX - (kArenaGrain - 1) ? 0 : (bytes + kArenaGrain - 1) & ~(kArenaGrain - 1);
-}
+// bytes rounded up to whole grains (bytes no more than a chunk holds).
+constexpr size_t InGrains(size_t bytes) { return (bytes + kArenaGrain - 1) & ~(kArenaGrain - 1); }
 
 // Whether a request of bytes aligned no wider than a grain fits in the
-// current chunk.
+// current chunk. The room left is whole grains, so a request that fits
+// still fits once rounded up.
 inline bool FitsInCurrent(const Arena *arena, size_t bytes) {
-    const size_t taken = InGrains(bytes);
-    return taken != 0 && taken <= static_cast<size_t>(arena->end - arena->cursor);
+    return bytes <= static_cast<size_t>(arena->end - arena->cursor);
 }
 
 // Takes a request that FitsInCurrent (or, with its padding, fits) from the
@@ -64,10 +62,9 @@ inline void *TakeFitting(Arena *arena, size_t bytes, size_t pad) {
 // The request from the current chunk, or null when it does not fit there.
 inline void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
     if (align <= kArenaGrain) return FitsInCurrent(arena, bytes) ? TakeFitting(arena, bytes, 0) : nullptr;
-    const size_t pad = PaddingFor(arena->cursor, align);
-    const size_t taken = InGrains(bytes);
+    const size_t pad = PaddingFor(arena->cursor, align);  // whole grains too
     const auto room = static_cast<size_t>(arena->end - arena->cursor);
-    if (taken == 0 || pad > room || taken > room - pad) return nullptr;
+    if (pad > room || bytes > room - pad) return nullptr;
     return TakeFitting(arena, bytes, pad);
 }
 

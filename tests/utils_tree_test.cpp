@@ -491,6 +491,43 @@ TEST(TreeTags, ATagIsInternedByItsTextWhereverItPoints) {
     }
 }
 
+// The tag may be an item's first feature, a later inline one, the one in the
+// slot that later holds the blocks, or one in the blocks; each place gives
+// the same value, walk and order of features, for a name and for other text.
+TEST(TreeTags, ATagIsKnownWhereverItIsStored) {
+    const std::vector<std::vector<std::pair<std::string, std::string>>> befores = {
+        {},
+        {{"name", "a"}},
+        {{"name", "a"}, {"tone", "1"}},
+        {{"name", "a"}, {"tone", "1"}, {"text", "bc"}},
+        {{"name", "a"}, {"tone", "1"}, {"text", "bc"}, {"type", "d"}},
+        {{"x-first", "1"}},
+        {{"name", "a"}, {"x-first", "1"}, {"type", "d"}},
+    };
+    const std::pair<const char *, const char16_t *> tags[] = {
+        {"syllable", SyllableTagName()}, {"word", WordTagName()}, {"phone", PhoneTagName()}, {"custom", nullptr}};
+    for (const auto &[tag, constant] : tags) {
+        const std::u16string text = U16(tag);
+        for (const auto &before : befores) {
+            Tree tree;
+            Item item = item_add_daughter(tree.root(), nullptr);
+            for (const auto &[key, value] : before) ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
+            ASSERT_EQ(item_set_wstring(item, "tag", text.c_str()), NUV_OK);
+            ASSERT_EQ(item_set_wstring(item, "flag", u"after"), NUV_OK);
+            EXPECT_EQ(Feat(item, "tag"), tag);
+            if (constant != nullptr) {
+                EXPECT_EQ(item_feat_wstring(item, "tag"), constant) << tag << " after " << before.size();
+            }
+            EXPECT_EQ(item_feat_count(item), before.size() + 2);
+            EXPECT_EQ(std::string(item_feat_key(item, before.size())), "tag");
+            EXPECT_EQ(U8(item_feat_value(item, before.size())), tag);
+            EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, text.c_str()), item) << tag;
+            for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Feat(item, before[i].first.c_str()), before[i].second);
+            EXPECT_EQ(Feat(item, "flag"), "after");
+        }
+    }
+}
+
 TEST(TreeTags, OtherValuesAreCopies) {
     Tree tree;
     Item item = item_add_daughter(tree.root(), nullptr);

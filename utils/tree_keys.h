@@ -92,10 +92,12 @@ constexpr KeyId KeyIdBySwitch(const char *key) {
 
 // The id of key when it is a common key, else kOtherKeyId. Half of all the
 // keys the module and the hosts pass are "tag" (every walk step and every
-// item made asks for it or sets it), so that one is tried first, by its
-// bytes, before the switch on the first byte.
+// item made asks for it or sets it) and a fifth "name" (every phone), so
+// those two are tried first, by their bytes, before the switch on the first
+// byte.
 constexpr KeyId KeyIdOf(const char *key) {
     if (IdIfSame(key, kTagKey, kTagKeyId) == kTagKeyId) return kTagKeyId;
+    if (IdIfSame(key, kNameKey, kNameKeyId) == kNameKeyId) return kNameKeyId;
     return KeyIdBySwitch(key);
 }
 

@@ -17,11 +17,6 @@ namespace {
     return nullptr;
 }
 
-const char16_t *LanguageOf(NuvItem *item) {
-    const NuvItem *holder = nuv::FindLangHolder(item);
-    return holder != nullptr ? nuv::FeatureValue(holder, nuv::KeyQuery{nuv::kLangKeyId, nuv::kLangKey}) : nullptr;
-}
-
 // text equals the constant; the constant's length is known, so the compare
 // is a short run of unit tests. It stops at the first difference, so it
 // never reads past text's terminator.
@@ -41,13 +36,32 @@ bool SameValue(const char16_t *found, const char16_t *value) {
     return nuv::SameWideText(found, value);
 }
 
+// The test for a key other than "xml:lang": a climb, out of line.
+[[gnu::noinline]] int HasNearestValue(const NuvItem *item, const char *key, const char16_t *value) {
+    const char16_t *found = NearestValue(item, nuv::MakeKeyQuery(key));
+    return found != nullptr && SameValue(found, value) ? 1 : 0;
+}
+
+// Whether the language holder's value (none when holder is null) is value.
+int HolderHasLanguage(const NuvItem *holder, const char16_t *value) {
+    if (holder == nullptr) return 0;
+    const char16_t *found = nuv::FeatureValue(holder, nuv::KeyQuery{nuv::kLangKeyId, nuv::kLangKey});
+    return found != nullptr && SameValue(found, value) ? 1 : 0;
+}
+
+// The language test of an item whose cached holder is stale, out of line.
+[[gnu::noinline]] int HasLanguageAfterClimbing(NuvItem *item, const char16_t *value) {
+    return HolderHasLanguage(nuv::FindLangHolderByClimbing(item), value);
+}
+
 }  // namespace
 
 // Nearly every call asks for "xml:lang" (the language test of a tree step),
-// so that key is tried first, by its bytes.
+// so that key is tried first, by its bytes, and an item whose cached holder
+// is current (nearly every item) is answered with no call at all.
 extern "C" int IsHasInheritAtt(Item item, const char *key, const char16_t *value) {
     if (item == nullptr || key == nullptr || value == nullptr) return 0;
-    const bool is_lang = nuv::IdIfSame(key, nuv::kLangKey, nuv::kLangKeyId) == nuv::kLangKeyId;
-    const char16_t *found = is_lang ? LanguageOf(item) : NearestValue(item, nuv::MakeKeyQuery(key));
-    return found != nullptr && SameValue(found, value) ? 1 : 0;
+    if (nuv::IdIfSame(key, nuv::kLangKey, nuv::kLangKeyId) != nuv::kLangKeyId) return HasNearestValue(item, key, value);
+    if (!nuv::HasCurrentLangEntry(item)) return HasLanguageAfterClimbing(item, value);
+    return HolderHasLanguage(nuv::CurrentLangHolder(item), value);
 }

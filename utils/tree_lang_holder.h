@@ -47,17 +47,20 @@ bool HoldsLang(NuvItem *item);
 // Records that the item has just been given "xml:lang" for the first time.
 void NoteLangGained(NuvItem *item);
 
-// FindLangHolder's rare path: the item's entry is stale, so the holder is
-// found by climbing, and the entries along the climb are refreshed.
-NuvItem *FindLangHolderByClimbing(NuvItem *item);
+// Whether the item's cached holder is current: what nearly every lookup
+// meets, answered inline.
+inline bool HasCurrentLangEntry(NuvItem *item) {
+    return std::atomic_ref<LangEpoch>(item->lang_epoch).load(std::memory_order_acquire) == item->tree->lang_epoch;
+}
 
-// The item's nearest ancestor-or-self with "xml:lang", or null. A current
-// entry, what nearly every lookup meets, is answered inline.
-inline NuvItem *FindLangHolder(NuvItem *item) {
-    const LangEpoch now = item->tree->lang_epoch;
-    if (std::atomic_ref<LangEpoch>(item->lang_epoch).load(std::memory_order_acquire) != now)
-        return FindLangHolderByClimbing(item);
+// The cached holder of an item whose entry is current.
+inline NuvItem *CurrentLangHolder(NuvItem *item) {
     return std::atomic_ref<NuvItem *>(item->lang_holder).load(std::memory_order_relaxed);
 }
+
+// The item's nearest ancestor-or-self with "xml:lang", or null, for an item
+// whose entry is stale: found by climbing, and the entries along the climb
+// are refreshed.
+NuvItem *FindLangHolderByClimbing(NuvItem *item);
 
 }  // namespace nuv

@@ -49,7 +49,6 @@ Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
 Item BuildFromLexicon(WordPass &pass, Item word) {
     const char16_t *name = item_feat_wstring(word, kNameKey);
     if (name == nullptr || name[0] == 0) return word;
-    if (pass.buffer.data == nullptr) return word;
     const int32_t length = PronunciationLength(pass.iface, name);
     if (length <= 0) return word;
     if (!ReserveForPronunciation(pass.buffer, length)) return word;
@@ -93,7 +92,8 @@ void BuildAllWords(WordPass &pass, Item root) {
 
 extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
-    nlpda::WordPass pass{iface, nlpda::MakePronBuffer(), WordTagName(), PhonemeTagName(),
+    nlpda::FirstPronRoom first_room = {};
+    nlpda::WordPass pass{iface, nlpda::PronBufferOver(first_room), WordTagName(), PhonemeTagName(),
                          nlpda::ChooseCodaMarking(root)};
     nlpda::BuildAllWords(pass, root);
     nlpda::FreePronBuffer(pass.buffer);

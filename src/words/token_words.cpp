@@ -1,4 +1,5 @@
 // Pass 1: the words of each token, by its "type".
+#include "host/module_language.h"
 #include "host/tree.h"
 #include "words/digit_names.h"
 #include "words/question_flag.h"
@@ -50,17 +51,17 @@ bool IsQuestionMark(Item token) { return SameText(FirstDaughterText(token), kQue
 
 // The type is read before the language: a token whose type makes no word and
 // no flag (most punctuation) needs no language test.
-MadeWords MakeWordsOf(const LangInterface *iface, Item token, QuestionFlagger &questions) {
+MadeWords MakeWordsOf(const ModuleLanguage &language, Item token, QuestionFlagger &questions) {
     MadeWords made;
     const char16_t *type = item_feat_wstring(token, kTypeKey);
     if (type == nullptr) {
-        if (InModuleLanguage(iface, token)) MakeUntypedWord(token, made);
+        if (language.Holds(token)) MakeUntypedWord(token, made);
     } else if (SameText(type, kTextType)) {
-        if (InModuleLanguage(iface, token)) MakeTextWord(token, made);
+        if (language.Holds(token)) MakeTextWord(token, made);
     } else if (SameText(type, kDigitType)) {
-        if (InModuleLanguage(iface, token)) MakeDigitWords(token, made);
+        if (language.Holds(token)) MakeDigitWords(token, made);
     } else if (SameText(type, kPuncType)) {
-        if (IsQuestionMark(token) && InModuleLanguage(iface, token)) questions.Flag(token);
+        if (IsQuestionMark(token) && language.Holds(token)) questions.Flag(token);
     }
     return made;
 }
@@ -74,6 +75,7 @@ LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
     const char16_t *token_tag = TokenTagName();
     const char16_t *sub_tag = SubTagName();
     const char16_t *phoneme_tag = PhonemeTagName();
+    const ModuleLanguage language(iface, root);
     QuestionFlagger questions(root);
     LaterPassStarts starts;
     MadeWords latest;  // the words of the token processed last
@@ -85,7 +87,7 @@ LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
         const char16_t *tag = item_feat_wstring(it, kTagKey);
         if (tag == nullptr) continue;
         if (SameText(tag, token_tag)) {
-            latest = MakeWordsOf(iface, it, questions);
+            latest = MakeWordsOf(language, it, questions);
         } else if (starts.first_sub == nullptr && SameText(tag, sub_tag)) {
             starts.first_sub = it;
         } else if (starts.first_phoneme == nullptr && SameText(tag, phoneme_tag)) {

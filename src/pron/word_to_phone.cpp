@@ -25,12 +25,6 @@ struct WordPass {
     const char16_t *word_tag;
     const char16_t *phoneme_tag;
     CodaMarking marking;
-    // The parent of the last word asked about, and whether it is a phoneme
-    // item: the words of one token follow one another, and the step never
-    // changes the tag of an item it did not make, so the answer holds for
-    // the parent's next word.
-    Item last_parent = nullptr;
-    bool last_parent_is_phoneme = false;
 };
 
 // The coda rule reads only a syllable's own subtree, and every syllable this
@@ -46,14 +40,9 @@ CodaMarking ChooseCodaMarking(Item root) {
 }
 
 // The phoneme item a word stands in, or null.
-Item PhonemeParent(WordPass &pass, Item word) {
+Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
     Item parent = item_parent(word);
-    if (parent == nullptr) return nullptr;
-    if (parent != pass.last_parent) {
-        pass.last_parent = parent;
-        pass.last_parent_is_phoneme = HasTag(parent, pass.phoneme_tag);
-    }
-    return pass.last_parent_is_phoneme ? parent : nullptr;
+    return parent != nullptr && HasTag(parent, phoneme_tag) ? parent : nullptr;
 }
 
 // Builds word from the host lexicon's pronunciation of its "name". A word
@@ -82,7 +71,7 @@ void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
 // that is a word, so the walk may go on from the last item added and pass
 // over the new syllables and phones without visiting them.
 Item BuildWord(WordPass &pass, Item word) {
-    if (Item phoneme = PhonemeParent(pass, word); phoneme != nullptr) {
+    if (Item phoneme = PhonemeParent(word, pass.phoneme_tag); phoneme != nullptr) {
         BuildFromPhonemeText(pass, word, phoneme);
         return word;
     }

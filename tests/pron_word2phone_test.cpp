@@ -274,6 +274,31 @@ TEST_F(Word2PhoneTest, PhonemeMarkupWithoutPhAddsNothing) {
     EXPECT_EQ(item_daughter(word), nullptr);
 }
 
+TEST_F(Word2PhoneTest, EachWordIsJudgedByItsOwnParentAsTheParentsAlternate) {
+    // Two words under one phoneme item, a token inside it with two words,
+    // then one more word of the phoneme item after the token.
+    lexicon_.prons[u"ord"] = "o: r";
+    lexicon_.prons[u"sol"] = "s o: l";
+    Item phoneme = Add(utt_.root(), {{"tag", "phoneme"}, {"ph", "hɑn"}});
+    Item first = AddWord(phoneme, "ord");
+    Item second = AddWord(phoneme, "ord");
+    Item token = Add(phoneme, {{"tag", "token"}});
+    Item in_token = AddWord(token, "sol");
+    Item in_token_too = AddWord(token, "ord");
+    Item after = AddWord(phoneme, "sol");
+    Item plain = Add(utt_.root(), {{"tag", "token"}});
+    Item last = AddWord(plain, "sol");
+    Run();
+    EXPECT_EQ(Layout(first), "h ɑ n̚");
+    EXPECT_EQ(Layout(second), "h ɑ n̚");
+    EXPECT_EQ(Layout(in_token), "s oː l̚");
+    EXPECT_EQ(Layout(in_token_too), "oː ʁ̚");
+    EXPECT_EQ(Layout(after), "h ɑ n̚");
+    EXPECT_EQ(Layout(last), "s oː l̚");
+    EXPECT_EQ(CallsFor("sol"), 4u);
+    EXPECT_EQ(CallsFor("ord"), 2u);
+}
+
 TEST_F(Word2PhoneTest, OnlyTheWordsParentDecidesOnPhonemeMarkup) {
     Item phoneme = Add(utt_.root(), {{"tag", "phoneme"}, {"ph", "hɑn"}});
     Item token = Add(phoneme, {{"tag", "token"}});

@@ -42,15 +42,17 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
     std::size_t bad = 0;
     if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, name, bad + framed.mark_bytes);
 
+    // The framer has counted the characters, and white space is one byte a
+    // character: the span follows from the byte offsets of the text.
     const std::size_t text_begin = bytes.find_first_not_of(kWhiteSpace);
     const std::size_t text_end = bytes.find_last_not_of(kWhiteSpace) + 1;
+    const std::size_t trailing_space = bytes.size() - text_end;
     Utterance utterance;
     utterance.root = NewUtteranceRoot(kDefaultLanguage);
     utterance.number = framed.number;
     utterance.text = std::string(bytes.substr(text_begin, text_end - text_begin));
-    utterance.span = {framed.first_char + CountCharacters(bytes.substr(0, text_begin)),
-                      CountCharacters(utterance.text)};
-    SpanFromCharacter(scratch, framed.first_char);
+    utterance.span = {framed.first_char + text_begin, framed.characters - text_begin - trailing_space};
+    SpanFromCharacter(scratch, framed.first_char, framed.characters);
     if (replacer != nullptr)
         builder.AddText(utterance.root.get(), ApplyRules(replacer, *scratch), &utterance.passed_over);
     else

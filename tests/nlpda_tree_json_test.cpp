@@ -99,6 +99,37 @@ TEST(DecodeUtf8, ReplacesWhatOutHeldAndKeepsWhatCameBeforeAFault) {
     }
 }
 
+// ASCII is decoded eight bytes at a time: each sequence is decoded, and each
+// fault found at its byte, wherever it falls against those steps, with ASCII
+// before and after it.
+TEST(DecodeUtf8, DecodesAndFaultsAlikeWhereverTheTextFallsInAnAsciiRun) {
+    const DecodeCase good[] = {
+        {"\xC3\xB8", u"\u00F8"}, {"\xE2\x82\xAC", u"\u20AC"}, {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {std::string("\0", 1), std::u16string(u"\0", 1)}, {"\x7F", u"\x7F"},
+    };
+    const BadCase bad[] = {{"\x80", 0}, {"\xC3", 0}, {"\xE2\x82", 0}, {"\xED\xA0\x80", 0}, {"\xFF", 0}};
+    for (std::size_t before = 0; before <= 17; ++before) {
+        for (std::size_t after = 0; after <= 9; after += 3) {
+            const std::string lead(before, 'a');
+            const std::string tail(after, 'z');
+            const std::u16string lead_units(before, u'a');
+            const std::u16string tail_units(after, u'z');
+            for (const DecodeCase &c : good) {
+                std::u16string out;
+                EXPECT_TRUE(DecodeUtf8(lead + c.bytes + tail + c.bytes, &out, nullptr)) << before << " " << after;
+                EXPECT_EQ(out, lead_units + c.units + tail_units + c.units) << before << " " << after;
+            }
+            for (const BadCase &c : bad) {
+                std::u16string out;
+                std::size_t offset = 99;
+                EXPECT_FALSE(DecodeUtf8(lead + c.bytes + tail, &out, &offset)) << before << " " << after;
+                EXPECT_EQ(offset, before + c.offset) << before << " " << after;
+                EXPECT_EQ(out, lead_units) << before << " " << after;
+            }
+        }
+    }
+}
+
 TEST(DecodeUtf8, AcceptsANullOffset) {
     std::u16string out;
     EXPECT_FALSE(DecodeUtf8("\xFF", &out, nullptr));

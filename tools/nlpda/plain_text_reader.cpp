@@ -1,7 +1,9 @@
 #include "plain_text_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "ascii_space.h"
 #include "input_error.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -9,7 +11,6 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr char kLineFeed = '\n';
 
 // bad: the offset in framed.raw.bytes of the first ill-formed byte.
@@ -44,8 +45,8 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
 
     // The framer has counted the characters, and white space is one byte a
     // character: the span follows from the byte offsets of the text.
-    const std::size_t text_begin = bytes.find_first_not_of(kWhiteSpace);
-    const std::size_t text_end = bytes.find_last_not_of(kWhiteSpace) + 1;
+    const std::size_t text_begin = SkipAsciiWhiteSpace(bytes);
+    const std::size_t text_end = std::max(text_begin, EndBeforeAsciiWhiteSpace(bytes));
     const std::size_t trailing_space = bytes.size() - text_end;
     Utterance utterance;
     utterance.root = NewUtteranceRoot(kDefaultLanguage);

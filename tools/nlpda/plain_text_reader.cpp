@@ -13,9 +13,10 @@ namespace {
 
 constexpr char kLineFeed = '\n';
 
-// bad: the offset in framed.raw.bytes of the first ill-formed byte.
-[[noreturn]] void FailUtf8(const FramedUtterance &framed, const std::string &name, std::size_t bad) {
-    const std::string_view before(framed.raw.bytes.data(), bad);
+// bad: the offset in raw_bytes of the first ill-formed byte.
+[[noreturn]] void FailUtf8(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                           std::size_t bad) {
+    const std::string_view before = raw_bytes.substr(0, bad);
     std::uint64_t line = framed.line;
     std::uint64_t column = framed.column;
     const std::size_t last_feed = before.rfind(kLineFeed);
@@ -39,9 +40,14 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
 
 Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
-    const std::string_view bytes = std::string_view(framed.raw.bytes).substr(framed.mark_bytes);
+    return BuildPlainUtterance(framed, framed.raw.bytes, name, builder, replacer, scratch);
+}
+
+Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
+    const std::string_view bytes = raw_bytes.substr(framed.mark_bytes);
     std::size_t bad = 0;
-    if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, name, bad + framed.mark_bytes);
+    if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, raw_bytes, name, bad + framed.mark_bytes);
 
     // The framer has counted the characters, and white space is one byte a
     // character: the span follows from the byte offsets of the text.

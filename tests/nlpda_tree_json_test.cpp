@@ -19,6 +19,7 @@
 namespace {
 
 using nlohmann::ordered_json;
+using nlpda_tool::AppendUtf8;
 using nlpda_tool::DecodeUtf8;
 using nlpda_tool::EncodeUtf8;
 using nlpda_tool::RepairUtf8;
@@ -162,6 +163,33 @@ TEST(EncodeUtf8, RoundTripsThroughTheDecoder) {
     std::u16string units;
     ASSERT_TRUE(DecodeUtf8(text, &units, nullptr));
     EXPECT_EQ(EncodeUtf8(units), text);
+}
+
+// ASCII is encoded a run at a time: every case encodes alike with ASCII
+// runs of any length before and after it, and appended to text already there.
+TEST(EncodeUtf8, EncodesAlikeWithinAsciiRuns) {
+    const struct {
+        std::u16string units;
+        std::string bytes;
+    } cases[] = {
+        {u"\u00E6", "\xC3\xA6"}, {u"\U0001F600", "\xF0\x9F\x98\x80"}, {u"\xD800", REPLACEMENT},
+        {u"\xDC00", REPLACEMENT}, {std::u16string(u"\0", 1), std::string("\0", 1)}, {u"\x7F\x80", "\x7F\xC2\x80"},
+    };
+    for (std::size_t before = 0; before <= 9; ++before) {
+        for (std::size_t after = 0; after <= 9; after += 4) {
+            for (const auto &c : cases) {
+                const std::u16string units = std::u16string(before, u'a') + c.units + std::u16string(after, u'z') + c.units;
+                const std::string bytes = std::string(before, 'a') + c.bytes + std::string(after, 'z') + c.bytes;
+                EXPECT_EQ(EncodeUtf8(units), bytes) << before << " " << after;
+                std::string appended = "x\xC3\xB8";
+                const std::u16string terminated = units + u'\0';
+                AppendUtf8(terminated.c_str(), &appended);
+                // A zero-terminated text ends at its first zero unit.
+                const std::u16string upto_zero = units.substr(0, units.find(u'\0'));
+                EXPECT_EQ(appended, "x\xC3\xB8" + EncodeUtf8(upto_zero)) << before << " " << after;
+            }
+        }
+    }
 }
 
 // ---- repairing bytes ------------------------------------------------------

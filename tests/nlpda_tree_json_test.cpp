@@ -165,9 +165,9 @@ TEST(EncodeUtf8, RoundTripsThroughTheDecoder) {
     EXPECT_EQ(EncodeUtf8(units), text);
 }
 
-// ASCII is encoded a run at a time: every case encodes alike with ASCII
-// runs of any length before and after it, and appended to text already there.
-TEST(EncodeUtf8, EncodesAlikeWithinAsciiRuns) {
+// Every case encodes alike with ASCII of any length before and after it,
+// and appended to text already there up to the first zero unit.
+TEST(EncodeUtf8, EncodesAlikeWithinAsciiAndAppended) {
     const struct {
         std::u16string units;
         std::string bytes;

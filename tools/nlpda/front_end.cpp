@@ -47,9 +47,9 @@ constexpr std::size_t kBatchBytes = 1 << 14;
 
 // Utterances on their way to a worker: framed plain text, which the worker
 // builds, or SSML trees the reader built. The bytes of the framed utterances
-// lie one after another in one buffer: memory the reader allocates and a
-// worker frees costs both a lock of the reader's heap, once a batch so
-// rather than once an utterance.
+// lie one after another in one buffer: memory one thread allocates and
+// another frees takes a lock of the first one's heap, and this way that
+// happens once a batch rather than once an utterance.
 struct WorkBatch {
     std::vector<FramedUtterance> framed;  // without their bytes
     std::string framed_bytes;

@@ -162,6 +162,18 @@ TEST(Lexicon, EmptyAndUnknownWordsHaveNoPronunciation) {
     EXPECT_EQ(*lexicon.Find(u"Hund"), "h u1 n !");
 }
 
+// An empty word is a word like any other, whether its view points anywhere or not.
+TEST(Lexicon, FindsAnEmptyWordThatIsListed) {
+    Lexicon lexicon;
+    lexicon.Add(u"", "a1");
+    lexicon.Add(u"a", "a:1");
+    ASSERT_NE(lexicon.Find(u""), nullptr);
+    EXPECT_EQ(*lexicon.Find(u""), "a1");
+    ASSERT_NE(lexicon.Find(std::u16string_view()), nullptr);
+    EXPECT_EQ(*lexicon.Find(std::u16string_view()), "a1");
+    EXPECT_EQ(*lexicon.Find(u"a"), "a:1");
+}
+
 // A copied lexicon answers on its own, from words of its own.
 TEST(Lexicon, CopiesAnswerAlike) {
     Lexicon original;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "last_lookup.h"
 #include "module_host.h"
 #include "tree_json.h"
 
@@ -107,6 +108,44 @@ TEST_F(LookupPronTest, WordToPhoneAsksOncePerWord) {
          it = utt_walk_next_tag(it, root.get(), 1, SyllableTagName()))
         ++syllables;
     EXPECT_EQ(syllables, 3u);  // hund, kat, hund; ko is unknown
+}
+
+TEST_F(LookupPronTest, AWordLongerThanTheInlineRoomIsAskedOnceToo) {
+    const std::u16string long_word(100, u'a');
+    source_.words[long_word] = "a1";
+    ASSERT_EQ(Length(long_word.c_str()), 2);
+    ASSERT_EQ(Text(long_word.c_str()), 2);
+    EXPECT_STREQ(buffer_.c_str(), "a1");
+    EXPECT_EQ(source_.asked[long_word], 1);
+}
+
+// The memo compares the word of the second call as it reads it: it must
+// tell apart words that share a start, and never read past a terminator.
+TEST(LastLookupTest, HoldsOnlyTheWordItTook) {
+    const std::u16string at_room(64, u'x');
+    const std::u16string past_room(65, u'x');
+    struct Case {
+        std::u16string taken;
+        std::u16string asked;
+        bool holds;
+    };
+    const Case cases[] = {
+        {u"hund", u"hund", true},       {u"hund", u"hun", false},          {u"hund", u"hunde", false},
+        {u"hund", u"Hund", false},      {u"", u"", true},                  {u"", u"a", false},
+        {u"a", u"", false},             {at_room, at_room, true},          {at_room, past_room, false},
+        {past_room, past_room, true},   {past_room, at_room, false},       {past_room, past_room + u"y", false},
+    };
+    for (const Case &c : cases) {
+        LastLookup last;
+        EXPECT_EQ(last.Take(c.taken.c_str()), c.taken);
+        EXPECT_FALSE(last.Holds(c.taken.c_str())) << "no answer yet";
+        const std::string pron = "p";
+        last.Answer(&pron);
+        EXPECT_EQ(last.Holds(c.asked.c_str()), c.holds) << c.taken.size() << " / " << c.asked.size();
+        EXPECT_EQ(last.pron(), &pron);
+        last.Forget();
+        EXPECT_FALSE(last.Holds(c.taken.c_str()));
+    }
 }
 
 }  // namespace

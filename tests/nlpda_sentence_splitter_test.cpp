@@ -2,12 +2,15 @@
 // not, read whole or a byte at a time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "byte_source.h"
 #include "plain_text_framer.h"
 #include "sentence_splitter.h"
+#include "spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
@@ -225,6 +228,20 @@ TEST(Framer, LooksAheadPastWhiteSpaceWithoutLosingIt) {
     ASSERT_TRUE(framer.Next(&framed));
     EXPECT_EQ(framed.raw.bytes, " Tre");
     EXPECT_FALSE(framer.Next(&framed));
+}
+
+// The framer counts each utterance's characters (past the byte order mark)
+// for the reader, which takes the span of the utterance's text from them.
+TEST(Framer, CountsTheCharactersOfEachUtterance) {
+    StringSource source("\xEF\xBB\xBF\xC3\x86" "ble. \xF0\x9F\x98\x80 to.\r\nTre", "text");
+    PlainTextFramer framer(source, {});
+    FramedUtterance framed;
+    std::vector<std::uint64_t> counts;
+    while (framer.Next(&framed)) {
+        counts.push_back(framed.characters);
+        EXPECT_EQ(framed.characters, CountCharacters(std::string_view(framed.raw.bytes).substr(framed.mark_bytes)));
+    }
+    EXPECT_EQ(counts, (std::vector<std::uint64_t>{5, 6, 5}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "spanned_text.h"
 #include "text_alignment.h"
 #include "text_rules.h"
+#include "utf.h"
 
 namespace nlpda_tool {
 namespace {
@@ -159,6 +160,26 @@ TEST(SpannedText, SpansMadeAgainFollowTheNewText) {
     SpanFromCharacter(&text, 30);
     EXPECT_EQ(SpanText(text, 0, 2), "30+1");
     EXPECT_EQ(SpanText(text, 2, 2), "31+0");
+}
+
+// Told how many characters the text holds, the spans come out as when the
+// units are scanned for surrogate pairs: the same spans for every unit and range.
+TEST(SpannedText, SpansFromACharacterCountMatchTheScannedOnes) {
+    const std::string texts[] = {"", "abc", "a\xF0\x9F\x98\x80" "b", "\xF0\x9F\x98\x80", "\xC3\xA6" "bl\xC3\xB8",
+                                 "\xF0\x9F\x98\x80\xF0\x9D\x84\x9E x"};
+    for (const std::string &utf8 : texts) {
+        SpannedText scanned;
+        ASSERT_TRUE(DecodeUtf8(utf8, &scanned.text, nullptr));
+        SpannedText counted = scanned;
+        SpanFromCharacter(&scanned, 7);
+        SpanFromCharacter(&counted, 7, CountCharacters(utf8));
+        EXPECT_EQ(counted.counted_from, scanned.counted_from) << utf8;
+        const std::size_t size = scanned.text.size();
+        for (std::size_t begin = 0; begin <= size + 1; ++begin)
+            for (std::size_t end = 0; end <= size + 2; ++end)
+                EXPECT_EQ(SpanText(counted, begin, end), SpanText(scanned, begin, end))
+                    << utf8 << " " << begin << "-" << end;
+    }
 }
 
 }  // namespace

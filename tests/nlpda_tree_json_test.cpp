@@ -19,6 +19,7 @@
 namespace {
 
 using nlohmann::ordered_json;
+using nlpda_tool::AppendUtf8;
 using nlpda_tool::DecodeUtf8;
 using nlpda_tool::EncodeUtf8;
 using nlpda_tool::RepairUtf8;
@@ -99,6 +100,37 @@ TEST(DecodeUtf8, ReplacesWhatOutHeldAndKeepsWhatCameBeforeAFault) {
     }
 }
 
+// ASCII is decoded eight bytes at a time: each sequence is decoded, and each
+// fault found at its byte, wherever it falls against those steps, with ASCII
+// before and after it.
+TEST(DecodeUtf8, DecodesAndFaultsAlikeWhereverTheTextFallsInAnAsciiRun) {
+    const DecodeCase good[] = {
+        {"\xC3\xB8", u"\u00F8"}, {"\xE2\x82\xAC", u"\u20AC"}, {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {std::string("\0", 1), std::u16string(u"\0", 1)}, {"\x7F", u"\x7F"},
+    };
+    const BadCase bad[] = {{"\x80", 0}, {"\xC3", 0}, {"\xE2\x82", 0}, {"\xED\xA0\x80", 0}, {"\xFF", 0}};
+    for (std::size_t before = 0; before <= 17; ++before) {
+        for (std::size_t after = 0; after <= 9; after += 3) {
+            const std::string lead(before, 'a');
+            const std::string tail(after, 'z');
+            const std::u16string lead_units(before, u'a');
+            const std::u16string tail_units(after, u'z');
+            for (const DecodeCase &c : good) {
+                std::u16string out;
+                EXPECT_TRUE(DecodeUtf8(lead + c.bytes + tail + c.bytes, &out, nullptr)) << before << " " << after;
+                EXPECT_EQ(out, lead_units + c.units + tail_units + c.units) << before << " " << after;
+            }
+            for (const BadCase &c : bad) {
+                std::u16string out;
+                std::size_t offset = 99;
+                EXPECT_FALSE(DecodeUtf8(lead + c.bytes + tail, &out, &offset)) << before << " " << after;
+                EXPECT_EQ(offset, before + c.offset) << before << " " << after;
+                EXPECT_EQ(out, lead_units) << before << " " << after;
+            }
+        }
+    }
+}
+
 TEST(DecodeUtf8, AcceptsANullOffset) {
     std::u16string out;
     EXPECT_FALSE(DecodeUtf8("\xFF", &out, nullptr));
@@ -131,6 +163,33 @@ TEST(EncodeUtf8, RoundTripsThroughTheDecoder) {
     std::u16string units;
     ASSERT_TRUE(DecodeUtf8(text, &units, nullptr));
     EXPECT_EQ(EncodeUtf8(units), text);
+}
+
+// Every case encodes alike with ASCII of any length before and after it,
+// and appended to text already there up to the first zero unit.
+TEST(EncodeUtf8, EncodesAlikeWithinAsciiAndAppended) {
+    const struct {
+        std::u16string units;
+        std::string bytes;
+    } cases[] = {
+        {u"\u00E6", "\xC3\xA6"}, {u"\U0001F600", "\xF0\x9F\x98\x80"}, {u"\xD800", REPLACEMENT},
+        {u"\xDC00", REPLACEMENT}, {std::u16string(u"\0", 1), std::string("\0", 1)}, {u"\x7F\x80", "\x7F\xC2\x80"},
+    };
+    for (std::size_t before = 0; before <= 9; ++before) {
+        for (std::size_t after = 0; after <= 9; after += 4) {
+            for (const auto &c : cases) {
+                const std::u16string units = std::u16string(before, u'a') + c.units + std::u16string(after, u'z') + c.units;
+                const std::string bytes = std::string(before, 'a') + c.bytes + std::string(after, 'z') + c.bytes;
+                EXPECT_EQ(EncodeUtf8(units), bytes) << before << " " << after;
+                std::string appended = "x\xC3\xB8";
+                const std::u16string terminated = units + u'\0';
+                AppendUtf8(terminated.c_str(), &appended);
+                // A zero-terminated text ends at its first zero unit.
+                const std::u16string upto_zero = units.substr(0, units.find(u'\0'));
+                EXPECT_EQ(appended, "x\xC3\xB8" + EncodeUtf8(upto_zero)) << before << " " << after;
+            }
+        }
+    }
 }
 
 // ---- repairing bytes ------------------------------------------------------

@@ -195,15 +195,25 @@ TEST_F(Word2PhoneTest, ThePronunciationBufferGrowsOnlyWhenItMustAndIsReused) {
 
 TEST_F(Word2PhoneTest, TheBufferIsFreedWhenTheWordsAreDone) {
     // Texts of separators only add no items, so every block the step takes
-    // is its own buffer.
+    // is its own buffer: the short text fits the first room, each longer one
+    // grows the buffer once.
     KnownWord("short", "   ");
     KnownWord("long", std::string(5000, ' '));
     KnownWord("longer", std::string(9000, '|'));
     const long before = nuv_live_blocks();
     const unsigned long made = nuv_allocation_count();
     Run();
-    EXPECT_EQ(nuv_allocation_count() - made, 3u);
+    EXPECT_EQ(nuv_allocation_count() - made, 2u);
     EXPECT_EQ(nuv_live_blocks(), before);
+}
+
+TEST_F(Word2PhoneTest, PronunciationsThatFitTheFirstRoomAllocateNothing) {
+    KnownWord("short", "   ");
+    KnownWord("fits", std::string(1023, '-'));
+    const unsigned long made = nuv_allocation_count();
+    Run();
+    EXPECT_EQ(nuv_allocation_count() - made, 0u);
+    EXPECT_EQ(CallsFor("fits"), 2u);
 }
 
 TEST_F(Word2PhoneTest, TheTextEndsAtTheAnnouncedLengthWhateverTheHostWrote) {
@@ -237,15 +247,14 @@ TEST_F(Word2PhoneTest, ABufferThatCannotGrowLeavesOnlyThatWordAlone) {
     EXPECT_EQ(Layout(small), "m i l̚");
 }
 
-TEST_F(Word2PhoneTest, WithoutAFirstBufferOnlyLexiconWordsAreLeftAlone) {
-    Item known = KnownWord("kan", "k a n");
-    Item marked = PhonemeWord("ord", "hɑn");
+TEST_F(Word2PhoneTest, AFailedFirstAllocationStillLetsTheLexiconBeAsked) {
+    // The first room takes no allocation, so a failing one cannot keep the
+    // step from the lexicon; a separator-only text adds no item either.
+    KnownWord("kan", "   ");
     nuv_fail_allocation(1);
     Run();
     nuv_fail_allocation(0);
-    EXPECT_TRUE(lexicon_.calls.empty());
-    EXPECT_EQ(item_daughter(known), nullptr);
-    EXPECT_EQ(Layout(marked), "h ɑ n̚");
+    EXPECT_EQ(CallsFor("kan"), 2u);
 }
 
 TEST_F(Word2PhoneTest, PhonemeMarkupBuildsTheWordWithoutTheLexicon) {
@@ -263,6 +272,31 @@ TEST_F(Word2PhoneTest, PhonemeMarkupWithoutPhAddsNothing) {
     Run();
     EXPECT_TRUE(lexicon_.calls.empty());
     EXPECT_EQ(item_daughter(word), nullptr);
+}
+
+TEST_F(Word2PhoneTest, EachWordIsJudgedByItsOwnParentAsTheParentsAlternate) {
+    // Two words under one phoneme item, a token inside it with two words,
+    // then one more word of the phoneme item after the token.
+    lexicon_.prons[u"ord"] = "o: r";
+    lexicon_.prons[u"sol"] = "s o: l";
+    Item phoneme = Add(utt_.root(), {{"tag", "phoneme"}, {"ph", "hɑn"}});
+    Item first = AddWord(phoneme, "ord");
+    Item second = AddWord(phoneme, "ord");
+    Item token = Add(phoneme, {{"tag", "token"}});
+    Item in_token = AddWord(token, "sol");
+    Item in_token_too = AddWord(token, "ord");
+    Item after = AddWord(phoneme, "sol");
+    Item plain = Add(utt_.root(), {{"tag", "token"}});
+    Item last = AddWord(plain, "sol");
+    Run();
+    EXPECT_EQ(Layout(first), "h ɑ n̚");
+    EXPECT_EQ(Layout(second), "h ɑ n̚");
+    EXPECT_EQ(Layout(in_token), "s oː l̚");
+    EXPECT_EQ(Layout(in_token_too), "oː ʁ̚");
+    EXPECT_EQ(Layout(after), "h ɑ n̚");
+    EXPECT_EQ(Layout(last), "s oː l̚");
+    EXPECT_EQ(CallsFor("sol"), 4u);
+    EXPECT_EQ(CallsFor("ord"), 2u);
 }
 
 TEST_F(Word2PhoneTest, OnlyTheWordsParentDecidesOnPhonemeMarkup) {

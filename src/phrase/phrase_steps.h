@@ -5,6 +5,7 @@
 
 #include <nuv_utils.h>
 
+#include "host/module_language.h"
 #include "lang/lang.h"
 
 namespace nlpda {
@@ -31,7 +32,7 @@ bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag);
 bool MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
 
 // Rule 3: every word in the module's language gets "break" "1".
-void MarkLanguageOf(const LangInterface *iface, Item word);
+void MarkLanguageOf(const ModuleLanguage &language, Item word);
 
 // Rule 4: a "short" inside each stretch of words without a "delay" that holds
 // 20 vowels or more (or fills the 128-word list); the last word gets "long".

@@ -16,7 +16,7 @@ namespace {
 
 class PhraseWalk {
   public:
-    explicit PhraseWalk(const LangInterface *iface) : iface_(iface) {}
+    PhraseWalk(const LangInterface *iface, Item root) : iface_(iface), language_(iface, root) {}
 
     void Visit(Item item) {
         const char16_t *tag = item_feat_wstring(item, kTagKey);
@@ -51,11 +51,12 @@ class PhraseWalk {
         const bool has_delay = first_punc_ != nullptr
                                    ? MarkPunctuationOn(iface_->long_break_chars, word_, first_punc_)
                                    : item_feat_present(word_, kDelayKey) != 0;
-        MarkLanguageOf(iface_, word_);
+        MarkLanguageOf(language_, word_);
         split_.Take(word_, has_delay);
     }
 
     const LangInterface *iface_;
+    ModuleLanguage language_;
     const char16_t *word_tag_ = WordTagName();
     const char16_t *break_tag_ = BreakTagName();
     const char16_t *token_tag_ = TokenTagName();
@@ -67,7 +68,7 @@ class PhraseWalk {
 }  // namespace
 
 void MarkPhrases(const LangInterface *iface, Item root) {
-    PhraseWalk walk(iface);
+    PhraseWalk walk(iface, root);
     for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) walk.Visit(it);
     walk.End();
 }

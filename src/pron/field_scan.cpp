@@ -1,7 +1,11 @@
 #include "pron/field_scan.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "pron/phone_field.h"
 #include "pron/phone_marks.h"
+#include "pron/phone_table.h"
 
 namespace nlpda {
 
@@ -9,23 +13,69 @@ namespace {
 
 PronByte ClassOf(char c) { return kPronBytes.of[static_cast<unsigned char>(c)]; }
 
-}  // namespace
+bool EndsField(char c) { return ClassOf(c) != PronByte::kField; }
 
+// The bytes a short field takes and the phone it gives.
+struct ShortField {
+    size_t length;  // 0 when the field is not short
+    size_t row;
+    uint8_t tone;
+};
+
+// Nearly every field of a lexicon text is one symbol byte, alone or with a
+// tone digit after it. Such a field is recognised here from its bytes and
+// the one-byte symbol table, without measuring it first; what it gives is
+// what InterpretField gives for it. Any other field, a stød mark, and every
+// field once the list is full take the general way.
+ShortField ReadShortField(const char *at, const PhoneList &list) {
+    constexpr ShortField kNotShort{0, kNoPhoneRow, kNoTone};
+    if (at[0] == kStodSymbol || IsFull(list)) return kNotShort;
+    const size_t row = PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(at[0])];
+    if (row == kNoPhoneRow) return kNotShort;
+    if (EndsField(at[1])) return ShortField{1, row, kNoTone};
+    if (phone_field::IsDecimalDigit(at[1]) && EndsField(at[2])) return ShortField{2, row, phone_field::ToneOfDigit(at[1])};
+    return kNotShort;
+}
+
+// Measures the field that starts at start and hands it to InterpretField;
+// returns the byte after it.
+const char *InterpretWholeField(const char *start, PhoneList &list) {
+    const char *at = start;
+    do {
+        ++at;
+    } while (ClassOf(*at) == PronByte::kField);
+    InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list);
+    return at;
+}
+
+// Reads the field that starts at at (not a separator, not the end) into
+// list and returns the byte after it.
+const char *ReadField(const char *at, PhoneList &list) {
+    if (const ShortField field = ReadShortField(at, list); field.length != 0) {
+        phone_field::AddPhone(list, field.row, field.tone);
+        return at + field.length;
+    }
+    return InterpretWholeField(at, list);
+}
+
+const char *SkipSeparators(const char *at) {
+    while (ClassOf(*at) == PronByte::kSeparator) ++at;
+    return at;
+}
+
+}  // namespace
 
 // Each field is read where it stands in the text, so no byte is copied and
 // the text is read once, up to its terminator.
 void ScanPronunciation(const char *pron, PhoneList &list) {
     if (pron == nullptr) return;
-    const char *at = pron;
-    for (;;) {
-        while (ClassOf(*at) == PronByte::kSeparator) ++at;
-        if (*at == '\0') return;
-        const char *start = at;
-        do {
-            ++at;
-        } while (ClassOf(*at) == PronByte::kField);
-        InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list);
-    }
+    for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at)) at = ReadField(at, list);
+}
+
+void ScanPronunciationFieldByField(const char *pron, PhoneList &list) {
+    if (pron == nullptr) return;
+    for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at))
+        at = InterpretWholeField(at, list);
 }
 
 }  // namespace nlpda

@@ -9,4 +9,9 @@ namespace nlpda {
 // separators) into list, in order. A null pron reads nothing.
 void ScanPronunciation(const char *pron, PhoneList &list);
 
+// The same, every field measured and handed to InterpretField: the way
+// ScanPronunciation takes for all but its short fields, kept whole so that
+// the two can be compared.
+void ScanPronunciationFieldByField(const char *pron, PhoneList &list);
+
 }  // namespace nlpda

@@ -6,10 +6,7 @@
 
 namespace nlpda {
 
-PronBuffer MakePronBuffer() {
-    auto *data = static_cast<char *>(nuv_safe_calloc(kInitialPronBufferBytes));
-    return PronBuffer{data, data != nullptr ? kInitialPronBufferBytes : 0};
-}
+PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, false}; }
 
 bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
     if (buffer.data == nullptr || length < 0 || length == INT32_MAX) return false;
@@ -17,14 +14,14 @@ bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
     if (needed <= buffer.capacity) return true;
     auto *data = static_cast<char *>(nuv_safe_calloc(needed));
     if (data == nullptr) return false;
-    nuv_free(buffer.data);
-    buffer = PronBuffer{data, needed};
+    FreePronBuffer(buffer);
+    buffer = PronBuffer{data, needed, true};
     return true;
 }
 
 void FreePronBuffer(PronBuffer &buffer) {
-    nuv_free(buffer.data);
-    buffer = PronBuffer{nullptr, 0};
+    if (buffer.owned) nuv_free(buffer.data);
+    buffer = PronBuffer{nullptr, 0, false};
 }
 
 }  // namespace nlpda

@@ -1,5 +1,7 @@
 #include "pron/syllable_output.h"
 
+#include <cstddef>
+
 #include "host/tree.h"
 #include "pron/coda_marks.h"
 #include "pron/phone_marks.h"
@@ -53,10 +55,24 @@ bool SetPhoneName(Item item, const Phone &phone, bool mark) {
     return SetName(item, forms.form[NameFormOf(stod, false)]);
 }
 
+// Which table rows are coda sonorants, by their name's first unit, made at
+// compile time so that a phone after the vowel costs one load to test.
+struct CodaSonorantRows {
+    bool of_row[kPhoneRowCount];
+};
+
+constexpr CodaSonorantRows MakeCodaSonorantRows() {
+    CodaSonorantRows rows{};
+    for (size_t i = 0; i < kPhoneRowCount; ++i) rows.of_row[i] = IsCodaSonorant(PhoneTable[i].ipa[0]);
+    return rows;
+}
+
+constexpr CodaSonorantRows kCodaSonorantRows = MakeCodaSonorantRows();
+
 // The coda rule of one phone, as the pass applies it to the stored name:
 // a vowel opens the coda, and a sonorant in the coda takes the mark.
 bool TakesCodaMark(const OpenSyllable &syllable, const Phone &phone) {
-    return syllable.tagged && syllable.after_vowel && !phone.vowel && IsCodaSonorant(NameOf(phone)[0]);
+    return syllable.tagged && syllable.after_vowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
 }
 
 // Adds the phone under the syllable; returns the item, or null when the tree
@@ -71,30 +87,43 @@ Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const OutputTags &
     return item;
 }
 
+// Writes the phones of one syllable, from phone first on, up to and with
+// the one its end names, or to the end of the list when no phone there is its
+// end. Returns the position after the last phone taken and whether the
+// syllable reached its end.
+struct PhoneRun {
+    size_t next;
+    bool ended;
+};
+
+PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t end,
+                             const OutputTags &tags, CodaMarking marking, Item &last) {
+    for (size_t l = first; l < list.count; ++l) {
+        const Phone &phone = list.phones[l];
+        if (syllable.item != nullptr) {
+            if (Item item = AddPhoneItem(syllable, phone, tags, marking); item != nullptr) last = item;
+        }
+        if (phone.tone != kNoTone) syllable.tone = phone.tone;
+        if (l == end) return PhoneRun{l + 1, true};
+    }
+    return PhoneRun{list.count, false};
+}
+
 }  // namespace
 
+// One syllable at a time: it opens at its first phone, takes the phones up
+// to its end, and gets its "tone" once its end is reached.
 Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
                     CodaMarking marking) {
     const OutputTags tags{SyllableTagName(), PhoneTagName()};
     Item last = word;
-    size_t m = 0;
-    bool open = false;
-    OpenSyllable syllable;
-    for (size_t l = 0; l < list.count && m < syllable_count; ++l) {
-        if (!open) {
-            syllable = Open(word, tags);
-            if (syllable.item != nullptr) last = syllable.item;
-            open = true;
-        }
-        if (syllable.item != nullptr) {
-            if (Item phone = AddPhoneItem(syllable, list.phones[l], tags, marking); phone != nullptr) last = phone;
-        }
-        if (list.phones[l].tone != kNoTone) syllable.tone = list.phones[l].tone;
-        if (l == ends[m]) {
-            if (syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
-            open = false;
-            ++m;
-        }
+    size_t next = 0;
+    for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
+        OpenSyllable syllable = Open(word, tags);
+        if (syllable.item != nullptr) last = syllable.item;
+        const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags, marking, last);
+        if (run.ended && syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
+        next = run.next;
     }
     return last;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "host/lexicon.h"
+#include "host/module_language.h"
 #include "host/tree.h"
 #include "lang/nlp_da.h"
 #include "pron/build_syllables.h"
@@ -19,6 +20,7 @@ constexpr char kPhonemeTextKey[] = "ph";
 // What the word walk of one call keeps at hand.
 struct WordPass {
     const LangInterface *iface;
+    ModuleLanguage language;
     PronBuffer buffer;
     const char16_t *word_tag;
     const char16_t *phoneme_tag;
@@ -49,7 +51,6 @@ Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
 Item BuildFromLexicon(WordPass &pass, Item word) {
     const char16_t *name = item_feat_wstring(word, kNameKey);
     if (name == nullptr || name[0] == 0) return word;
-    if (pass.buffer.data == nullptr) return word;
     const int32_t length = PronunciationLength(pass.iface, name);
     if (length <= 0) return word;
     if (!ReserveForPronunciation(pass.buffer, length)) return word;
@@ -82,7 +83,7 @@ Item BuildWord(WordPass &pass, Item word) {
 void BuildAllWords(WordPass &pass, Item root) {
     Item word = utt_walk_next_tag(root, root, 1, pass.word_tag);
     while (word != nullptr) {
-        Item resume = InModuleLanguage(pass.iface, word) ? BuildWord(pass, word) : word;
+        Item resume = pass.language.Holds(word) ? BuildWord(pass, word) : word;
         word = utt_walk_next_tag(resume, root, 1, pass.word_tag);
     }
 }
@@ -93,7 +94,8 @@ void BuildAllWords(WordPass &pass, Item root) {
 
 extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
-    nlpda::WordPass pass{iface, nlpda::MakePronBuffer(), WordTagName(), PhonemeTagName(),
+    nlpda::FirstPronRoom first_room = {};
+    nlpda::WordPass pass{iface, nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), PhonemeTagName(),
                          nlpda::ChooseCodaMarking(root)};
     nlpda::BuildAllWords(pass, root);
     nlpda::FreePronBuffer(pass.buffer);

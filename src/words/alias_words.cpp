@@ -1,6 +1,7 @@
 // Pass 2: the letter runs of each substitution's "alias" become its words.
 #include <stdint.h>
 
+#include "host/module_language.h"
 #include "host/tree.h"
 #include "words/word_passes.h"
 
@@ -55,10 +56,11 @@ void CutAlias(LangInterface *iface, Item sub, const char16_t *alias) {
 }  // namespace
 
 void MakeAliasWords(LangInterface *iface, Item root, Item first_sub) {
-    if (iface->GetToken == nullptr) return;
+    if (iface->GetToken == nullptr || first_sub == nullptr) return;
     const char16_t *sub_tag = SubTagName();
+    const ModuleLanguage language(iface, root);
     for (Item sub = first_sub; sub != nullptr; sub = utt_walk_next_tag(sub, root, 1, sub_tag)) {
-        if (!InModuleLanguage(iface, sub)) continue;
+        if (!language.Holds(sub)) continue;
         const char16_t *alias = item_feat_wstring(sub, kAliasKey);
         if (alias != nullptr) CutAlias(iface, sub, alias);
     }

@@ -1,4 +1,5 @@
 // Pass 3: each phoneme item of the module's language speaks its written form.
+#include "host/module_language.h"
 #include "host/tree.h"
 #include "words/word_passes.h"
 
@@ -6,8 +7,8 @@ namespace nlpda {
 namespace {
 
 // A phoneme item of the module's language whose first daughter is text.
-bool IsPhonemeWithText(const LangInterface *iface, Item phoneme) {
-    if (!InModuleLanguage(iface, phoneme)) return false;
+bool IsPhonemeWithText(const ModuleLanguage &language, Item phoneme) {
+    if (!language.Holds(phoneme)) return false;
     Item daughter = item_daughter(phoneme);
     return daughter != nullptr && !item_feat_present(daughter, kTagKey);
 }
@@ -17,9 +18,11 @@ bool IsPhonemeWithText(const LangInterface *iface, Item phoneme) {
 // The tree hands out the next phoneme item in document order, passing over
 // the other items itself.
 void MakePhonemeWords(const LangInterface *iface, Item root, Item first_phoneme) {
+    if (first_phoneme == nullptr) return;
     const char16_t *phoneme_tag = PhonemeTagName();
+    const ModuleLanguage language(iface, root);
     for (Item phoneme = first_phoneme; phoneme != nullptr; phoneme = utt_walk_next_tag(phoneme, root, 1, phoneme_tag)) {
-        if (IsPhonemeWithText(iface, phoneme)) MakeWord(phoneme, FirstDaughterText(phoneme));
+        if (IsPhonemeWithText(language, phoneme)) MakeWord(phoneme, FirstDaughterText(phoneme));
     }
 }
 

@@ -1,4 +1,5 @@
 // Pass 1: the words of each token, by its "type".
+#include "host/module_language.h"
 #include "host/tree.h"
 #include "words/digit_names.h"
 #include "words/question_flag.h"
@@ -8,41 +9,28 @@
 namespace nlpda {
 namespace {
 
-// The words made under one token: consecutive last daughters, leaves, so the
-// walk can step over them without asking their tags.
-struct MadeWords {
-    Item first = nullptr;
-    Item last = nullptr;
-
-    void Note(Item word) {
-        if (word == nullptr) return;
-        if (first == nullptr) first = word;
-        last = word;
-    }
-};
-
 // A token without "type": one word, unless the first daughter is itself a
 // tagged item (or missing).
-void MakeUntypedWord(Item token, MadeWords &made) {
+void MakeUntypedWord(Item token) {
     Item daughter = item_daughter(token);
     if (daughter == nullptr || item_feat_present(daughter, kTagKey)) return;
-    made.Note(MakeWord(token, item_feat_wstring(daughter, kTextKey)));
+    MakeWord(token, item_feat_wstring(daughter, kTextKey));
 }
 
 // A "text" token: one word with the first daughter's text, whatever its tag.
-void MakeTextWord(Item token, MadeWords &made) {
+void MakeTextWord(Item token) {
     Item daughter = item_daughter(token);
     if (daughter == nullptr) return;
-    made.Note(MakeWord(token, item_feat_wstring(daughter, kTextKey)));
+    MakeWord(token, item_feat_wstring(daughter, kTextKey));
 }
 
 // A "digit" token: one word per digit, in text order; other units make none.
-void MakeDigitWords(Item token, MadeWords &made) {
+void MakeDigitWords(Item token) {
     const char16_t *digits = FirstDaughterText(token);
     if (digits == nullptr) return;
     for (; *digits != 0; ++digits) {
         const char16_t *name = DigitName(*digits);
-        if (name != nullptr) made.Note(MakeWord(token, name));
+        if (name != nullptr) MakeWord(token, name);
     }
 }
 
@@ -50,48 +38,37 @@ bool IsQuestionMark(Item token) { return SameText(FirstDaughterText(token), kQue
 
 // The type is read before the language: a token whose type makes no word and
 // no flag (most punctuation) needs no language test.
-MadeWords MakeWordsOf(const LangInterface *iface, Item token, QuestionFlagger &questions) {
-    MadeWords made;
+void MakeWordsOf(const ModuleLanguage &language, Item token, QuestionFlagger &questions) {
     const char16_t *type = item_feat_wstring(token, kTypeKey);
     if (type == nullptr) {
-        if (InModuleLanguage(iface, token)) MakeUntypedWord(token, made);
+        if (language.Holds(token)) MakeUntypedWord(token);
     } else if (SameText(type, kTextType)) {
-        if (InModuleLanguage(iface, token)) MakeTextWord(token, made);
+        if (language.Holds(token)) MakeTextWord(token);
     } else if (SameText(type, kDigitType)) {
-        if (InModuleLanguage(iface, token)) MakeDigitWords(token, made);
+        if (language.Holds(token)) MakeDigitWords(token);
     } else if (SameText(type, kPuncType)) {
-        if (IsQuestionMark(token) && InModuleLanguage(iface, token)) questions.Flag(token);
+        if (IsQuestionMark(token) && language.Holds(token)) questions.Flag(token);
     }
-    return made;
 }
 
 }  // namespace
 
-// One walk over every item: the tokens get their words, and the first
-// substitution and phoneme item are noted on the way, so that the later
-// passes walk only from there (and not at all in an utterance without them).
+// The tree hands out the tokens in document order, passing over every
+// subtree without one (a token's own text and the words just made under it
+// among them), so the step neither visits nor asks the tag of any other item.
+// The words made are no tokens, substitutions or phoneme items, so the walk
+// meets the same tokens as a walk over the tree as it was, and the first
+// substitution and phoneme item are the same before and after the pass.
 LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
     const char16_t *token_tag = TokenTagName();
-    const char16_t *sub_tag = SubTagName();
-    const char16_t *phoneme_tag = PhonemeTagName();
+    const ModuleLanguage language(iface, root);
     QuestionFlagger questions(root);
+    for (Item token = utt_walk_next_tag(root, root, 1, token_tag); token != nullptr;
+         token = utt_walk_next_tag(token, root, 1, token_tag))
+        MakeWordsOf(language, token, questions);
     LaterPassStarts starts;
-    MadeWords latest;  // the words of the token processed last
-    for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) {
-        if (it == latest.first) {
-            it = latest.last;  // the walk goes on after the last of them
-            continue;
-        }
-        const char16_t *tag = item_feat_wstring(it, kTagKey);
-        if (tag == nullptr) continue;
-        if (SameText(tag, token_tag)) {
-            latest = MakeWordsOf(iface, it, questions);
-        } else if (starts.first_sub == nullptr && SameText(tag, sub_tag)) {
-            starts.first_sub = it;
-        } else if (starts.first_phoneme == nullptr && SameText(tag, phoneme_tag)) {
-            starts.first_phoneme = it;
-        }
-    }
+    starts.first_sub = utt_walk_next_tag(root, root, 1, SubTagName());
+    starts.first_phoneme = utt_walk_next_tag(root, root, 1, PhonemeTagName());
     return starts;
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,26 +46,41 @@ constexpr std::size_t kBatchUtterances = 64;
 constexpr std::size_t kBatchBytes = 1 << 14;
 
 // Utterances on their way to a worker: framed plain text, which the worker
-// builds, or SSML trees the reader built.
+// builds, or SSML trees the reader built. The bytes of the framed utterances
+// lie one after another in one buffer: memory one thread allocates and
+// another frees takes a lock of the first one's heap, and this way that
+// happens once a batch rather than once an utterance.
 struct WorkBatch {
-    std::vector<FramedUtterance> framed;
+    std::vector<FramedUtterance> framed;  // without their bytes
+    std::string framed_bytes;
+    std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
     std::vector<Utterance> built;
     std::uint64_t bytes_read = 0;  // of the input when the last utterance was cut
 };
 
-// What the writer prints for one utterance.
-struct RenderedUtterance {
-    std::string report;  // --verbose lines
-    std::string output;
-};
-
 // A batch ready for the writer: what its utterances print, in order, up to
-// the first that failed, and that failure.
+// the first that failed, and that failure. The output is kept in one string
+// for the batch, made by a worker and freed by the writer, for the reason
+// WorkBatch keeps its bytes in one.
 struct RenderedBatch {
-    std::vector<RenderedUtterance> utterances;
+    std::string output;
+    std::vector<std::size_t> output_ends;  // where each utterance's output ends
+    std::vector<std::string> reports;      // each one's --verbose lines, when asked for
     std::exception_ptr error;
     std::optional<std::uint64_t> bytes_read;  // for the progress bar
 };
+
+// Adds the framed utterance to the batch, its bytes to the batch's buffer.
+void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
+    batch->framed_bytes += framed.raw.bytes;
+    batch->framed_ends.push_back(batch->framed_bytes.size());
+    // The description is copied without the bytes, which stay with framed
+    // (its buffer goes back to the framer for the next utterance).
+    std::string bytes;
+    bytes.swap(framed.raw.bytes);
+    batch->framed.push_back(framed);
+    bytes.swap(framed.raw.bytes);
+}
 
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
@@ -146,7 +162,7 @@ class FrontEnd {
 
     // One utterance at a time, each printed before the next is read.
     void RunSerial(ByteSource &input, bool ssml) {
-        const UtteranceWorker worker(settings_);
+        UtteranceWorker worker(settings_);
         if (ssml) {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
             SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
@@ -216,15 +232,13 @@ class FrontEnd {
     // the input has to be waited for, what there is goes to work.
     void ProducePlainText(ByteSource &input, const std::function<bool(WorkBatch &&)> &push) const {
         PlainTextFramer framer(input, Abbreviations());
+        FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
         for (;;) {
             WorkBatch batch;
-            std::size_t bytes = 0;
-            FramedUtterance framed;
-            while (batch.framed.size() < kBatchUtterances && bytes < kBatchBytes &&
-                   (batch.framed.empty() || framer.AnswersWithoutReading()) && framer.Next(&framed)) {
-                bytes += framed.raw.bytes.size();
-                batch.framed.push_back(std::move(framed));
-            }
+            batch.framed_bytes.reserve(kBatchBytes);
+            while (batch.framed.size() < kBatchUtterances && batch.framed_bytes.size() < kBatchBytes &&
+                   (batch.framed.empty() || framer.AnswersWithoutReading()) && framer.Next(&framed))
+                AddFramed(framed, &batch);
             if (batch.framed.empty()) return;
             batch.bytes_read = framer.bytes_read();
             if (!push(std::move(batch))) return;
@@ -247,44 +261,55 @@ class FrontEnd {
         if (!batch.built.empty()) push(std::move(batch));
     }
 
-    RenderedBatch RenderBatch(const UtteranceWorker &worker, WorkBatch &batch, const std::string &name) const {
+    RenderedBatch RenderBatch(UtteranceWorker &worker, WorkBatch &batch, const std::string &name) const {
         RenderedBatch rendered;
+        // One stream for the batch: a stream per utterance cost a locale
+        // and a string of its own each.
+        std::ostringstream output;
         try {
-            for (const FramedUtterance &framed : batch.framed) {
-                Utterance utterance = worker.BuildPlain(framed, name);
-                rendered.utterances.push_back(RenderUtterance(worker, utterance, name));
+            std::size_t begin = 0;
+            for (std::size_t i = 0; i < batch.framed.size(); ++i) {
+                const std::size_t end = batch.framed_ends[i];
+                const std::string_view bytes = std::string_view(batch.framed_bytes).substr(begin, end - begin);
+                begin = end;
+                Utterance utterance = worker.BuildPlain(batch.framed[i], bytes, name);
+                RenderUtterance(worker, utterance, name, output, &rendered);
             }
             for (Utterance &utterance : batch.built) {
-                rendered.utterances.push_back(RenderUtterance(worker, utterance, name));
+                RenderUtterance(worker, utterance, name, output, &rendered);
                 utterance = Utterance();  // its tree goes now, not with the batch
             }
         } catch (...) {
             rendered.error = std::current_exception();
         }
+        rendered.output = std::move(output).str();
+        // What an utterance that failed wrote before it failed is not shown.
+        rendered.output.resize(rendered.output_ends.empty() ? 0 : rendered.output_ends.back());
         if (!batch.framed.empty()) rendered.bytes_read = batch.bytes_read;
         return rendered;
     }
 
-    RenderedUtterance RenderUtterance(const UtteranceWorker &worker, Utterance &utterance,
-                                      const std::string &name) const {
+    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, const std::string &name,
+                         std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
-        RenderedUtterance rendered;
-        if (options_.verbose) rendered.report = VerboseReport(utterance, name);
-        std::ostringstream output;
+        if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
         worker.Render(utterance, output);
-        rendered.output = std::move(output).str();
-        return rendered;
+        if (!output) throw InternalError(kOutputFailed);
+        rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
 
     // Flushes only when the next batch is not ready yet, so that output
     // comes as soon as there is no more to add to it.
     void Write(const RenderedBatch &rendered, bool more_ready) {
-        for (const RenderedUtterance &utterance : rendered.utterances) {
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
             if (options_.verbose) {
                 progress_->Clear();
-                err_ << utterance.report;
+                err_ << rendered.reports[i];
             }
-            out_ << utterance.output;
+            const std::size_t end = rendered.output_ends[i];
+            out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
+            begin = end;
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();

@@ -29,10 +29,6 @@ constexpr DigitPairs MakeDigitPairs() {
 }
 constexpr DigitPairs kDigitPairs = MakeDigitPairs();
 
-void SetTerminated(Item item, const char *key, const char16_t *value) {
-    if (item_set_wstring(item, key, value) != NUV_OK) throw std::bad_alloc();
-}
-
 // The number in decimal digits, written backwards from the end of digits.
 const char16_t *DecimalText(std::uint64_t number, std::array<char16_t, kDecimalUnits> *digits) {
     std::size_t at = digits->size() - 1;
@@ -53,29 +49,21 @@ const char16_t *DecimalText(std::uint64_t number, std::array<char16_t, kDecimalU
 
 void SetDecimal(Item item, const char *key, std::uint64_t number) {
     std::array<char16_t, kDecimalUnits> digits;
-    SetTerminated(item, key, DecimalText(number, &digits));
+    SetTerminatedFeature(item, key, DecimalText(number, &digits));
 }
 
 }  // namespace
-
-void SetTerminatedFeature(Item item, const char *key, const char16_t *value) { SetTerminated(item, key, value); }
-
-Item AddDaughter(Item parent) {
-    Item daughter = item_add_daughter(parent, nullptr);
-    if (daughter == nullptr) throw std::bad_alloc();
-    return daughter;
-}
 
 void SetFeature(Item item, const char *key, std::u16string_view value) {
     if (value.size() < kShortValue) {
         std::array<char16_t, kShortValue> terminated;
         value.copy(terminated.data(), value.size());
         terminated[value.size()] = u'\0';
-        SetTerminated(item, key, terminated.data());
+        SetTerminatedFeature(item, key, terminated.data());
         return;
     }
     const std::u16string terminated(value);
-    SetTerminated(item, key, terminated.c_str());
+    SetTerminatedFeature(item, key, terminated.c_str());
 }
 
 void SetFeatureUtf8(Item item, const char *key, std::string_view value) {

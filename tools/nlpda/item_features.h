@@ -4,6 +4,7 @@
 
 #include <nuv_utils.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -35,12 +36,19 @@ inline constexpr char kSayAsTag[] = "say-as";
 inline constexpr char kLangTag[] = "lang";
 inline constexpr char kVoiceTag[] = "voice";
 
-// A new last daughter of parent.
-Item AddDaughter(Item parent);
+// A new last daughter of parent. Inline, as SetTerminatedFeature is: the
+// tree builder calls them several times for every token.
+inline Item AddDaughter(Item parent) {
+    Item daughter = item_add_daughter(parent, nullptr);
+    if (daughter == nullptr) throw std::bad_alloc();
+    return daughter;
+}
 
 void SetFeature(Item item, const char *key, std::u16string_view value);
 // The same for a zero-terminated value, which the tree takes as it is.
-void SetTerminatedFeature(Item item, const char *key, const char16_t *value);
+inline void SetTerminatedFeature(Item item, const char *key, const char16_t *value) {
+    if (item_set_wstring(item, key, value) != NUV_OK) throw std::bad_alloc();
+}
 void SetFeatureUtf8(Item item, const char *key, std::string_view value);
 
 // "offset" and "length" of the stretch of input the item came from.

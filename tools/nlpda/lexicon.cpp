@@ -29,7 +29,7 @@ std::size_t Lexicon::SlotOf(std::u16string_view word, std::uint64_t hash) const 
     for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
         const Slot &slot = slots_[at];
         if (slot.entry == 0) return at;
-        if (slot.hash_bits == bits && WordOf(entries_[slot.entry - 1]) == word) return at;
+        if (slot.hash_bits == bits && IsEntryFor(entries_[slot.entry - 1], word)) return at;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,15 @@ class Lexicon {
     // The slot that holds the word, or the empty slot where it would go.
     std::size_t SlotOf(std::u16string_view word, std::uint64_t hash) const;
     // Inline: the probe loop reads it for every slot whose hash bits match.
-    std::u16string_view WordOf(const Entry &entry) const {
-        if (entry.word_length <= kInlineUnits) return std::u16string_view(entry.inline_word, entry.word_length);
-        return std::u16string_view(words_.data() + entry.word_begin, entry.word_length);
+    const char16_t *UnitsOf(const Entry &entry) const {
+        return entry.word_length <= kInlineUnits ? entry.inline_word : words_.data() + entry.word_begin;
+    }
+    std::u16string_view WordOf(const Entry &entry) const { return {UnitsOf(entry), entry.word_length}; }
+    // Whether the entry is for the word: the lengths first, then the units
+    // as bytes, equal or not (no order is needed, as a unit-wise compare gives).
+    bool IsEntryFor(const Entry &entry, std::u16string_view word) const {
+        return entry.word_length == word.size() &&
+               (word.empty() || std::memcmp(UnitsOf(entry), word.data(), word.size() * sizeof(char16_t)) == 0);
     }
     void Grow();
 

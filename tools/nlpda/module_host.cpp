@@ -39,21 +39,23 @@ ModuleHost::~ModuleHost() {
 
 int32_t ModuleHost::OpenLexicon(void *, int32_t, int32_t) { return kLexiconId; }
 
-int32_t ModuleHost::AnnounceLength(std::u16string_view word) {
-    if (record_lookups_) lookups_.emplace_back(word);
-    const std::string *pron = source_ != nullptr ? source_->Find(word) : nullptr;
-    last_.word.assign(word);
-    last_.pron = pron;
-    last_.valid = true;
+const std::string *ModuleHost::Ask(std::u16string_view word) {
+    return source_ != nullptr ? source_->Find(word) : nullptr;
+}
+
+int32_t ModuleHost::AnnounceLength(const char16_t *word) {
+    const std::u16string_view name = last_.Take(word);
+    if (record_lookups_) lookups_.emplace_back(name);
+    const std::string *pron = Ask(name);
+    last_.Answer(pron);
     if (pron == nullptr || pron->empty()) return 0;
     announced_length_ = static_cast<int32_t>(std::min(pron->size(), kMaxPronLength));
     return announced_length_;
 }
 
-int32_t ModuleHost::WritePronunciation(std::u16string_view word, char *buffer, int32_t announced) {
-    const bool same_word = last_.valid && last_.word == word;
-    const std::string *pron = same_word ? last_.pron : source_ != nullptr ? source_->Find(word) : nullptr;
-    last_.valid = false;
+int32_t ModuleHost::WritePronunciation(const char16_t *word, char *buffer, int32_t announced) {
+    const std::string *pron = last_.Holds(word) ? last_.pron() : Ask(word);
+    last_.Forget();
     const std::size_t length = pron != nullptr ? std::min(pron->size(), static_cast<std::size_t>(announced)) : 0;
     if (length > 0) std::memcpy(buffer, pron->data(), length);
     buffer[length] = '\0';
@@ -75,16 +77,12 @@ int32_t ModuleHost::LookupPron(void *user_data, uint16_t, const char16_t *word, 
     const int32_t announced = self->announced_length_;
     self->announced_length_ = -1;
     try {
-        const std::u16string_view name(word);
-        if (buffer == nullptr) {
-            self->last_.valid = false;
-            return self->AnnounceLength(name);
-        }
+        if (buffer == nullptr) return self->AnnounceLength(word);
         if (announced < 0) return 0;
-        return self->WritePronunciation(name, buffer, announced);
+        return self->WritePronunciation(word, buffer, announced);
     } catch (...) {
         self->announced_length_ = -1;
-        self->last_.valid = false;
+        self->last_.Forget();
         if (buffer != nullptr && announced >= 0) buffer[0] = '\0';
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "last_lookup.h"
 #include "nlp_da.h"
 
 namespace nlpda_tool {
@@ -38,7 +39,7 @@ class ModuleHost {
 
     void set_source(PronSource *source) {
         source_ = source;
-        last_.valid = false;
+        last_.Forget();
     }
     // The word of every first LookupPron call since the last ClearLookups, in call order.
     const std::vector<std::u16string> &lookups() const { return lookups_; }
@@ -50,8 +51,10 @@ class ModuleHost {
     static int32_t OpenLexicon(void *user_data, int32_t, int32_t);
     static int32_t LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
                               int32_t, int32_t);
-    int32_t AnnounceLength(std::u16string_view word);
-    int32_t WritePronunciation(std::u16string_view word, char *buffer, int32_t announced);
+    // The source's answer, or none without a source.
+    const std::string *Ask(std::u16string_view word);
+    int32_t AnnounceLength(const char16_t *word);
+    int32_t WritePronunciation(const char16_t *word, char *buffer, int32_t announced);
 
     HostContext context_{};
     Lang *lang_ = nullptr;
@@ -63,11 +66,7 @@ class ModuleHost {
     int32_t announced_length_ = -1;
     // The word and answer of the last first call: the second call is for the
     // same word, and the answer stays valid while no other Find is made.
-    struct LastLookup {
-        std::u16string word;
-        const std::string *pron = nullptr;
-        bool valid = false;
-    } last_;
+    LastLookup last_;
 };
 
 }  // namespace nlpda_tool

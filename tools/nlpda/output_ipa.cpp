@@ -21,16 +21,21 @@ constexpr char kWrittenClose[] = "⟩";
 constexpr double kLongBreakMilliseconds = 500;
 constexpr double kMillisecondsPerSecond = 1000;
 
-std::string Pronounced(const SpokenUnit &unit) {
-    if (unit.foreign || unit.syllables.empty()) return kWrittenOpen + unit.text + kWrittenClose;
-    std::string word;
-    for (const Syllable &syllable : unit.syllables) {
-        if (!word.empty()) word += '.';
-        if (syllable.tone == "1") word += kPrimaryStress;
-        if (syllable.tone == "2") word += kSecondaryStress;
-        word += syllable.phones;
+// Appends the unit's pronunciation to *line, with no string of its own.
+void AppendPronounced(const SpokenUnit &unit, std::string *line) {
+    if (unit.foreign || unit.syllables.empty()) {
+        *line += kWrittenOpen;
+        *line += unit.text;
+        *line += kWrittenClose;
+        return;
     }
-    return word;
+    const std::size_t word_start = line->size();
+    for (const Syllable &syllable : unit.syllables) {
+        if (line->size() > word_start) *line += '.';  // after what the word has written so far
+        if (syllable.tone == "1") *line += kPrimaryStress;
+        if (syllable.tone == "2") *line += kSecondaryStress;
+        *line += syllable.phones;
+    }
 }
 
 // An SSML time ("250ms", "1.5s") in milliseconds; 0 when there is none.
@@ -59,7 +64,7 @@ void WriteIpa(const Utterance &utterance, const char16_t *module_language, std::
     std::string line;
     for (const SpokenUnit &unit : CollectSpokenUnits(utterance.root.get(), module_language)) {
         if (!line.empty()) line += ' ';
-        line += Pronounced(unit);
+        AppendPronounced(unit, &line);
         if (const char *mark = BreakMark(unit)) {
             line += ' ';
             line += mark;

@@ -2,14 +2,42 @@
 
 #include <string_view>
 
+#include "ascii_space.h"
 #include "spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr char kLineFeed = '\n';
+
+// What framing needs to know of an utterance's bytes, taken in one pass
+// over them rather than one pass for each.
+struct ByteCensus {
+    std::uint64_t characters = 0;
+    std::uint64_t line_feeds = 0;
+    std::uint64_t characters_after_last_feed = 0;  // all of them when there is none
+};
+
+// The characters and line feeds are counted with no branch, in a loop the
+// compiler runs a vector at a time; the last feed, where there is one, is
+// then found from the end.
+ByteCensus TakeCensus(std::string_view utf8) {
+    // Local counts: sums into the struct's members would be kept in memory,
+    // and the loop would not be vectorized.
+    std::uint64_t characters = 0;
+    std::uint64_t line_feeds = 0;
+    for (const char c : utf8) {
+        characters += StartsCharacter(static_cast<unsigned char>(c)) ? 1 : 0;
+        line_feeds += c == kLineFeed ? 1 : 0;
+    }
+    ByteCensus census;
+    census.characters = characters;
+    census.line_feeds = line_feeds;
+    census.characters_after_last_feed =
+        census.line_feeds == 0 ? census.characters : CountCharacters(utf8.substr(utf8.rfind(kLineFeed) + 1));
+    return census;
+}
 
 }  // namespace
 
@@ -45,16 +73,15 @@ bool PlainTextFramer::Frame(RawUtterance *raw, FramedUtterance *out) {
         bytes.remove_prefix(mark_bytes);
         ++first_char;  // the mark is a character of the input, though no text
     }
-    const std::uint64_t characters = CountCharacters(bytes);
-    characters_before_ = first_char + characters;
-    const std::size_t last_feed = bytes.rfind(kLineFeed);
-    for (const char c : bytes) line_ += c == kLineFeed ? 1 : 0;
-    column_ = last_feed == std::string_view::npos ? column_ + characters
-                                                  : 1 + CountCharacters(bytes.substr(last_feed + 1));
-    if (bytes.find_first_not_of(kWhiteSpace) == std::string_view::npos) return false;
+    const ByteCensus census = TakeCensus(bytes);
+    characters_before_ = first_char + census.characters;
+    line_ += census.line_feeds;
+    column_ = census.line_feeds == 0 ? column_ + census.characters : 1 + census.characters_after_last_feed;
+    if (SkipAsciiWhiteSpace(bytes) == bytes.size()) return false;
 
     out->mark_bytes = mark_bytes;
     out->first_char = first_char;
+    out->characters = census.characters;
     out->line = line;
     out->column = column;
     out->number = ++count_;

@@ -20,6 +20,7 @@ struct FramedUtterance {
     RawUtterance raw;
     std::size_t mark_bytes = 0;   // bytes of the input's byte order mark at its start, which is no text
     std::uint64_t first_char = 0;  // the input character raw.bytes[mark_bytes] is
+    std::uint64_t characters = 0;  // characters in raw.bytes from mark_bytes on
     std::uint64_t line = 1;        // line of raw.bytes[0]
     std::uint64_t column = 1;      // its column, in characters
     std::size_t number = 0;        // 1-based, counting utterances that hold anything

@@ -1,7 +1,9 @@
 #include "plain_text_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "ascii_space.h"
 #include "input_error.h"
 #include "text_rules.h"
 #include "utf.h"
@@ -9,12 +11,12 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr char kLineFeed = '\n';
 
-// bad: the offset in framed.raw.bytes of the first ill-formed byte.
-[[noreturn]] void FailUtf8(const FramedUtterance &framed, const std::string &name, std::size_t bad) {
-    const std::string_view before(framed.raw.bytes.data(), bad);
+// bad: the offset in raw_bytes of the first ill-formed byte.
+[[noreturn]] void FailUtf8(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                           std::size_t bad) {
+    const std::string_view before = raw_bytes.substr(0, bad);
     std::uint64_t line = framed.line;
     std::uint64_t column = framed.column;
     const std::size_t last_feed = before.rfind(kLineFeed);
@@ -38,19 +40,26 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
 
 Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
-    const std::string_view bytes = std::string_view(framed.raw.bytes).substr(framed.mark_bytes);
-    std::size_t bad = 0;
-    if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, name, bad + framed.mark_bytes);
+    return BuildPlainUtterance(framed, framed.raw.bytes, name, builder, replacer, scratch);
+}
 
-    const std::size_t text_begin = bytes.find_first_not_of(kWhiteSpace);
-    const std::size_t text_end = bytes.find_last_not_of(kWhiteSpace) + 1;
+Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
+    const std::string_view bytes = raw_bytes.substr(framed.mark_bytes);
+    std::size_t bad = 0;
+    if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, raw_bytes, name, bad + framed.mark_bytes);
+
+    // The framer has counted the characters, and white space is one byte a
+    // character: the span follows from the byte offsets of the text.
+    const std::size_t text_begin = SkipAsciiWhiteSpace(bytes);
+    const std::size_t text_end = std::max(text_begin, EndBeforeAsciiWhiteSpace(bytes));
+    const std::size_t trailing_space = bytes.size() - text_end;
     Utterance utterance;
     utterance.root = NewUtteranceRoot(kDefaultLanguage);
     utterance.number = framed.number;
     utterance.text = std::string(bytes.substr(text_begin, text_end - text_begin));
-    utterance.span = {framed.first_char + CountCharacters(bytes.substr(0, text_begin)),
-                      CountCharacters(utterance.text)};
-    SpanFromCharacter(scratch, framed.first_char);
+    utterance.span = {framed.first_char + text_begin, framed.characters - text_begin - trailing_space};
+    SpanFromCharacter(scratch, framed.first_char, framed.characters);
     if (replacer != nullptr)
         builder.AddText(utterance.root.get(), ApplyRules(replacer, *scratch), &utterance.passed_over);
     else

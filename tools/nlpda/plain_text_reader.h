@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "byte_source.h"
@@ -23,6 +24,11 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
 // The same, decoding into scratch, whose buffers are reused from one
 // utterance to the next; what it holds before and after is of no meaning.
 Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
+                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
+// The same for an utterance framed as `framed` says whose bytes are raw_bytes
+// (framed.raw.bytes is not read): a batch keeps the bytes of all its
+// utterances in one buffer.
+Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
 
 class PlainTextReader {

@@ -9,8 +9,6 @@ namespace {
 constexpr char16_t kHighSurrogateFirst = 0xD800;
 constexpr char16_t kLowSurrogateFirst = 0xDC00;
 constexpr char16_t kSurrogateEnd = 0xE000;
-constexpr unsigned char kFirstContinuation = 0x80;
-constexpr unsigned char kFirstLead = 0xC0;
 
 bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit < kSurrogateEnd; }
 bool IsHighSurrogate(char16_t unit) { return unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst; }
@@ -32,6 +30,12 @@ SourceSpan CountedSpanOf(std::uint64_t first, std::size_t size, std::size_t begi
     return {first + size, 0};
 }
 
+// Makes text counted from first_char on, with no span per unit.
+void CountFrom(SpannedText *text, std::uint64_t first_char) {
+    text->spans.clear();
+    text->counted_from = first_char;
+}
+
 }  // namespace
 
 SourceSpan SpanAt(const SpannedText &text, std::size_t unit) {
@@ -44,8 +48,7 @@ SourceSpan SpanAt(const SpannedText &text, std::size_t unit) {
 void SpanFromCharacter(SpannedText *text, std::uint64_t first_char) {
     const std::u16string &units = text->text;
     if (!HasSurrogate(units)) {
-        text->spans.clear();
-        text->counted_from = first_char;
+        CountFrom(text, first_char);
         return;
     }
     text->counted_from.reset();
@@ -57,6 +60,14 @@ void SpanFromCharacter(SpannedText *text, std::uint64_t first_char) {
         if (i > 0 && !second_of_pair) ++character;
         spans[i] = {character, 1};
     }
+}
+
+void SpanFromCharacter(SpannedText *text, std::uint64_t first_char, std::uint64_t characters) {
+    if (characters != text->text.size()) {
+        SpanFromCharacter(text, first_char);
+        return;
+    }
+    CountFrom(text, first_char);
 }
 
 SpannedText MakeSpannedText(std::u16string text, std::uint64_t first_char) {
@@ -93,10 +104,7 @@ SourceSpan SpanOf(const SpannedText &text, std::size_t begin, std::size_t end) {
 
 std::uint64_t CountCharacters(std::string_view utf8) {
     std::uint64_t count = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < kFirstContinuation || byte >= kFirstLead) ++count;
-    }
+    for (const char c : utf8) count += StartsCharacter(static_cast<unsigned char>(c)) ? 1 : 0;
     return count;
 }
 

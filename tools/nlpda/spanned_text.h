@@ -38,6 +38,10 @@ SpannedText MakeSpannedText(std::u16string text, std::uint64_t first_char);
 // Gives text the spans MakeSpannedText would give text->text, reusing what
 // text->spans holds already.
 void SpanFromCharacter(SpannedText *text, std::uint64_t first_char);
+// The same for well-formed UTF-16 (as DecodeUtf8 makes it) known to hold
+// `characters` characters: when there are as many units, there is no
+// surrogate pair, and the units are not read to find one.
+void SpanFromCharacter(SpannedText *text, std::uint64_t first_char, std::uint64_t characters);
 
 // Text whose every unit stands for the same span (what a converter read).
 SpannedText MakeUniformText(std::u16string text, SourceSpan span);
@@ -45,6 +49,17 @@ SpannedText MakeUniformText(std::u16string text, SourceSpan span);
 // The smallest span covering units [begin, end) of the text; at the end of
 // the text (or for no units) an empty span where the units would start.
 SourceSpan SpanOf(const SpannedText &text, std::size_t begin, std::size_t end);
+
+// UTF-8 continuation bytes run from the first to just below the first lead
+// byte of a multi-byte sequence.
+inline constexpr unsigned char kFirstContinuationByte = 0x80;
+inline constexpr unsigned char kFirstMultiByteLead = 0xC0;
+
+// Whether a byte of well-formed UTF-8 starts a code point (is no
+// continuation byte).
+inline bool StartsCharacter(unsigned char byte) {
+    return byte < kFirstContinuationByte || byte >= kFirstMultiByteLead;
+}
 
 // Number of code points in well-formed UTF-8.
 std::uint64_t CountCharacters(std::string_view utf8);

@@ -6,6 +6,12 @@
 namespace nlpda_tool {
 namespace {
 
+// Room made at once for the syllables of a word and the units of an
+// utterance, so that most are read without the vector growing (and moving
+// what it holds) on the way.
+constexpr std::size_t kSyllablesReserved = 4;
+constexpr std::size_t kUnitsReserved = 32;
+
 // Whether the item's "tag" value (null when it has none) is the tag: the tree
 // hands out the library's own constant for a common tag, so the pointers are
 // compared first, and the tags differ in their first letters mostly.
@@ -33,6 +39,7 @@ SpokenUnit ReadWord(Item word) {
     unit.time = FeatureUtf8(word, kTimeKey);
     unit.brk = FeatureUtf8(word, kBreakKey);
     const char16_t *syllable_tag = SyllableTagName();
+    unit.syllables.reserve(kSyllablesReserved);
     for (Item syllable = item_daughter(word); syllable != nullptr; syllable = item_next(syllable))
         if (IsTag(TagOf(syllable), syllable_tag)) unit.syllables.push_back(ReadSyllable(syllable));
     return unit;
@@ -62,6 +69,7 @@ Item LastDescendant(Item item) {
 
 std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language) {
     std::vector<SpokenUnit> units;
+    units.reserve(kUnitsReserved);
     const char16_t *word_tag = WordTagName();
     for (Item item = utt_walk_next(root, root, 1); item != nullptr; item = utt_walk_next(item, root, 1)) {
         const char16_t *tag = TagOf(item);

@@ -160,7 +160,9 @@ void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const Spanne
         const std::size_t first = begin + at;
         if (const char16_t *name = TypeName(type)) {
             const EndMark token_end(units, first + length);
-            AddTerminatedToken(parent, name, chunk + at, SpanOf(text, first, first + length), spans_);
+            // The span is worked out only for an output that shows it.
+            const SourceSpan span = spans_ == SpanFeatures::kWrite ? SpanOf(text, first, first + length) : SourceSpan{};
+            AddTerminatedToken(parent, name, chunk + at, span, spans_);
         } else if (type != TOKEN_SPACE) {
             PassOver(text, first, first + length, passed_over);
         }

@@ -1,5 +1,8 @@
 #include "utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace nlpda_tool {
 namespace {
 
@@ -95,6 +98,26 @@ bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit <
 
 }  // namespace
 
+namespace {
+
+// ASCII bytes are taken a word at a time: the most of Danish text is ASCII,
+// and one test for eight bytes (and a widening the compiler does in a few
+// vector steps) costs less than a test and a store for each.
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+constexpr std::uint64_t kHighBitOfEveryByte = 0x8080808080808080ULL;
+
+bool WordIsAscii(const char *bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, kWordBytes);
+    return (word & kHighBitOfEveryByte) == 0;
+}
+
+void WidenAsciiWord(const char *bytes, char16_t *units) {
+    for (std::size_t i = 0; i < kWordBytes; ++i) units[i] = static_cast<char16_t>(bytes[i]);
+}
+
+}  // namespace
+
 // No sequence gives more UTF-16 units than it has bytes, so the units are
 // written into room for as many as there are bytes, with no check per unit,
 // and the room is cut to what was written.
@@ -103,6 +126,12 @@ bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_of
     char16_t *units = out->data();
     std::size_t written = 0;
     for (std::size_t pos = 0; pos < bytes.size();) {
+        if (bytes.size() - pos >= kWordBytes && WordIsAscii(bytes.data() + pos)) {
+            WidenAsciiWord(bytes.data() + pos, units + written);
+            pos += kWordBytes;
+            written += kWordBytes;
+            continue;
+        }
         if (static_cast<unsigned char>(bytes[pos]) < kContinuationLow) {  // ASCII, the most of Danish text
             units[written++] = static_cast<char16_t>(bytes[pos++]);
             continue;

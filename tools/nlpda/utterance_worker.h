@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "fallback_cache.h"
 #include "lexicon.h"
@@ -14,6 +15,7 @@
 #include "options.h"
 #include "plain_text_framer.h"
 #include "pron_lookup.h"
+#include "spanned_text.h"
 #include "tree_builder.h"
 #include "utterance.h"
 
@@ -37,8 +39,11 @@ class UtteranceWorker {
     HReplacer replacer() const { return host_->replacer(); }
     HConverter converter() const { return host_->converter(); }
 
-    // The tree of a framed plain-text utterance (see BuildPlainUtterance).
-    Utterance BuildPlain(const FramedUtterance &framed, const std::string &name) const;
+    // The tree of a framed plain-text utterance (see BuildPlainUtterance),
+    // decoded in buffers the worker keeps from one utterance to the next.
+    Utterance BuildPlain(const FramedUtterance &framed, const std::string &name);
+    // The same for an utterance whose bytes are raw_bytes.
+    Utterance BuildPlain(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name);
     // Token2Word, Word2Phrase and Word2Phone.
     void RunSteps(Utterance &utterance) const;
     // The processed utterance in the output format.
@@ -49,6 +54,7 @@ class UtteranceWorker {
     std::unique_ptr<ModuleHost> host_;
     TokenTreeBuilder builder_;
     OutputFormat format_;
+    SpannedText scratch_;  // the text of the utterance being built
 };
 
 }  // namespace nlpda_tool

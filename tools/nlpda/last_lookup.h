@@ -1,0 +1,70 @@
+// The word of the last first LookupPron call and the answer it got. The
+// module asks twice per word (the length, then the text), and the second
+// question is for the word of the first: kept here, the answer serves both.
+// Each ModuleHost (one per module, one module per thread) holds its own, so
+// nothing is shared between threads.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nlpda_tool {
+
+class LastLookup {
+  public:
+    // Keeps the zero-terminated word, measured while it is copied, and
+    // returns it; the answer is none until Answer. A word too long for the
+    // units kept inline is kept in a string.
+    std::u16string_view Take(const char16_t *word);
+    // The answer for the word Take kept.
+    void Answer(const std::string *pron) {
+        pron_ = pron;
+        valid_ = true;
+    }
+    void Forget() { valid_ = false; }
+
+    // Whether an answer is kept for this zero-terminated word: the word is
+    // read once, compared unit by unit as it is read.
+    bool Holds(const char16_t *word) const;
+    const std::string *pron() const { return pron_; }
+
+  private:
+    static constexpr std::size_t kInlineUnits = 64;
+
+    std::u16string_view Kept() const {
+        return length_ <= kInlineUnits ? std::u16string_view(units_.data(), length_) : std::u16string_view(long_word_);
+    }
+
+    std::array<char16_t, kInlineUnits> units_{};
+    std::size_t length_ = 0;
+    std::u16string long_word_;  // the word, when it is longer than kInlineUnits
+    const std::string *pron_ = nullptr;
+    bool valid_ = false;
+};
+
+// Inline, as Holds is: both run on every word the module pronounces.
+inline std::u16string_view LastLookup::Take(const char16_t *word) {
+    valid_ = false;
+    pron_ = nullptr;
+    std::size_t n = 0;
+    for (; n < kInlineUnits && word[n] != u'\0'; ++n) units_[n] = word[n];
+    if (n == kInlineUnits && word[n] != u'\0') {
+        long_word_.assign(word);
+        length_ = long_word_.size();
+        return long_word_;
+    }
+    length_ = n;
+    return std::u16string_view(units_.data(), n);
+}
+
+inline bool LastLookup::Holds(const char16_t *word) const {
+    if (!valid_) return false;
+    const std::u16string_view kept = Kept();
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (word[i] != kept[i]) return false;  // a shorter word ends on its terminator here
+    return word[kept.size()] == u'\0';
+}
+
+}  // namespace nlpda_tool

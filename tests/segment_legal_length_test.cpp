@@ -274,4 +274,15 @@ TEST(LegalLength, OwnSetsAndCopiesOfThemClaimAlike) {
     }
 }
 
+// Runs that cross Latin-1 and back are claimed from every position as copies
+// of the module's sets claim them.
+TEST(LegalLength, OwnSetsAndCopiesClaimMixedRunsAlike) {
+    LangInterface own = TestInterface();
+    const nlpda_test::CopiedSets copies;
+    LangInterface copied = copies.Interface();
+    for (const char16_t *run : nlpda_test::kMixedRuns)
+        for (const char16_t *at = run; *at != 0; ++at)
+            EXPECT_EQ(DA_GetLegalLen(&copied, at), DA_GetLegalLen(&own, at)) << nlpda_test::U8(at);
+}
+
 }  // namespace

@@ -264,4 +264,21 @@ TEST(Tokenizer, OwnSetsAndCopiesOfThemCutAlike) {
     }
 }
 
+// Runs that cross Latin-1 and back are cut from every position as copies of
+// the module's sets cut them.
+TEST(Tokenizer, OwnSetsAndCopiesCutMixedRunsAlike) {
+    LangInterface own = TestInterface();
+    const nlpda_test::CopiedSets copies;
+    LangInterface copied = copies.Interface();
+    for (const char16_t *run : nlpda_test::kMixedRuns) {
+        for (const char16_t *at = run; *at != 0; ++at) {
+            TokenType own_type = kUnwritten;
+            TokenType copied_type = kUnwritten;
+            const int32_t own_length = DA_GetToken(&own, at, &own_type);
+            EXPECT_EQ(DA_GetToken(&copied, at, &copied_type), own_length) << nlpda_test::U8(at);
+            EXPECT_EQ(copied_type, own_type) << nlpda_test::U8(at);
+        }
+    }
+}
+
 }  // namespace

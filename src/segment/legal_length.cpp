@@ -1,6 +1,7 @@
 // DA_GetLegalLen: how much of the text in front of the host the module claims.
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"
+#include "segment/latin1_runs.h"
 #include "segment/leading_run.h"
 #include "segment/legal_start.h"
 
@@ -12,8 +13,17 @@ namespace {
 // first one of none. One trailing opening mark is given back, never more, and
 // never when it is the only character.
 template <typename Sets>
+int32_t KnownRun(const Sets &sets, const char16_t *text) {
+    return CountLeading(text, [&sets](char16_t c) { return sets.Known(c); });
+}
+
+// A chunk runs over every character of most texts: for the module's own sets
+// the table counts it.
+int32_t KnownRun(const OwnSets &, const char16_t *text) { return OwnKnownRun(text); }
+
+template <typename Sets>
 int32_t ClaimedLength(const Sets &sets, const char16_t *text) {
-    const int32_t n = CountLeading(text, [&sets](char16_t c) { return sets.Known(c); });
+    const int32_t n = KnownRun(sets, text);
     if (n >= 2 && sets.OpenPunct(text[n - 1])) return n - 1;
     return n;
 }

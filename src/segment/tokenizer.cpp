@@ -2,6 +2,7 @@
 #include "lang/danish_letters.h"
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"
+#include "segment/latin1_runs.h"
 #include "segment/leading_run.h"
 
 namespace nlpda {
@@ -47,6 +48,43 @@ int32_t CutToken(const Sets &sets, const char16_t *text, TokenType *type) {
     return CountLeading(text, [&sets](char16_t c) { return !sets.Known(c); });
 }
 
+// The general cut, kept out of line so that the table path below needs no
+// saved registers.
+[[gnu::noinline]] int32_t CutTokenBySets(const LangInterface *iface, const char16_t *text, TokenType *type) {
+    return WithSegmentSets(iface, [text, type](const auto &sets) { return CutToken(sets, text, type); });
+}
+
+// True when the four sets a cut reads are the module's own constants.
+bool HoldsOwnTokenSets(const LangInterface *iface) {
+    return iface->digit_chars == kDigitChars && iface->punct_chars == kPunctChars &&
+           iface->currency_chars == kCurrencyChars && iface->space_chars == kSpaceChars;
+}
+
+// CutToken over the module's own sets for a text whose first character is
+// Latin-1: that character's table entry picks the class in CutToken's order,
+// and the run is counted from the table. A run of no known class is rare and
+// left to the general cut.
+int32_t CutLatin1Token(const LangInterface *iface, const char16_t *text, TokenType *type) {
+    const uint8_t classes = kLatin1Classes.bits[text[0]];
+    if ((classes & kDigitClass) != 0) {
+        *type = TOKEN_DIGITS;
+        return Latin1ClassRun(text, 1, kDigitClass);
+    }
+    if ((classes & (kPunctClass | kCurrencyClass)) != 0) {
+        *type = TOKEN_PUNCT;
+        return kPunctTokenLength;
+    }
+    if ((classes & kSpaceClass) != 0) {
+        *type = TOKEN_SPACE;
+        return Latin1ClassRun(text, 1, kSpaceClass);
+    }
+    if ((classes & kLetterClass) != 0) {
+        *type = TOKEN_LETTERS;
+        return Latin1ClassRun(text, 1, kLetterClass);
+    }
+    return CutTokenBySets(iface, text, type);
+}
+
 }  // namespace
 
 }  // namespace nlpda
@@ -55,5 +93,6 @@ extern "C" NLPDA_EXPORT int32_t DA_GetToken(LangInterface *iface, const char16_t
     if (type == nullptr) return 0;
     *type = TOKEN_OTHER;
     if (iface == nullptr || text == nullptr) return 0;
-    return nlpda::WithSegmentSets(iface, [text, type](const auto &sets) { return nlpda::CutToken(sets, text, type); });
+    if (text[0] < nlpda::kLatin1End && nlpda::HoldsOwnTokenSets(iface)) return nlpda::CutLatin1Token(iface, text, type);
+    return nlpda::CutTokenBySets(iface, text, type);
 }

@@ -1,0 +1,55 @@
+// Runs of characters counted from the Latin-1 class table alone, for the
+// module's own sets. Segmentation is called by the host for every chunk and
+// token, and almost all its characters are Latin-1: one table entry per
+// character answers them without asking each set in turn.
+#pragma once
+
+#include <cstdint>
+
+#include "lang/charsets.h"
+#include "lang/danish_letters.h"
+#include "segment/char_class.h"
+#include "segment/latin1_classes.h"
+#include "segment/leading_run.h"
+
+namespace nlpda {
+
+// True when no member of set lies past Latin-1.
+constexpr bool AllLatin1(const char16_t *set) {
+    for (; *set != 0; ++set)
+        if (*set >= kLatin1End) return false;
+    return true;
+}
+
+// True when no Danish letter lies past Latin-1.
+constexpr bool LettersAllLatin1() {
+    for (char32_t c = kLatin1End; c <= 0xFFFF; ++c)
+        if (IsDanishLetter(static_cast<char16_t>(c))) return false;
+    return true;
+}
+
+// The digit, space and letter classes have no member past Latin-1, so the
+// table alone answers their runs; a character past Latin-1 ends such a run.
+static_assert(AllLatin1(kDigitChars) && AllLatin1(kSpaceChars) && LettersAllLatin1());
+
+// The count of leading characters of text from from on whose table entry
+// holds one of bits, stopping at the first that does not, at the first past
+// Latin-1 or at kMaxRunLength. The terminator is of no class.
+inline int32_t Latin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
+    static_assert(kLatin1Classes.bits[0] == 0);
+    int32_t n = from;
+    while (n < kMaxRunLength && text[n] < kLatin1End && (kLatin1Classes.bits[text[n]] & bits) != 0) ++n;
+    return n;
+}
+
+// The count of leading characters of text that OwnSets::Known takes: Latin-1
+// ones by the table, the rare others by the sets' text.
+inline int32_t OwnKnownRun(const char16_t *text) {
+    const OwnSets sets;
+    int32_t n = Latin1ClassRun(text, 0, kKnownClasses);
+    while (n < kMaxRunLength && text[n] >= kLatin1End && sets.Known(text[n]))
+        n = Latin1ClassRun(text, n + 1, kKnownClasses);
+    return n;
+}
+
+}  // namespace nlpda

@@ -32,23 +32,46 @@ constexpr bool LettersAllLatin1() {
 // table alone answers their runs; a character past Latin-1 ends such a run.
 static_assert(AllLatin1(kDigitChars) && AllLatin1(kSpaceChars) && LettersAllLatin1());
 
-// The count of leading characters of text from from on whose table entry
-// holds one of bits, stopping at the first that does not, at the first past
-// Latin-1 or at kMaxRunLength. The terminator is of no class.
-inline int32_t Latin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
+// True when c is Latin-1 and its table entry holds one of bits. The
+// terminator is of no class.
+inline bool InLatin1Class(char16_t c, uint8_t bits) {
     static_assert(kLatin1Classes.bits[0] == 0);
+    return c < kLatin1End && (kLatin1Classes.bits[c] & bits) != 0;
+}
+
+// The count of leading characters of text from from on that are in one of
+// the classes bits, stopping at the first that is not, at the first past
+// Latin-1 or at kMaxRunLength. For the short runs of a token (a word, a few
+// blanks).
+inline int32_t Latin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
     int32_t n = from;
-    while (n < kMaxRunLength && text[n] < kLatin1End && (kLatin1Classes.bits[text[n]] & bits) != 0) ++n;
+    while (n < kMaxRunLength && InLatin1Class(text[n], bits)) ++n;
     return n;
+}
+
+// Characters a long run takes between two tests of the length bound.
+inline constexpr int32_t kRunStride = 4;
+
+// Latin1ClassRun for the long runs of a chunk, which spans many words: the
+// bound is tested once per kRunStride characters.
+inline int32_t LongLatin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
+    int32_t n = from;
+    for (; n <= kMaxRunLength - kRunStride; n += kRunStride) {
+        if (!InLatin1Class(text[n], bits)) return n;
+        if (!InLatin1Class(text[n + 1], bits)) return n + 1;
+        if (!InLatin1Class(text[n + 2], bits)) return n + 2;
+        if (!InLatin1Class(text[n + 3], bits)) return n + 3;
+    }
+    return Latin1ClassRun(text, n, bits);
 }
 
 // The count of leading characters of text that OwnSets::Known takes: Latin-1
 // ones by the table, the rare others by the sets' text.
 inline int32_t OwnKnownRun(const char16_t *text) {
     const OwnSets sets;
-    int32_t n = Latin1ClassRun(text, 0, kKnownClasses);
+    int32_t n = LongLatin1ClassRun(text, 0, kKnownClasses);
     while (n < kMaxRunLength && text[n] >= kLatin1End && sets.Known(text[n]))
-        n = Latin1ClassRun(text, n + 1, kKnownClasses);
+        n = LongLatin1ClassRun(text, n + 1, kKnownClasses);
     return n;
 }
 

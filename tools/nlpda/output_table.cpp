@@ -20,8 +20,22 @@ namespace {
 constexpr char kEmptyCell[] = "-";
 constexpr char kColumnGap[] = "  ";
 constexpr std::size_t kColumns = 5;
-using Row = std::array<std::string, kColumns>;
-const Row kHeadings = {"word", "flag", "delay", "break", "syllables"};
+using Cells = std::array<std::string, kColumns>;
+using Widths = std::array<std::size_t, kColumns>;
+const Cells kHeadings = {"word", "flag", "delay", "break", "syllables"};
+
+// A row's cells and the columns each takes, measured once: the widths pick
+// the table's column widths and then the padding of the row.
+struct Row {
+    Cells cells;
+    Widths widths;
+};
+
+Row Measured(Cells cells) {
+    Row row{std::move(cells), {}};
+    for (std::size_t column = 0; column < kColumns; ++column) row.widths[column] = DisplayWidth(row.cells[column]);
+    return row;
+}
 
 std::string OrEmptyMark(const std::string &cell) { return cell.empty() ? kEmptyCell : cell; }
 
@@ -31,7 +45,10 @@ std::string SyllableCell(const SpokenUnit &unit) {
     std::string cell;
     for (const Syllable &syllable : unit.syllables) {
         if (!cell.empty()) cell += '.';
-        cell += syllable.phones + "(" + syllable.tone + ")";
+        cell += syllable.phones;
+        cell += '(';
+        cell += syllable.tone;
+        cell += ')';
     }
     return cell;
 }
@@ -39,20 +56,24 @@ std::string SyllableCell(const SpokenUnit &unit) {
 Row RowOf(const SpokenUnit &unit) {
     std::string delay = unit.delay;
     if (!unit.time.empty()) delay += ":" + unit.time;
-    return {unit.text, OrEmptyMark(unit.flag), OrEmptyMark(delay), OrEmptyMark(unit.brk), SyllableCell(unit)};
+    return Measured({unit.text, OrEmptyMark(unit.flag), OrEmptyMark(delay), OrEmptyMark(unit.brk), SyllableCell(unit)});
 }
 
-void WriteRow(const Row &row, const std::array<std::size_t, kColumns> &widths, std::ostream &out) {
+// Appends the row to *text, every cell but the last padded to its column.
+void AppendRow(const Row &row, const Widths &widths, std::string *text) {
     for (std::size_t column = 0; column < kColumns; ++column) {
-        out << row[column];
+        *text += row.cells[column];
         if (column + 1 == kColumns) break;
-        out << std::string(widths[column] - DisplayWidth(row[column]), ' ') << kColumnGap;
+        text->append(widths[column] - row.widths[column], ' ');
+        *text += kColumnGap;
     }
-    out << '\n';
+    *text += '\n';
 }
 
 }  // namespace
 
+// The table is put together in one string and written at once: the stream
+// then takes one write per utterance rather than several per cell.
 void WriteTable(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
     std::vector<Row> rows;
     for (const SpokenUnit &unit : CollectSpokenUnits(utterance.root.get(), module_language))
@@ -62,14 +83,16 @@ void WriteTable(const Utterance &utterance, const char16_t *module_language, std
         out << "(no words)\n\n";
         return;
     }
-    std::array<std::size_t, kColumns> widths{};
-    for (std::size_t column = 0; column < kColumns; ++column) {
-        widths[column] = DisplayWidth(kHeadings[column]);
-        for (const Row &row : rows) widths[column] = std::max(widths[column], DisplayWidth(row[column]));
-    }
-    WriteRow(kHeadings, widths, out);
-    for (const Row &row : rows) WriteRow(row, widths, out);
-    out << '\n';
+    const Row headings = Measured(kHeadings);
+    Widths widths = headings.widths;
+    for (const Row &row : rows)
+        for (std::size_t column = 0; column < kColumns; ++column)
+            widths[column] = std::max(widths[column], row.widths[column]);
+    std::string text;
+    AppendRow(headings, widths, &text);
+    for (const Row &row : rows) AppendRow(row, widths, &text);
+    text += '\n';
+    out << text;
 }
 
 }  // namespace nlpda_tool

@@ -37,13 +37,7 @@ constexpr LeadByte ClassifyLead(unsigned char lead) {
     return {-1, 0, 0, 0};
 }
 
-// One step of the decoder: a code point and the bytes it took, or, for an
-// ill-formed sequence, the length of its maximal ill-formed subpart (at least 1).
-struct Utf8Step {
-    char32_t code_point;
-    std::size_t length;
-    bool valid;
-};
+}  // namespace
 
 Utf8Step DecodeAt(std::string_view bytes, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(bytes[pos]);
@@ -61,6 +55,8 @@ Utf8Step DecodeAt(std::string_view bytes, std::size_t pos) {
     }
     return {code_point, static_cast<std::size_t>(kind.continuations) + 1, true};
 }
+
+namespace {
 
 // Writes the code point's units at units[0] (and [1]); returns how many.
 std::size_t PutUtf16(char32_t code_point, char16_t *units) {

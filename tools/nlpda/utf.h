@@ -11,6 +11,18 @@ namespace nlpda_tool {
 // The replacement character written in place of what cannot be encoded.
 inline constexpr char32_t kReplacementChar = 0xFFFD;
 
+// One step of the strict decoder: a code point and the bytes it took, or,
+// for an ill-formed sequence, the length of its maximal ill-formed subpart
+// (at least 1).
+struct Utf8Step {
+    char32_t code_point;
+    std::size_t length;
+    bool valid;
+};
+
+// The step at bytes[pos] (pos < bytes.size()), as DecodeUtf8 and RepairUtf8 take it.
+Utf8Step DecodeAt(std::string_view bytes, std::size_t pos);
+
 // Decodes strict UTF-8 into UTF-16 code units, code points above U+FFFF as
 // surrogate pairs. Overlong forms, encoded surrogates (U+D800-U+DFFF), code
 // points above U+10FFFF, stray continuation bytes and truncated sequences are

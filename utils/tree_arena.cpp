@@ -64,19 +64,17 @@ void *AllocateInNewChunk(Arena *arena, size_t bytes, size_t align) {
 
 }  // namespace
 
-Arena *ArenaCreate() {
+ArenaStart ArenaCreate(size_t record_bytes) {
     ArenaChunk *chunk = NewChunk(kFirstChunkBytes);
-    if (chunk == nullptr) return nullptr;
-    Arena *arena = new (ChunkSpace(chunk)) Arena{chunk, nullptr, nullptr, kFirstChunkBytes * 2};
-    arena->cursor = ChunkSpace(chunk) + InGrains(sizeof(Arena));
-    arena->end = ChunkSpace(chunk) + kFirstChunkBytes;
-    return arena;
+    if (chunk == nullptr) return ArenaStart{nullptr, Arena{}};
+    unsigned char *space = ChunkSpace(chunk);
+    return ArenaStart{space, Arena{chunk, space + InGrains(record_bytes), space + kFirstChunkBytes, kFirstChunkBytes * 2}};
 }
 
 void ArenaDestroy(Arena *arena) {
     if (arena == nullptr) return;
-    // The arena sits in the oldest chunk, the last one freed: nothing of it
-    // is read once that chunk is gone.
+    // The arena's record sits in the oldest chunk, the last one freed:
+    // nothing of it is read once that chunk is gone.
     ArenaChunk *chunk = arena->newest;
     while (chunk != nullptr) {
         ArenaChunk *older = chunk->older;

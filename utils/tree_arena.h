@@ -22,10 +22,21 @@ struct Arena {
     size_t next_chunk_bytes;  // usable size of the next ordinary chunk
 };
 
-// A new arena; it lives inside its own first chunk. Null when out of memory.
-Arena *ArenaCreate();
+// The first chunk of a new arena, with room at its start for the record that
+// will keep the arena's state (the state is handed back for the caller to
+// place there, so that the record's users reach the cursor with no pointer
+// between). record is null when out of memory.
+struct ArenaStart {
+    void *record;
+    Arena state;
+};
 
-// Releases every chunk, the arena itself included; null is accepted.
+// record_bytes: the size of that record (aligned no wider than
+// std::max_align_t, and small beside the first chunk).
+ArenaStart ArenaCreate(size_t record_bytes);
+
+// Releases every chunk, the record holding the arena included; null is
+// accepted.
 void ArenaDestroy(Arena *arena);
 
 // How far ahead of the cursor new space is prefetched (about a dozen items).

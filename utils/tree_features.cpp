@@ -75,7 +75,7 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
     FeatureBlock *last = Overflow(item);
     while (last != nullptr && last->next != nullptr) last = last->next;
     if (last != nullptr && last->used < kBlockFeatures) return last;
-    void *space = ArenaAllocate(item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
+    void *space = ArenaAllocate(&item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
     if (space == nullptr) return nullptr;
     auto *block = new (space) FeatureBlock{};
     if (last != nullptr) last->next = block;
@@ -85,7 +85,7 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
 
 bool AppendToBlocks(NuvItem *item, KeyQuery key, const char16_t *value) {
     const char *stored_key = kCommonKeys[key.id];
-    if (key.id == kOtherKeyId) stored_key = CopyToArena(item->tree->arena, key.text, std::strlen(key.text));
+    if (key.id == kOtherKeyId) stored_key = CopyToArena(&item->tree->arena, key.text, std::strlen(key.text));
     if (stored_key == nullptr) return false;
     FeatureBlock *block = BlockWithRoom(item);
     if (block == nullptr) return false;
@@ -126,7 +126,7 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
 [[gnu::noinline]] bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value) {
     const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
     const char16_t *stored =
-        constant != nullptr ? constant : CopyToArena(item->tree->arena, value, WideLength(value));
+        constant != nullptr ? constant : CopyToArena(&item->tree->arena, value, WideLength(value));
     if (stored == nullptr) return false;
     if (const char16_t **place = OverflowPlace(item, key)) {
         *place = stored;
@@ -136,7 +136,7 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
 }
 
 [[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    const char16_t *copy = CopyToArena(item->tree->arena, value, WideLength(value));
+    const char16_t *copy = CopyToArena(&item->tree->arena, value, WideLength(value));
     if (copy == nullptr) return NUV_ERR_FAIL;
     StoreInlinePointer(item, i, copy);
     item->inline_keys[i] = id;

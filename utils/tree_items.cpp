@@ -1,6 +1,7 @@
 // Making, linking and releasing the items of an utterance tree. A tree's
 // items all live in the arena of its tree record; adding a daughter is O(1)
 // through the ring of prev links, whose first daughter points at the last.
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -34,12 +35,13 @@ NuvItem *MakeItem(void *space, nuv::Tree *tree, NuvItem *parent, nuv::LangEntry 
     return item;
 }
 
-// The record of a new tree, placed in the tree's own arena; null when out of
-// memory.
-nuv::Tree *NewTree(nuv::Arena *arena) {
-    void *space = nuv::ArenaAllocate(arena, sizeof(nuv::Tree), alignof(nuv::Tree));
-    if (space == nullptr) return nullptr;
-    return new (space) nuv::Tree{arena, nullptr, 0};
+// The record of a new tree, at the start of its arena's first chunk; null
+// when out of memory.
+nuv::Tree *NewTree() {
+    static_assert(alignof(nuv::Tree) <= alignof(std::max_align_t), "the record opens a chunk");
+    const nuv::ArenaStart start = nuv::ArenaCreate(sizeof(nuv::Tree));
+    if (start.record == nullptr) return nullptr;
+    return new (start.record) nuv::Tree{start.state, nullptr, 0};
 }
 
 void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
@@ -65,22 +67,21 @@ void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
 // A new daughter whose record starts a new chunk: out of line, so that the
 // common path keeps nothing across a call.
 [[gnu::noinline]] NuvItem *AddDaughterInNewChunk(NuvItem *parent) {
-    void *space = nuv::ArenaAllocateInNewChunk(parent->tree->arena, sizeof(NuvItem), alignof(NuvItem));
+    void *space = nuv::ArenaAllocateInNewChunk(&parent->tree->arena, sizeof(NuvItem), alignof(NuvItem));
     return space != nullptr ? AddDaughterIn(space, parent) : nullptr;
 }
 
 }  // namespace
 
 extern "C" Item utt_create(void) {
-    nuv::Arena *arena = nuv::ArenaCreate();
-    if (arena == nullptr) return nullptr;
-    nuv::Tree *tree = NewTree(arena);
-    void *space = tree != nullptr ? nuv::ArenaAllocate(arena, sizeof(NuvItem), alignof(NuvItem)) : nullptr;
-    NuvItem *root = space != nullptr ? MakeItem(space, tree, nullptr, nuv::LangEntry{nullptr, 0}) : nullptr;
-    if (root == nullptr) {
-        nuv::ArenaDestroy(arena);
+    nuv::Tree *tree = NewTree();
+    if (tree == nullptr) return nullptr;
+    void *space = nuv::ArenaAllocate(&tree->arena, sizeof(NuvItem), alignof(NuvItem));
+    if (space == nullptr) {
+        nuv::ArenaDestroy(&tree->arena);
         return nullptr;
     }
+    NuvItem *root = MakeItem(space, tree, nullptr, nuv::LangEntry{nullptr, 0});
     tree->root = root;
     nuv::StartLangHolder(root);
     return root;
@@ -90,7 +91,7 @@ extern "C" Item utt_create(void) {
 // the arena through it would pull the tree from under its root's owner.
 extern "C" void utt_free(Item root) {
     if (root == nullptr || root->parent != nullptr) return;
-    nuv::ArenaDestroy(root->tree->arena);  // the record goes with its arena
+    nuv::ArenaDestroy(&root->tree->arena);  // the record goes with its arena
 }
 
 extern "C" Item item_daughter(Item item) { return item != nullptr ? item->first_daughter : nullptr; }
@@ -105,7 +106,7 @@ extern "C" Item item_parent(Item item) { return item != nullptr ? item->parent :
 
 extern "C" Item item_add_daughter(Item parent, Item /*reserved*/) {
     if (parent == nullptr) return nullptr;
-    nuv::Arena *arena = parent->tree->arena;
+    nuv::Arena *arena = &parent->tree->arena;
     if (!nuv::FitsInCurrent(arena, sizeof(NuvItem))) return AddDaughterInNewChunk(parent);
     return AddDaughterIn(nuv::TakeFitting(arena, sizeof(NuvItem), 0), parent);
 }

@@ -164,9 +164,9 @@ TEST_F(SsmlReaderTest, PhonemeIsBuiltFromItsIpa) {
     const auto spoken = Spoken(root);
     ASSERT_EQ(spoken.size(), 2u);
     EXPECT_EQ(spoken[0].text, "hej");
-    ASSERT_EQ(spoken[0].syllables.size(), 1u);
-    EXPECT_EQ(spoken[0].syllables[0].phones, "hæj");
-    EXPECT_EQ(spoken[0].syllables[0].tone, "1");
+    ASSERT_EQ(spoken[0].Syllables().size(), 1u);
+    EXPECT_EQ(spoken[0].Syllables()[0].phones, "hæj");
+    EXPECT_EQ(spoken[0].Syllables()[0].tone, "1");
 }
 
 TEST_F(SsmlReaderTest, BreakMarksTheWordBefore) {

@@ -46,14 +46,14 @@ TEST_F(PlainTextTest, TheRoadOfOneSentence) {
     for (const auto &word : words) {
         EXPECT_EQ(word.flag, "question") << word.text;
         EXPECT_EQ(word.brk, "1") << word.text;
-        EXPECT_FALSE(word.syllables.empty()) << word.text;
+        EXPECT_FALSE(word.Syllables().empty()) << word.text;
     }
     EXPECT_EQ(words[0].delay, "");
     EXPECT_EQ(words[1].delay, "");
     EXPECT_EQ(words[2].delay, "long");
     EXPECT_EQ(words[3].delay, "long");
-    EXPECT_EQ(words[0].syllables[0].phones, "kʰʌm̚ˀ");
-    EXPECT_EQ(words[0].syllables[0].tone, "1");
+    EXPECT_EQ(words[0].Syllables()[0].phones, "kʰʌm̚ˀ");
+    EXPECT_EQ(words[0].Syllables()[0].tone, "1");
     // the "?" token is flagged too
     const std::vector<Item> tokens = ItemsTagged(root, TokenTagName());
     EXPECT_EQ(nlpda_tool::FeatureUtf8(tokens.back(), "flag"), "question");

@@ -23,14 +23,14 @@ constexpr double kMillisecondsPerSecond = 1000;
 
 // Appends the unit's pronunciation to *line, with no string of its own.
 void AppendPronounced(const SpokenUnit &unit, std::string *line) {
-    if (unit.foreign || unit.syllables.empty()) {
+    if (unit.foreign || unit.syllable_count == 0) {
         *line += kWrittenOpen;
         *line += unit.text;
         *line += kWrittenClose;
         return;
     }
     const std::size_t word_start = line->size();
-    for (const Syllable &syllable : unit.syllables) {
+    for (const Syllable &syllable : unit.Syllables()) {
         if (line->size() > word_start) *line += '.';  // after what the word has written so far
         if (syllable.tone == "1") *line += kPrimaryStress;
         if (syllable.tone == "2") *line += kSecondaryStress;
@@ -62,10 +62,11 @@ const char *BreakMark(const SpokenUnit &unit) {
 
 void WriteIpa(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
     std::string line;
-    for (const SpokenUnit &unit : CollectSpokenUnits(utterance.root.get(), module_language)) {
+    SpokenUnitReader reader(utterance.root.get(), module_language);
+    while (const SpokenUnit *unit = reader.Next()) {
         if (!line.empty()) line += ' ';
-        AppendPronounced(unit, &line);
-        if (const char *mark = BreakMark(unit)) {
+        AppendPronounced(*unit, &line);
+        if (const char *mark = BreakMark(*unit)) {
             line += ' ';
             line += mark;
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output_format.h"
@@ -20,49 +21,85 @@ namespace {
 constexpr char kEmptyCell[] = "-";
 constexpr char kColumnGap[] = "  ";
 constexpr std::size_t kColumns = 5;
-using Cells = std::array<std::string, kColumns>;
 using Widths = std::array<std::size_t, kColumns>;
-const Cells kHeadings = {"word", "flag", "delay", "break", "syllables"};
+constexpr std::array<std::string_view, kColumns> kHeadings = {"word", "flag", "delay", "break", "syllables"};
+// The columns whose empty cell shows kEmptyCell: flag, delay and break.
+constexpr std::array<bool, kColumns> kMarksEmpty = {false, true, true, true, false};
 
-// A row's cells and the columns each takes, measured once: the widths pick
-// the table's column widths and then the padding of the row.
+// A row's cells as stretches of the table's one buffer of cell bytes, and
+// the columns each takes, measured once: the widths pick the table's column
+// widths and then the padding of the row. The cells of every row are
+// written straight into the one buffer, so a row costs no string of its own.
 struct Row {
-    Cells cells;
+    std::array<std::size_t, kColumns + 1> bounds;  // cell c is bytes [bounds[c], bounds[c + 1])
     Widths widths;
 };
 
-Row Measured(Cells cells) {
-    Row row{std::move(cells), {}};
-    for (std::size_t column = 0; column < kColumns; ++column) row.widths[column] = DisplayWidth(row.cells[column]);
-    return row;
-}
+struct Table {
+    std::string cells;
+    std::vector<Row> rows;  // the headings first
 
-std::string OrEmptyMark(const std::string &cell) { return cell.empty() ? kEmptyCell : cell; }
-
-std::string SyllableCell(const SpokenUnit &unit) {
-    if (unit.foreign) return "(xml:lang " + unit.language + ")";
-    if (unit.syllables.empty()) return "(no pronunciation)";
-    std::string cell;
-    for (const Syllable &syllable : unit.syllables) {
-        if (!cell.empty()) cell += '.';
-        cell += syllable.phones;
-        cell += '(';
-        cell += syllable.tone;
-        cell += ')';
+    std::string_view Cell(const Row &row, std::size_t column) const {
+        return std::string_view(cells).substr(row.bounds[column], row.bounds[column + 1] - row.bounds[column]);
     }
-    return cell;
+};
+
+// Adds a row whose cells write_cell(column) appends to table->cells.
+template <typename WriteCell>
+void AddRow(Table *table, WriteCell write_cell) {
+    Row row{};
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        const std::size_t start = table->cells.size();
+        row.bounds[column] = start;
+        write_cell(column, &table->cells);
+        if (kMarksEmpty[column] && table->cells.size() == start) table->cells += kEmptyCell;
+        row.widths[column] = DisplayWidth(std::string_view(table->cells).substr(start));
+    }
+    row.bounds[kColumns] = table->cells.size();
+    table->rows.push_back(row);
 }
 
-Row RowOf(const SpokenUnit &unit) {
-    std::string delay = unit.delay;
-    if (!unit.time.empty()) delay += ":" + unit.time;
-    return Measured({unit.text, OrEmptyMark(unit.flag), OrEmptyMark(delay), OrEmptyMark(unit.brk), SyllableCell(unit)});
+void AppendSyllableCell(const SpokenUnit &unit, std::string *cell) {
+    if (unit.foreign) {
+        *cell += "(xml:lang ";
+        *cell += unit.language;
+        *cell += ')';
+        return;
+    }
+    if (unit.syllable_count == 0) {
+        *cell += "(no pronunciation)";
+        return;
+    }
+    const std::size_t start = cell->size();
+    for (const Syllable &syllable : unit.Syllables()) {
+        if (cell->size() > start) *cell += '.';  // after what the cell has written so far
+        *cell += syllable.phones;
+        *cell += '(';
+        *cell += syllable.tone;
+        *cell += ')';
+    }
+}
+
+void AppendUnitCell(const SpokenUnit &unit, std::size_t column, std::string *cell) {
+    switch (column) {
+        case 0: *cell += unit.text; break;
+        case 1: *cell += unit.flag; break;
+        case 2:
+            *cell += unit.delay;
+            if (!unit.time.empty()) {
+                *cell += ':';
+                *cell += unit.time;
+            }
+            break;
+        case 3: *cell += unit.brk; break;
+        default: AppendSyllableCell(unit, cell); break;
+    }
 }
 
 // Appends the row to *text, every cell but the last padded to its column.
-void AppendRow(const Row &row, const Widths &widths, std::string *text) {
+void AppendRow(const Table &table, const Row &row, const Widths &widths, std::string *text) {
     for (std::size_t column = 0; column < kColumns; ++column) {
-        *text += row.cells[column];
+        *text += table.Cell(row, column);
         if (column + 1 == kColumns) break;
         text->append(widths[column] - row.widths[column], ' ');
         *text += kColumnGap;
@@ -75,22 +112,22 @@ void AppendRow(const Row &row, const Widths &widths, std::string *text) {
 // The table is put together in one string and written at once: the stream
 // then takes one write per utterance rather than several per cell.
 void WriteTable(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
-    std::vector<Row> rows;
-    for (const SpokenUnit &unit : CollectSpokenUnits(utterance.root.get(), module_language))
-        rows.push_back(RowOf(unit));
+    Table table;
+    AddRow(&table, [](std::size_t column, std::string *cell) { *cell += kHeadings[column]; });
+    SpokenUnitReader reader(utterance.root.get(), module_language);
+    while (const SpokenUnit *unit = reader.Next())
+        AddRow(&table, [unit](std::size_t column, std::string *cell) { AppendUnitCell(*unit, column, cell); });
     out << "# " << utterance.number << ": " << OneLine(utterance.text) << '\n';
-    if (rows.empty()) {
+    if (table.rows.size() == 1) {
         out << "(no words)\n\n";
         return;
     }
-    const Row headings = Measured(kHeadings);
-    Widths widths = headings.widths;
-    for (const Row &row : rows)
+    Widths widths{};
+    for (const Row &row : table.rows)
         for (std::size_t column = 0; column < kColumns; ++column)
             widths[column] = std::max(widths[column], row.widths[column]);
     std::string text;
-    AppendRow(headings, widths, &text);
-    for (const Row &row : rows) AppendRow(row, widths, &text);
+    for (const Row &row : table.rows) AppendRow(table, row, widths, &text);
     text += '\n';
     out << text;
 }

@@ -6,12 +6,6 @@
 namespace nlpda_tool {
 namespace {
 
-// Room made at once for the syllables of a word and the units of an
-// utterance, so that most are read without the vector growing (and moving
-// what it holds) on the way.
-constexpr std::size_t kSyllablesReserved = 4;
-constexpr std::size_t kUnitsReserved = 32;
-
 // Whether the item's "tag" value (null when it has none) is the tag: the tree
 // hands out the library's own constant for a common tag, so the pointers are
 // compared first, and the tags differ in their first letters mostly.
@@ -22,27 +16,10 @@ bool IsTag(const char16_t *value, const char16_t *tag) {
 
 const char16_t *TagOf(Item item) { return item_feat_wstring(item, kTagKey); }
 
-Syllable ReadSyllable(Item syllable) {
-    Syllable read;
-    read.tone = FeatureUtf8(syllable, kToneKey);
-    const char16_t *phone_tag = PhoneTagName();
-    for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone))
-        if (IsTag(TagOf(phone), phone_tag)) AppendUtf8(item_feat_wstring(phone, kNameKey), &read.phones);
-    return read;
-}
-
-SpokenUnit ReadWord(Item word) {
-    SpokenUnit unit;
-    unit.text = FeatureUtf8(word, kNameKey);
-    unit.flag = FeatureUtf8(word, kFlagKey);
-    unit.delay = FeatureUtf8(word, kDelayKey);
-    unit.time = FeatureUtf8(word, kTimeKey);
-    unit.brk = FeatureUtf8(word, kBreakKey);
-    const char16_t *syllable_tag = SyllableTagName();
-    unit.syllables.reserve(kSyllablesReserved);
-    for (Item syllable = item_daughter(word); syllable != nullptr; syllable = item_next(syllable))
-        if (IsTag(TagOf(syllable), syllable_tag)) unit.syllables.push_back(ReadSyllable(syllable));
-    return unit;
+// The feature as UTF-8 in *out, which keeps its room from the last value.
+void ReadFeature(Item item, const char *key, std::string *out) {
+    out->clear();
+    AppendUtf8(item_feat_wstring(item, key), out);
 }
 
 // The item with that tag that may hold text of another language: a token
@@ -52,11 +29,14 @@ bool MaySpeakText(Item item, const char16_t *tag) {
     return IsTag(tag, SubTagName()) || IsTag(tag, PhonemeTagName());
 }
 
-// The written text of an item MaySpeakText accepts.
-std::string WrittenText(Item item, const char16_t *tag) {
-    if (IsTag(tag, SubTagName())) return FeatureUtf8(item, kAliasKey);
-    Item daughter = item_daughter(item);
-    return daughter != nullptr ? FeatureUtf8(daughter, kTextKey) : std::string();
+// The written text of an item MaySpeakText accepts, in *out.
+void ReadWrittenText(Item item, const char16_t *tag, std::string *out) {
+    if (IsTag(tag, SubTagName())) {
+        ReadFeature(item, kAliasKey, out);
+        return;
+    }
+    out->clear();
+    if (Item daughter = item_daughter(item)) AppendUtf8(item_feat_wstring(daughter, kTextKey), out);
 }
 
 // The last item under item in document order; item itself when it has no daughter.
@@ -67,26 +47,69 @@ Item LastDescendant(Item item) {
 
 }  // namespace
 
+SpokenUnitReader::SpokenUnitReader(Item root, const char16_t *module_language)
+    : root_(root), at_(root), module_language_(module_language) {}
+
+void SpokenUnitReader::ReadSyllable(Item syllable) {
+    if (unit_.syllable_count == unit_.syllable_store.size()) unit_.syllable_store.emplace_back();
+    Syllable &read = unit_.syllable_store[unit_.syllable_count++];
+    ReadFeature(syllable, kToneKey, &read.tone);
+    read.phones.clear();
+    const char16_t *phone_tag = PhoneTagName();
+    for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone))
+        if (IsTag(TagOf(phone), phone_tag)) AppendUtf8(item_feat_wstring(phone, kNameKey), &read.phones);
+}
+
+void SpokenUnitReader::ReadWord(Item word) {
+    unit_.foreign = false;
+    ReadFeature(word, kNameKey, &unit_.text);
+    unit_.language.clear();
+    ReadFeature(word, kFlagKey, &unit_.flag);
+    ReadFeature(word, kDelayKey, &unit_.delay);
+    ReadFeature(word, kTimeKey, &unit_.time);
+    ReadFeature(word, kBreakKey, &unit_.brk);
+    unit_.syllable_count = 0;
+    const char16_t *syllable_tag = SyllableTagName();
+    for (Item syllable = item_daughter(word); syllable != nullptr; syllable = item_next(syllable))
+        if (IsTag(TagOf(syllable), syllable_tag)) ReadSyllable(syllable);
+}
+
+// Whether the item holds text of another language; if so, it is read.
+bool SpokenUnitReader::ReadForeign(Item item, const char16_t *tag) {
+    // Text in the module's language is spoken through its words.
+    if (!MaySpeakText(item, tag) || IsHasInheritAtt(item, kLangKey, module_language_)) return false;
+    ReadWrittenText(item, tag, &unit_.text);
+    if (unit_.text.empty()) return false;
+    unit_.foreign = true;
+    unit_.language = InheritedLanguage(item);
+    unit_.flag.clear();
+    unit_.delay.clear();
+    unit_.time.clear();
+    unit_.brk.clear();
+    unit_.syllable_count = 0;
+    return true;
+}
+
+const SpokenUnit *SpokenUnitReader::Next() {
+    const char16_t *word_tag = WordTagName();
+    while (at_ != nullptr && (at_ = utt_walk_next(at_, root_, 1)) != nullptr) {
+        const char16_t *tag = TagOf(at_);
+        if (IsTag(tag, word_tag)) {
+            ReadWord(at_);
+            at_ = LastDescendant(at_);  // what is under a word is its syllables, read with it
+            return &unit_;
+        }
+        if (ReadForeign(at_, tag)) return &unit_;
+    }
+    return nullptr;
+}
+
 std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language) {
     std::vector<SpokenUnit> units;
-    units.reserve(kUnitsReserved);
-    const char16_t *word_tag = WordTagName();
-    for (Item item = utt_walk_next(root, root, 1); item != nullptr; item = utt_walk_next(item, root, 1)) {
-        const char16_t *tag = TagOf(item);
-        if (IsTag(tag, word_tag)) {
-            units.push_back(ReadWord(item));
-            item = LastDescendant(item);  // what is under a word is its syllables, read with it
-            continue;
-        }
-        // Text in the module's language is spoken through its words.
-        if (!MaySpeakText(item, tag) || IsHasInheritAtt(item, kLangKey, module_language)) continue;
-        std::string text = WrittenText(item, tag);
-        if (text.empty()) continue;
-        SpokenUnit unit;
-        unit.foreign = true;
-        unit.text = std::move(text);
-        unit.language = InheritedLanguage(item);
-        units.push_back(std::move(unit));
+    SpokenUnitReader reader(root, module_language);
+    while (const SpokenUnit *unit = reader.Next()) {
+        units.push_back(*unit);
+        units.back().syllable_store.resize(unit->syllable_count);
     }
     return units;
 }

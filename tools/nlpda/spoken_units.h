@@ -5,6 +5,8 @@
 
 #include <nuv_utils.h>
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,39 @@ struct SpokenUnit {
     std::string delay;     // "break", "long", "short" or empty
     std::string time;      // the break's time, or empty
     std::string brk;       // "1" or empty
-    std::vector<Syllable> syllables;
+    // The first syllable_count records are the unit's syllables; those past
+    // them are room kept from an earlier unit, whose strings are reused.
+    std::vector<Syllable> syllable_store;
+    std::size_t syllable_count = 0;
+
+    std::span<const Syllable> Syllables() const { return {syllable_store.data(), syllable_count}; }
 };
 
-// module_language: the interface's lang_tag.
+// Reads the units one at a time into a record of its own, which every call
+// overwrites: the formats take each unit as it comes, and the strings and
+// syllables of one word are read into the room the previous one left, so
+// that a word costs no allocation and no record is moved.
+class SpokenUnitReader {
+public:
+    // module_language: the interface's lang_tag.
+    SpokenUnitReader(Item root, const char16_t *module_language);
+
+    // The next unit, or null after the last. The record stays valid until
+    // the next call.
+    const SpokenUnit *Next();
+
+private:
+    void ReadWord(Item word);
+    void ReadSyllable(Item syllable);
+    bool ReadForeign(Item item, const char16_t *tag);
+
+    Item root_;
+    Item at_;  // the item last read; root_ before the first
+    const char16_t *module_language_;
+    SpokenUnit unit_;
+};
+
+// Every unit at once, for callers that keep them.
 std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language);
 
 }  // namespace nlpda_tool

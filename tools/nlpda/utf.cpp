@@ -1,5 +1,6 @@
 #include "utf.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -147,10 +148,51 @@ bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_of
 
 namespace {
 
+// Writes the code point (at most U+10FFFF) as UTF-8 at bytes; returns how many bytes.
+std::size_t PutUtf8(char32_t code_point, char *bytes) {
+    if (code_point < 0x80) {
+        bytes[0] = static_cast<char>(code_point);
+        return 1;
+    }
+    if (code_point < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (code_point >> 6));
+        bytes[1] = static_cast<char>(0x80 | (code_point & 0x3F));
+        return 2;
+    }
+    if (code_point < kFirstNonBmp) {
+        bytes[0] = static_cast<char>(0xE0 | (code_point >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (code_point & 0x3F));
+        return 3;
+    }
+    bytes[0] = static_cast<char>(0xF0 | (code_point >> 18));
+    bytes[1] = static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    bytes[3] = static_cast<char>(0x80 | (code_point & 0x3F));
+    return 4;
+}
+
+// Bytes gathered on the stack before they are appended: every word and
+// phone name of the output is encoded here, most of them a few units long,
+// and one append of the whole costs less than a growing string's check for
+// every byte.
+constexpr std::size_t kEncodedRoom = 64;
+constexpr std::size_t kMaxBytesPerCodePoint = 4;
+
 // Appends the units to *out as UTF-8.
 void AppendEncoded(std::u16string_view units, std::string *out) {
+    std::array<char, kEncodedRoom> bytes;
+    std::size_t used = 0;
     for (std::size_t i = 0; i < units.size(); ++i) {
+        if (used > kEncodedRoom - kMaxBytesPerCodePoint) {
+            out->append(bytes.data(), used);
+            used = 0;
+        }
         const char16_t unit = units[i];
+        if (unit < 0x80) {  // ASCII, the most of Danish text
+            bytes[used++] = static_cast<char>(unit);
+            continue;
+        }
         char32_t code_point = unit;
         if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
             code_point = kFirstNonBmp + ((static_cast<char32_t>(unit) - kHighSurrogateFirst) << 10) +
@@ -159,8 +201,9 @@ void AppendEncoded(std::u16string_view units, std::string *out) {
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             code_point = kReplacementChar;
         }
-        AppendUtf8(code_point, out);
+        used += PutUtf8(code_point, bytes.data() + used);
     }
+    out->append(bytes.data(), used);
 }
 
 }  // namespace

@@ -65,6 +65,41 @@ TEST(SpokenUnitReader, EveryWordShowsItsOwnFeaturesAndSyllablesOnly) {
     for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].Syllables().size(), kWords[i].syllables.size());
 }
 
+// A line of IPA needs the name of a word only when it has no syllables, and
+// the time only of a "break" delay; the full reading has every feature.
+TEST(SpokenUnitReader, ThePronunciationReadingLeavesOutWhatALineOfIpaDoesNotShow) {
+    Utterance utterance;
+    Item spoken = AddWord(utterance.root(), "hund");
+    for (const auto &[key, value] : {std::pair{"delay", "break"}, {"time", "600ms"}, {"flag", "question"}, {"break", "1"}})
+        item_set_wstring(spoken, key, U16(value).c_str());
+    Add(Add(spoken, {{"tag", U8(SyllableTagName())}, {"tone", "1"}}), {{"tag", U8(PhoneTagName())}, {"name", "h"}});
+    Item unspoken = AddWord(utterance.root(), "xyz");
+    item_set_wstring(unspoken, "delay", u"long");
+    item_set_wstring(unspoken, "time", u"5ms");
+
+    nlpda_tool::SpokenUnitReader ipa(utterance.root(), u"da-DK", nlpda_tool::UnitFields::kPronunciation);
+    const nlpda_tool::SpokenUnit *first = ipa.Next();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, "");
+    EXPECT_EQ(first->delay, "break");
+    EXPECT_EQ(first->time, "600ms");
+    EXPECT_EQ(first->flag, "");
+    EXPECT_EQ(first->brk, "");
+    ASSERT_EQ(first->Syllables().size(), 1u);
+    EXPECT_EQ(first->Syllables()[0].phones, "h");
+    const nlpda_tool::SpokenUnit *second = ipa.Next();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text, "xyz");
+    EXPECT_EQ(second->delay, "long");
+    EXPECT_EQ(second->time, "");
+    EXPECT_EQ(ipa.Next(), nullptr);
+
+    const std::vector<nlpda_tool::SpokenUnit> all = nlpda_tool::CollectSpokenUnits(utterance.root(), u"da-DK");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].text + "|" + all[0].flag + "|" + all[0].time + "|" + all[0].brk, "hund|question|600ms|1");
+    EXPECT_EQ(all[1].text + "|" + all[1].time, "xyz|5ms");
+}
+
 TEST(SpokenUnitReader, AnEmptyTreeHasNoUnits) {
     Utterance utterance;
     nlpda_tool::SpokenUnitReader reader(utterance.root(), u"da-DK");

@@ -54,7 +54,7 @@ double Milliseconds(const std::string &time) {
 const char *BreakMark(const SpokenUnit &unit) {
     if (unit.delay == "long") return kLongBreak;
     if (unit.delay == "short") return kShortBreak;
-    if (unit.delay == "break") return Milliseconds(unit.time) >= kLongBreakMilliseconds ? kLongBreak : kShortBreak;
+    if (unit.delay == kBreakDelay) return Milliseconds(unit.time) >= kLongBreakMilliseconds ? kLongBreak : kShortBreak;
     return nullptr;
 }
 
@@ -62,7 +62,7 @@ const char *BreakMark(const SpokenUnit &unit) {
 
 void WriteIpa(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
     std::string line;
-    SpokenUnitReader reader(utterance.root.get(), module_language);
+    SpokenUnitReader reader(utterance.root.get(), module_language, UnitFields::kPronunciation);
     while (const SpokenUnit *unit = reader.Next()) {
         if (!line.empty()) line += ' ';
         AppendPronounced(*unit, &line);

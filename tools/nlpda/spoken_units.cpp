@@ -47,31 +47,39 @@ Item LastDescendant(Item item) {
 
 }  // namespace
 
-SpokenUnitReader::SpokenUnitReader(Item root, const char16_t *module_language)
-    : root_(root), at_(root), module_language_(module_language) {}
+SpokenUnitReader::SpokenUnitReader(Item root, const char16_t *module_language, UnitFields fields)
+    : root_(root), at_(root), module_language_(module_language), fields_(fields) {}
 
 void SpokenUnitReader::ReadSyllable(Item syllable) {
     if (unit_.syllable_count == unit_.syllable_store.size()) unit_.syllable_store.emplace_back();
     Syllable &read = unit_.syllable_store[unit_.syllable_count++];
     ReadFeature(syllable, kToneKey, &read.tone);
     read.phones.clear();
+    Utf8Appender phones(&read.phones);
     const char16_t *phone_tag = PhoneTagName();
     for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone))
-        if (IsTag(TagOf(phone), phone_tag)) AppendUtf8(item_feat_wstring(phone, kNameKey), &read.phones);
+        if (IsTag(TagOf(phone), phone_tag)) phones.Append(item_feat_wstring(phone, kNameKey));
 }
 
 void SpokenUnitReader::ReadWord(Item word) {
     unit_.foreign = false;
-    ReadFeature(word, kNameKey, &unit_.text);
     unit_.language.clear();
-    ReadFeature(word, kFlagKey, &unit_.flag);
-    ReadFeature(word, kDelayKey, &unit_.delay);
-    ReadFeature(word, kTimeKey, &unit_.time);
-    ReadFeature(word, kBreakKey, &unit_.brk);
     unit_.syllable_count = 0;
     const char16_t *syllable_tag = SyllableTagName();
     for (Item syllable = item_daughter(word); syllable != nullptr; syllable = item_next(syllable))
         if (IsTag(TagOf(syllable), syllable_tag)) ReadSyllable(syllable);
+    ReadFeature(word, kDelayKey, &unit_.delay);
+    if (fields_ == UnitFields::kAll) {
+        ReadFeature(word, kNameKey, &unit_.text);
+        ReadFeature(word, kFlagKey, &unit_.flag);
+        ReadFeature(word, kTimeKey, &unit_.time);
+        ReadFeature(word, kBreakKey, &unit_.brk);
+        return;
+    }
+    unit_.text.clear();
+    if (unit_.syllable_count == 0) ReadFeature(word, kNameKey, &unit_.text);
+    unit_.time.clear();
+    if (unit_.delay == kBreakDelay) ReadFeature(word, kTimeKey, &unit_.time);
 }
 
 // Whether the item holds text of another language; if so, it is read.

@@ -17,6 +17,9 @@ struct Syllable {
     std::string tone;    // "0", "1" or "2"
 };
 
+// The delay of an explicit break, whose time tells a long break from a short one.
+inline constexpr char kBreakDelay[] = "break";
+
 struct SpokenUnit {
     bool foreign = false;  // text of another language: no word, no syllables
     std::string text;      // the word's "name", or the foreign text
@@ -37,10 +40,16 @@ struct SpokenUnit {
 // overwrites: the formats take each unit as it comes, and the strings and
 // syllables of one word are read into the room the previous one left, so
 // that a word costs no allocation and no record is moved.
+// What of a word the reader reads. kPronunciation is what a line of IPA
+// shows: the syllables, the delay, the time of a "break" delay only, and the
+// name only of a word without syllables; flag and break stay empty. Each
+// feature left out is a lookup and an encoding saved per word.
+enum class UnitFields { kAll, kPronunciation };
+
 class SpokenUnitReader {
 public:
     // module_language: the interface's lang_tag.
-    SpokenUnitReader(Item root, const char16_t *module_language);
+    SpokenUnitReader(Item root, const char16_t *module_language, UnitFields fields = UnitFields::kAll);
 
     // The next unit, or null after the last. The record stays valid until
     // the next call.
@@ -54,6 +63,7 @@ private:
     Item root_;
     Item at_;  // the item last read; root_ before the first
     const char16_t *module_language_;
+    UnitFields fields_;
     SpokenUnit unit_;
 };
 

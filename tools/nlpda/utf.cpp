@@ -172,46 +172,72 @@ std::size_t PutUtf8(char32_t code_point, char *bytes) {
     return 4;
 }
 
-// Bytes gathered on the stack before they are appended: every word and
-// phone name of the output is encoded here, most of them a few units long,
-// and one append of the whole costs less than a growing string's check for
-// every byte.
-constexpr std::size_t kEncodedRoom = 64;
-constexpr std::size_t kMaxBytesPerCodePoint = 4;
-
-// Appends the units to *out as UTF-8.
-void AppendEncoded(std::u16string_view units, std::string *out) {
-    std::array<char, kEncodedRoom> bytes;
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        if (used > kEncodedRoom - kMaxBytesPerCodePoint) {
-            out->append(bytes.data(), used);
-            used = 0;
-        }
-        const char16_t unit = units[i];
-        if (unit < 0x80) {  // ASCII, the most of Danish text
-            bytes[used++] = static_cast<char>(unit);
-            continue;
-        }
-        char32_t code_point = unit;
-        if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-            code_point = kFirstNonBmp + ((static_cast<char32_t>(unit) - kHighSurrogateFirst) << 10) +
-                         (static_cast<char32_t>(units[i + 1]) - kLowSurrogateFirst);
-            ++i;
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            code_point = kReplacementChar;
-        }
-        used += PutUtf8(code_point, bytes.data() + used);
+// The code point a unit above ASCII starts, given the unit after it (zero
+// when there is none): a surrogate pair gives its code point and sets *pair,
+// a lone surrogate gives U+FFFD.
+char32_t NonAsciiCodePoint(char16_t unit, char16_t next, bool *pair) {
+    if (IsHighSurrogate(unit) && IsLowSurrogate(next)) {
+        *pair = true;
+        return kFirstNonBmp + ((static_cast<char32_t>(unit) - kHighSurrogateFirst) << 10) +
+               (static_cast<char32_t>(next) - kLowSurrogateFirst);
     }
-    out->append(bytes.data(), used);
+    return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacementChar : unit;
 }
 
 }  // namespace
 
+void Utf8Appender::Flush() {
+    if (used_ == 0) return;  // most features a word may have are absent: nothing to append
+    out_->append(bytes_.data(), used_);
+    used_ = 0;
+}
+
+// Every word and phone name of the output passes here, most of them a few
+// units long: ASCII is stored with no decoding, and the count of bytes is
+// kept in a local, which the stores of bytes cannot alias, rather than
+// read back from the member after each. next(at) is the unit after at, or
+// zero at the end; at_end(at) tells the end.
+template <typename AtEnd, typename Next>
+void Utf8Appender::PutUnits(const char16_t *at, AtEnd at_end, Next next) {
+    char *bytes = bytes_.data();
+    std::size_t used = used_;
+    for (; !at_end(at); ++at) {
+        if (used > kRoom - kMaxBytesPerCodePoint) {
+            used_ = used;
+            Flush();
+            used = 0;
+        }
+        const char16_t unit = *at;
+        if (unit < 0x80) {  // ASCII, the most of Danish text
+            bytes[used++] = static_cast<char>(unit);
+            continue;
+        }
+        bool pair = false;
+        used += PutUtf8(NonAsciiCodePoint(unit, next(at), &pair), bytes + used);
+        if (pair) ++at;
+    }
+    used_ = used;
+}
+
+void Utf8Appender::Append(std::u16string_view units) {
+    const char16_t *end = units.data() + units.size();
+    PutUnits(
+        units.data(), [end](const char16_t *at) { return at == end; },
+        [end](const char16_t *at) { return at + 1 < end ? at[1] : u'\0'; });
+}
+
+// The unit after one that is no terminator is there to look at: it is the
+// next unit or the terminator.
+void Utf8Appender::Append(const char16_t *units) {
+    if (units == nullptr) return;
+    PutUnits(
+        units, [](const char16_t *at) { return *at == u'\0'; }, [](const char16_t *at) { return at[1]; });
+}
+
 std::string EncodeUtf8(std::u16string_view units) {
     std::string out;
     out.reserve(units.size());
-    AppendEncoded(units, &out);
+    Utf8Appender(&out).Append(units);
     return out;
 }
 
@@ -221,7 +247,7 @@ std::string EncodeUtf8(const char16_t *units) {
 }
 
 void AppendUtf8(const char16_t *units, std::string *out) {
-    if (units != nullptr) AppendEncoded(units, out);
+    if (units != nullptr && *units != u'\0') Utf8Appender(out).Append(units);
 }
 
 std::string RepairUtf8(std::string_view bytes) {

@@ -2,6 +2,7 @@
 // as UTF-16 code units, the command line and JSON speak UTF-8.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -40,6 +41,34 @@ std::string EncodeUtf8(const char16_t *units);
 
 // Appends EncodeUtf8(units) to *out.
 void AppendUtf8(const char16_t *units, std::string *out);
+
+// Appends the UTF-8 of several texts to a string, each as AppendUtf8 would,
+// gathering the bytes on the stack and appending them in one go when the
+// room is full, on Flush and at the end: a syllable's phone names, a few
+// units each, then cost one append to the string, not one apiece.
+class Utf8Appender {
+public:
+    explicit Utf8Appender(std::string *out) : out_(out) {}
+    ~Utf8Appender() { Flush(); }
+    Utf8Appender(const Utf8Appender &) = delete;
+    Utf8Appender &operator=(const Utf8Appender &) = delete;
+
+    // A zero-terminated text; null gives nothing.
+    void Append(const char16_t *units);
+    void Append(std::u16string_view units);
+    void Flush();
+
+private:
+    static constexpr std::size_t kRoom = 64;
+    static constexpr std::size_t kMaxBytesPerCodePoint = 4;
+
+    template <typename AtEnd, typename Next>
+    void PutUnits(const char16_t *at, AtEnd at_end, Next next);
+
+    std::string *out_;
+    std::array<char, kRoom> bytes_;
+    std::size_t used_ = 0;
+};
 
 // The bytes as valid UTF-8: every well-formed sequence is kept, and every
 // maximal ill-formed subsequence becomes one U+FFFD.

@@ -69,5 +69,29 @@ TEST(DisplayWidth, AgreesWithTheDecodedUnitsOnEveryTwoByteText) {
         }
 }
 
+// One character at a time: a blank for every run of white space between text.
+std::string OneLineByCharacter(std::string_view utf8) {
+    std::string line;
+    bool blank = false;
+    for (const char c : utf8) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+            blank = !line.empty();
+            continue;
+        }
+        if (blank) line += ' ';
+        blank = false;
+        line += c;
+    }
+    return line;
+}
+
+TEST(OneLine, JoinsTheRunsBetweenWhiteSpaceWithOneBlank) {
+    const std::string_view cases[] = {
+        "", " ", "\t\n\r\v\f ", "Hej", "  Hej  ", "Hej du", "Hej \n\t du.\n", "a\nb\rc\vd\fe",
+        "\xC3\xA6 \xC3\xB8\xC2\xA0\xC3\xA5", std::string_view("a\0 b", 4), "x  ", "  y",
+    };
+    for (const std::string_view text : cases) EXPECT_EQ(OneLine(text), OneLineByCharacter(text)) << text;
+}
+
 }  // namespace
 }  // namespace nlpda_tool

@@ -107,6 +107,15 @@ void AppendRow(const Table &table, const Row &row, const Widths &widths, std::st
     *text += '\n';
 }
 
+// Room for the table's text made at once: a row takes its cells' bytes and
+// at most a column's width of padding and a gap for each cell, and its end
+// of line.
+std::size_t TextRoom(const Table &table, const Widths &widths) {
+    std::size_t row_most = sizeof '\n';
+    for (const std::size_t width : widths) row_most += width + (sizeof kColumnGap - 1);
+    return table.cells.size() + table.rows.size() * row_most + sizeof '\n';
+}
+
 }  // namespace
 
 // The table is put together in one string and written at once: the stream
@@ -127,6 +136,7 @@ void WriteTable(const Utterance &utterance, const char16_t *module_language, std
         for (std::size_t column = 0; column < kColumns; ++column)
             widths[column] = std::max(widths[column], row.widths[column]);
     std::string text;
+    text.reserve(TextRoom(table, widths));
     for (const Row &row : table.rows) AppendRow(table, row, widths, &text);
     text += '\n';
     out << text;

@@ -11,6 +11,26 @@ constexpr unsigned char kFirstNonAscii = 0x80;
 
 bool IsCombining(char32_t code_point) { return code_point >= kFirstCombining && code_point <= kLastCombining; }
 
+// The IPA letters and marks, most of what a cell holds above ASCII, take two
+// bytes each: such a sequence is well formed exactly when its lead is C2-DF
+// and a continuation byte follows, and is read here without the decoder.
+constexpr unsigned char kFirstTwoByteLead = 0xC2;
+constexpr unsigned char kLastTwoByteLead = 0xDF;
+constexpr unsigned char kFirstContinuation = 0x80;
+constexpr unsigned char kLastContinuation = 0xBF;
+
+bool IsTwoByteSequence(char lead, char next) {
+    const auto first = static_cast<unsigned char>(lead);
+    const auto second = static_cast<unsigned char>(next);
+    return first >= kFirstTwoByteLead && first <= kLastTwoByteLead && second >= kFirstContinuation &&
+           second <= kLastContinuation;
+}
+
+char32_t TwoByteCodePoint(char lead, char next) {
+    return (static_cast<char32_t>(static_cast<unsigned char>(lead) & 0x1Fu) << 6) |
+           (static_cast<unsigned char>(next) & 0x3Fu);
+}
+
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
@@ -28,6 +48,11 @@ std::size_t DisplayWidth(std::string_view utf8) {
             ++pos;
             continue;
         }
+        if (pos + 1 < utf8.size() && IsTwoByteSequence(utf8[pos], utf8[pos + 1])) {
+            if (!IsCombining(TwoByteCodePoint(utf8[pos], utf8[pos + 1]))) ++width;
+            pos += 2;
+            continue;
+        }
         const Utf8Step step = DecodeAt(utf8, pos);
         if (!step.valid || !IsCombining(step.code_point)) ++width;
         pos += step.length;
@@ -35,17 +60,20 @@ std::size_t DisplayWidth(std::string_view utf8) {
     return width;
 }
 
+// Runs of text between white space are copied whole: an utterance's heading
+// is mostly such runs.
 std::string OneLine(std::string_view utf8) {
     std::string line;
-    bool blank = false;
-    for (const char c : utf8) {
-        if (IsWhiteSpace(c)) {
-            blank = !line.empty();
-            continue;
-        }
-        if (blank) line += ' ';
-        blank = false;
-        line += c;
+    line.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        while (pos < utf8.size() && IsWhiteSpace(utf8[pos])) ++pos;
+        std::size_t end = pos;
+        while (end < utf8.size() && !IsWhiteSpace(utf8[end])) ++end;
+        if (end == pos) break;
+        if (!line.empty()) line += ' ';
+        line.append(utf8.substr(pos, end - pos));
+        pos = end;
     }
     return line;
 }

@@ -96,24 +96,28 @@ void AppendUnitCell(const SpokenUnit &unit, std::size_t column, std::string *cel
     }
 }
 
-// Appends the row to *text, every cell but the last padded to its column.
-void AppendRow(const Table &table, const Row &row, const Widths &widths, std::string *text) {
-    for (std::size_t column = 0; column < kColumns; ++column) {
-        *text += table.Cell(row, column);
-        if (column + 1 == kColumns) break;
-        text->append(widths[column] - row.widths[column], ' ');
-        *text += kColumnGap;
-    }
-    *text += '\n';
+// The bytes of the row as PutRow lays it out: its cells, the padding and
+// gap after every cell but the last, and its end of line.
+std::size_t RowBytes(const Row &row, const Widths &widths) {
+    std::size_t bytes = row.bounds[kColumns] - row.bounds[0] + sizeof '\n';
+    for (std::size_t column = 0; column + 1 < kColumns; ++column)
+        bytes += widths[column] - row.widths[column] + (sizeof kColumnGap - 1);
+    return bytes;
 }
 
-// Room for the table's text made at once: a row takes its cells' bytes and
-// at most a column's width of padding and a gap for each cell, and its end
-// of line.
-std::size_t TextRoom(const Table &table, const Widths &widths) {
-    std::size_t row_most = sizeof '\n';
-    for (const std::size_t width : widths) row_most += width + (sizeof kColumnGap - 1);
-    return table.cells.size() + table.rows.size() * row_most + sizeof '\n';
+// Writes the row at out, every cell but the last padded to its column;
+// returns where it ends. The text is sized once for all rows, so the bytes
+// go in with no check of room for each cell, pad and gap.
+char *PutRow(const Table &table, const Row &row, const Widths &widths, char *out) {
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        const std::string_view cell = table.Cell(row, column);
+        out = std::copy(cell.begin(), cell.end(), out);
+        if (column + 1 == kColumns) break;
+        out = std::fill_n(out, widths[column] - row.widths[column], ' ');
+        out = std::copy_n(kColumnGap, sizeof kColumnGap - 1, out);
+    }
+    *out++ = '\n';
+    return out;
 }
 
 }  // namespace
@@ -135,10 +139,11 @@ void WriteTable(const Utterance &utterance, const char16_t *module_language, std
     for (const Row &row : table.rows)
         for (std::size_t column = 0; column < kColumns; ++column)
             widths[column] = std::max(widths[column], row.widths[column]);
-    std::string text;
-    text.reserve(TextRoom(table, widths));
-    for (const Row &row : table.rows) AppendRow(table, row, widths, &text);
-    text += '\n';
+    std::size_t bytes = sizeof '\n';  // the blank line after the table
+    for (const Row &row : table.rows) bytes += RowBytes(row, widths);
+    std::string text(bytes, '\n');
+    char *at = text.data();
+    for (const Row &row : table.rows) at = PutRow(table, row, widths, at);
     out << text;
 }
 

@@ -16,10 +16,22 @@ bool IsTag(const char16_t *value, const char16_t *tag) {
 
 const char16_t *TagOf(Item item) { return item_feat_wstring(item, kTagKey); }
 
+// Whether the text is one ASCII character, as a tone or a break mark is.
+bool IsOneAsciiUnit(const char16_t *text) {
+    return text != nullptr && text[0] != u'\0' && text[0] < 0x80 && text[1] == u'\0';
+}
+
 // The feature as UTF-8 in *out, which keeps its room from the last value.
+// A value of one ASCII character, which every syllable's tone is, is stored
+// as it is, with no encoder.
 void ReadFeature(Item item, const char *key, std::string *out) {
     out->clear();
-    AppendUtf8(item_feat_wstring(item, key), out);
+    const char16_t *value = item_feat_wstring(item, key);
+    if (IsOneAsciiUnit(value)) {
+        out->push_back(static_cast<char>(value[0]));
+        return;
+    }
+    AppendUtf8(value, out);
 }
 
 // The item with that tag that may hold text of another language: a token

@@ -34,10 +34,11 @@ inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{KeyIdOf(key), ke
 const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
 
 // The value of the item's feature with that key, or null. An interned tag
-// (or its absence) is answered from the tag id alone.
+// (or its absence) is answered from the tag id alone: the names' table holds
+// null for kNoTagId, so one load answers both.
 inline const char16_t *FeatureValue(const NuvItem *item, KeyQuery key) {
-    if (key.id == kTagKeyId && item->tag_id != kOtherTagId)
-        return item->tag_id == kNoTagId ? nullptr : TagNameOf(item->tag_id);
+    static_assert(kTagNames[kNoTagId] == nullptr, "no tag reads as null");
+    if (key.id == kTagKeyId && item->tag_id != kOtherTagId) return kTagNames[item->tag_id];
     if (key.id != kOtherKeyId)
         for (size_t i = 0; i < kInlineFeatures; ++i)
             if (item->inline_keys[i] == key.id) return InlineValue(item, i);

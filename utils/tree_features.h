@@ -114,20 +114,32 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
     return false;
 }
 
-// Stores value in inline slot i under id: a short value packed (in a slot
-// that may pack), a common value as its constant, any other as an arena copy.
-inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    if (!MayPack(i) || !TryStoreInlineText(item, i, value)) {
-        const char16_t *constant = CommonValueOf(value);
-        if (constant == nullptr) return SetInlineCopy(item, i, id, value);
-        StoreInlinePointer(item, i, constant);
-    }
+// Stores value in inline slot i under id as constant (a common value equal
+// to it), or as an arena copy when constant is null.
+inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value,
+                                   const char16_t *constant) {
+    if (constant == nullptr) return SetInlineCopy(item, i, id, value);
+    StoreInlinePointer(item, i, constant);
     item->inline_keys[i] = id;
     return NUV_OK;
 }
 
-// Stores value under a common key other than "tag".
-inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
+// Stores value in inline slot i under id: a short value packed (in a slot
+// that may pack), a common value as its constant, any other as an arena copy.
+// A value that did not pack is longer than kPackedUnits, which lets the
+// constants be matched by their first units as one word.
+[[gnu::always_inline]] inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    if (!MayPack(i)) return SetInlineConstantOrCopy(item, i, id, value, CommonValueOf(value));
+    if (!TryStoreInlineText(item, i, value))
+        return SetInlineConstantOrCopy(item, i, id, value, CommonLongValueOf(value));
+    item->inline_keys[i] = id;
+    return NUV_OK;
+}
+
+// Stores value under a common key other than "tag". It and SetInline are
+// forced inline: the exported call compiles them in whole, with no call of
+// their own (left to itself the compiler makes one of them a call).
+[[gnu::always_inline]] inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
     const size_t slot = InlineSlotFor(item, id);
     if (slot == kInlineFeatures) return SetCommonInBlocks(item, id, value);
     return SetInline(item, slot, id, value);

@@ -790,6 +790,41 @@ TEST(TreeFeatures, TagValueFollowsEveryChange) {
     EXPECT_EQ(item_feat_count(item), 1u);
 }
 
+// A tag name handed in as the library's own constant and as a copy of its
+// text is stored alike, wherever the item keeps its "tag": in a free inline
+// slot, over an earlier tag, or in the blocks.
+TEST(TreeFeatures, TagConstantsAndTheirTextAreStoredAlike) {
+    const char16_t *(*const accessors[])() = {TokenTagName, SubTagName,      PhonemeTagName, BreakTagName,
+                                              WordTagName,  SyllableTagName, PhoneTagName};
+    using ItemSetup = void (*)(Item);
+    const ItemSetup setups[] = {
+        [](Item) {},
+        [](Item item) { item_set_wstring(item, "tag", u"custom"); },
+        [](Item item) { item_set_wstring(item, "x-first", u"v"); },
+        [](Item item) {
+            for (const char *key : {"name", "text", "type", "tone"}) item_set_wstring(item, key, u"v");
+        },
+    };
+    for (const auto accessor : accessors) {
+        const char16_t *constant = accessor();
+        const std::u16string copy(constant);
+        for (const ItemSetup setup : setups) {
+            Tree tree;
+            Item by_constant = item_add_daughter(tree.root(), nullptr);
+            Item by_text = item_add_daughter(tree.root(), nullptr);
+            setup(by_constant);
+            setup(by_text);
+            ASSERT_EQ(item_set_wstring(by_constant, "tag", constant), NUV_OK);
+            ASSERT_EQ(item_set_wstring(by_text, "tag", copy.c_str()), NUV_OK);
+            EXPECT_EQ(item_feat_wstring(by_constant, "tag"), constant) << U8(constant);
+            EXPECT_EQ(item_feat_wstring(by_text, "tag"), constant) << U8(constant);
+            EXPECT_EQ(item_feat_count(by_constant), item_feat_count(by_text));
+            EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, constant), by_constant) << U8(constant);
+            EXPECT_EQ(utt_walk_next_tag(by_constant, tree.root(), 1, copy.c_str()), by_text) << U8(constant);
+        }
+    }
+}
+
 TEST(TreeFeatures, KeysAreComparedAsText) {
     Tree tree;
     Item item = Add(tree.root(), {{"tag", "word"}, {"x-key", "v"}});

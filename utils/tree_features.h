@@ -151,17 +151,29 @@ inline void NoteTag(NuvItem *item, TagId tag) {
     NoteSubtreeTag(item, tag);
 }
 
-// Stores a "tag": one of the seven names as the library's constant (the
-// name's row, rather than TagNameOf's table, spares a load and a test for
-// null), and the tag id and the subtree bits follow it.
-inline int SetTagFeature(NuvItem *item, const char16_t *value) {
-    const TagId tag = TagIdOf(value);
+// Stores an interned "tag" whose name is the library's constant for it in an
+// inline slot (else through SetTagElsewhere); the tag id and the subtree bits
+// follow it.
+[[gnu::always_inline]] inline int StoreInternedTag(NuvItem *item, TagId tag, const char16_t *name) {
     const size_t slot = InlineSlotFor(item, kTagKeyId);
-    if (!IsInterned(tag) || slot == kInlineFeatures) return SetTagElsewhere(item, tag, value);
-    StoreInlinePointer(item, slot, kTagRows[tag]);
+    if (slot == kInlineFeatures) return SetTagElsewhere(item, tag, name);
+    StoreInlinePointer(item, slot, name);
     item->inline_keys[slot] = kTagKeyId;
     NoteTag(item, tag);
     return NUV_OK;
+}
+
+// Stores a "tag": one of the seven names as the library's constant, and the
+// tag id and the subtree bits follow it. Nearly every tag set passes one of
+// the library's own constants (the tag-name accessors): that value is then
+// the constant to store, and is told by its address, so its path neither
+// reads its text nor looks the name up again.
+inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+    if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
+        return StoreInternedTag(item, by_address, value);
+    const TagId tag = TagIdByText(value);
+    if (!IsInterned(tag)) return SetTagElsewhere(item, tag, value);
+    return StoreInternedTag(item, tag, kTagRows[tag]);
 }
 
 }  // namespace nuv

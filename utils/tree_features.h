@@ -8,7 +8,6 @@
 // feature blocks, uncommon keys) stays out of line in tree_features.cpp.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -87,12 +86,6 @@ inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
 inline void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
     std::memcpy(item->inline_values[i], &value, sizeof value);
     item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
-}
-
-// Where unit u of a packed slot sits in the slot's bytes read as one word.
-constexpr unsigned PackedUnitShift(size_t u) {
-    const size_t place = std::endian::native == std::endian::little ? u : kSlotUnits - 1 - u;
-    return static_cast<unsigned>(place * 16);
 }
 
 // Packs value into slot i when it has at most kPackedUnits units, and tells

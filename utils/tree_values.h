@@ -57,14 +57,17 @@ static_assert(CommonValueOf(u"lon") == nullptr && CommonValueOf(u"longer") == nu
 static_assert(CommonValueOf(u"") == nullptr && CommonValueOf(u"da") == nullptr);
 static_assert(CommonValueOf(u"da-DK") == kDanishValue && CommonValueOf(u"digit") == kDigitValue);
 
-// The first kSlotUnits units of text as one word, unit u at the place a
-// load of the units from memory puts it.
+// Where unit u of a slot's units sits in the slot's bytes read as one word.
+constexpr unsigned PackedUnitShift(size_t u) {
+    const size_t place = std::endian::native == std::endian::little ? u : kSlotUnits - 1 - u;
+    return static_cast<unsigned>(place * 16);
+}
+
+// The first kSlotUnits units of text as one word, as a load of the units
+// from memory reads them.
 constexpr uint64_t HeadWordOf(const char16_t *text) {
     uint64_t word = 0;
-    for (size_t u = 0; u < kSlotUnits; ++u) {
-        const size_t place = std::endian::native == std::endian::little ? u : kSlotUnits - 1 - u;
-        word |= uint64_t{text[u]} << (place * 16);
-    }
+    for (size_t u = 0; u < kSlotUnits; ++u) word |= uint64_t{text[u]} << PackedUnitShift(u);
     return word;
 }
 

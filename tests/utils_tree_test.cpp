@@ -681,6 +681,44 @@ TEST(TreeFeatures, CommonValuesAreSharedConstants) {
     EXPECT_NE(item_feat_wstring(first, "x-1"), item_feat_wstring(second, "x-1"));
 }
 
+// A value in a heap buffer of exactly its length, so that a read past its
+// terminator is caught by the address sanitizer.
+std::vector<char16_t> ExactBuffer(const std::string &utf8) {
+    const std::u16string text = U16(utf8);
+    std::vector<char16_t> buffer(text.begin(), text.end());
+    buffer.push_back(u'\0');
+    return buffer;
+}
+
+// A value that does not pack is matched against the common values by another
+// path in a slot that may pack (the first ones) than in the last slot or the
+// blocks; all three keep its text and agree on whether it is a constant.
+TEST(TreeFeatures, LongValuesAreRecognisedAlikeInEverySlot) {
+    const char *values[] = {
+        "long",  "short",  "break", "question", "text",  "digit",     "punc",    "da-DK",  "lon",   "longs",
+        "lonG",  "shor",   "shorter", "shart",  "brea",  "breaks",    "questio", "questions", "questiom", "tex",
+        "texts", "texT",   "digi",  "digits",   "pun",   "puncs",     "da-D",    "da-DKK", "da-dk", "dig-DK",
+        "abcd",  "abcde",  "1234",  "ttext",    "x",     "",
+    };
+    Tree tree;
+    for (const char *value : values) {
+        const std::vector<char16_t> buffer = ExactBuffer(value);
+        Item packable = Add(tree.root(), {});
+        Item last_slot = Add(tree.root(), {{"name", "a"}, {"text", "b"}, {"type", "c"}});
+        Item blocks = Add(tree.root(), {{"x-1", "a"}});
+        for (Item item : {packable, last_slot, blocks}) ASSERT_EQ(item_set_wstring(item, "delay", buffer.data()), NUV_OK);
+        EXPECT_EQ(Feat(packable, "delay"), value);
+        EXPECT_EQ(Feat(last_slot, "delay"), value);
+        EXPECT_EQ(Feat(blocks, "delay"), value);
+        if (std::string(value).size() > 3) {  // shorter ones are kept in the item itself
+            const char16_t *in_packable = item_feat_wstring(packable, "delay");
+            const char16_t *in_last_slot = item_feat_wstring(last_slot, "delay");
+            EXPECT_EQ(in_packable == in_last_slot, item_feat_wstring(blocks, "delay") == in_last_slot) << value;
+            EXPECT_NE(in_packable, buffer.data()) << value;
+        }
+    }
+}
+
 TEST(TreeFeatures, ReplacingSwitchesBetweenShortLongAndCommonValues) {
     const char *sequence[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd"};
     const char *keys[] = {"name", "x-other"};
@@ -750,6 +788,41 @@ TEST(TreeFeatures, TagValueFollowsEveryChange) {
     }
     EXPECT_EQ(item_feat_wstring(item, "tag"), TokenTagName());
     EXPECT_EQ(item_feat_count(item), 1u);
+}
+
+// A tag name handed in as the library's own constant and as a copy of its
+// text is stored alike, wherever the item keeps its "tag": in a free inline
+// slot, over an earlier tag, or in the blocks.
+TEST(TreeFeatures, TagConstantsAndTheirTextAreStoredAlike) {
+    const char16_t *(*const accessors[])() = {TokenTagName, SubTagName,      PhonemeTagName, BreakTagName,
+                                              WordTagName,  SyllableTagName, PhoneTagName};
+    using ItemSetup = void (*)(Item);
+    const ItemSetup setups[] = {
+        [](Item) {},
+        [](Item item) { item_set_wstring(item, "tag", u"custom"); },
+        [](Item item) { item_set_wstring(item, "x-first", u"v"); },
+        [](Item item) {
+            for (const char *key : {"name", "text", "type", "tone"}) item_set_wstring(item, key, u"v");
+        },
+    };
+    for (const auto accessor : accessors) {
+        const char16_t *constant = accessor();
+        const std::u16string copy(constant);
+        for (const ItemSetup setup : setups) {
+            Tree tree;
+            Item by_constant = item_add_daughter(tree.root(), nullptr);
+            Item by_text = item_add_daughter(tree.root(), nullptr);
+            setup(by_constant);
+            setup(by_text);
+            ASSERT_EQ(item_set_wstring(by_constant, "tag", constant), NUV_OK);
+            ASSERT_EQ(item_set_wstring(by_text, "tag", copy.c_str()), NUV_OK);
+            EXPECT_EQ(item_feat_wstring(by_constant, "tag"), constant) << U8(constant);
+            EXPECT_EQ(item_feat_wstring(by_text, "tag"), constant) << U8(constant);
+            EXPECT_EQ(item_feat_count(by_constant), item_feat_count(by_text));
+            EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, constant), by_constant) << U8(constant);
+            EXPECT_EQ(utt_walk_next_tag(by_constant, tree.root(), 1, copy.c_str()), by_text) << U8(constant);
+        }
+    }
 }
 
 TEST(TreeFeatures, KeysAreComparedAsText) {

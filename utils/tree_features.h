@@ -8,7 +8,6 @@
 // feature blocks, uncommon keys) stays out of line in tree_features.cpp.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,10 +33,11 @@ inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{KeyIdOf(key), ke
 const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
 
 // The value of the item's feature with that key, or null. An interned tag
-// (or its absence) is answered from the tag id alone.
+// (or its absence) is answered from the tag id alone: the names' table holds
+// null for kNoTagId, so one load answers both.
 inline const char16_t *FeatureValue(const NuvItem *item, KeyQuery key) {
-    if (key.id == kTagKeyId && item->tag_id != kOtherTagId)
-        return item->tag_id == kNoTagId ? nullptr : TagNameOf(item->tag_id);
+    static_assert(kTagNames[kNoTagId] == nullptr, "no tag reads as null");
+    if (key.id == kTagKeyId && item->tag_id != kOtherTagId) return kTagNames[item->tag_id];
     if (key.id != kOtherKeyId)
         for (size_t i = 0; i < kInlineFeatures; ++i)
             if (item->inline_keys[i] == key.id) return InlineValue(item, i);
@@ -88,12 +88,6 @@ inline void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
     item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
 }
 
-// Where unit u of a packed slot sits in the slot's bytes read as one word.
-constexpr unsigned PackedUnitShift(size_t u) {
-    const size_t place = std::endian::native == std::endian::little ? u : kSlotUnits - 1 - u;
-    return static_cast<unsigned>(place * 16);
-}
-
 // Packs value into slot i when it has at most kPackedUnits units, and tells
 // whether it did; value may be the slot's own text. The units are gathered
 // in a register as they are read (the same reads find the length) and the
@@ -113,20 +107,32 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
     return false;
 }
 
-// Stores value in inline slot i under id: a short value packed (in a slot
-// that may pack), a common value as its constant, any other as an arena copy.
-inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    if (!MayPack(i) || !TryStoreInlineText(item, i, value)) {
-        const char16_t *constant = CommonValueOf(value);
-        if (constant == nullptr) return SetInlineCopy(item, i, id, value);
-        StoreInlinePointer(item, i, constant);
-    }
+// Stores value in inline slot i under id as constant (a common value equal
+// to it), or as an arena copy when constant is null.
+inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value,
+                                   const char16_t *constant) {
+    if (constant == nullptr) return SetInlineCopy(item, i, id, value);
+    StoreInlinePointer(item, i, constant);
     item->inline_keys[i] = id;
     return NUV_OK;
 }
 
-// Stores value under a common key other than "tag".
-inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
+// Stores value in inline slot i under id: a short value packed (in a slot
+// that may pack), a common value as its constant, any other as an arena copy.
+// A value that did not pack is longer than kPackedUnits, which lets the
+// constants be matched by their first units as one word.
+[[gnu::always_inline]] inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    if (!MayPack(i)) return SetInlineConstantOrCopy(item, i, id, value, CommonValueOf(value));
+    if (!TryStoreInlineText(item, i, value))
+        return SetInlineConstantOrCopy(item, i, id, value, CommonLongValueOf(value));
+    item->inline_keys[i] = id;
+    return NUV_OK;
+}
+
+// Stores value under a common key other than "tag". It and SetInline are
+// forced inline: the exported call compiles them in whole, with no call of
+// their own (left to itself the compiler makes one of them a call).
+[[gnu::always_inline]] inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
     const size_t slot = InlineSlotFor(item, id);
     if (slot == kInlineFeatures) return SetCommonInBlocks(item, id, value);
     return SetInline(item, slot, id, value);
@@ -138,17 +144,29 @@ inline void NoteTag(NuvItem *item, TagId tag) {
     NoteSubtreeTag(item, tag);
 }
 
-// Stores a "tag": one of the seven names as the library's constant (the
-// name's row, rather than TagNameOf's table, spares a load and a test for
-// null), and the tag id and the subtree bits follow it.
-inline int SetTagFeature(NuvItem *item, const char16_t *value) {
-    const TagId tag = TagIdOf(value);
+// Stores an interned "tag" whose name is the library's constant for it in an
+// inline slot (else through SetTagElsewhere); the tag id and the subtree bits
+// follow it.
+[[gnu::always_inline]] inline int StoreInternedTag(NuvItem *item, TagId tag, const char16_t *name) {
     const size_t slot = InlineSlotFor(item, kTagKeyId);
-    if (!IsInterned(tag) || slot == kInlineFeatures) return SetTagElsewhere(item, tag, value);
-    StoreInlinePointer(item, slot, kTagRows[tag]);
+    if (slot == kInlineFeatures) return SetTagElsewhere(item, tag, name);
+    StoreInlinePointer(item, slot, name);
     item->inline_keys[slot] = kTagKeyId;
     NoteTag(item, tag);
     return NUV_OK;
+}
+
+// Stores a "tag": one of the seven names as the library's constant, and the
+// tag id and the subtree bits follow it. Nearly every tag set passes one of
+// the library's own constants (the tag-name accessors): that value is then
+// the constant to store, and is told by its address, so its path neither
+// reads its text nor looks the name up again.
+inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+    if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
+        return StoreInternedTag(item, by_address, value);
+    const TagId tag = TagIdByText(value);
+    if (!IsInterned(tag)) return SetTagElsewhere(item, tag, value);
+    return StoreInternedTag(item, tag, kTagRows[tag]);
 }
 
 }  // namespace nuv

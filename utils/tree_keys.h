@@ -61,49 +61,60 @@ constexpr KeyId IdIfSame(const char *key, const char (&candidate)[N], KeyId id) 
     return id;
 }
 
-// The common keys starting with 't', told apart by their second byte.
-constexpr KeyId TKeyId(const char *key) {
-    switch (key[1]) {
-        case 'a': return IdIfSame(key, kTagKey, kTagKeyId);
-        case 'e': return IdIfSame(key, kTextKey, kTextKeyId);
-        case 'y': return IdIfSame(key, kTypeKey, kTypeKeyId);
-        case 'o': return IdIfSame(key, kToneKey, kToneKeyId);
-        case 'i': return IdIfSame(key, kTimeKey, kTimeKeyId);
-        default: return kOtherKeyId;
-    }
+// The dispatch below is a run of byte compares in the order of how often each
+// key comes (the module and the hosts set "tag" on every item, "name" on
+// every phone, "tone" on every syllable, "text" and "type" on every token):
+// for so few candidates a compare or two costs less than a jump table's
+// bounds test, table load and indirect jump.
+
+// The common keys starting with 't' other than "tag", told apart by their
+// second byte.
+constexpr KeyId OtherTKeyId(const char *key) {
+    const char second = key[1];
+    if (second == 'o') return IdIfSame(key, kToneKey, kToneKeyId);
+    if (second == 'y') return IdIfSame(key, kTypeKey, kTypeKeyId);
+    if (second == 'e') return IdIfSame(key, kTextKey, kTextKeyId);
+    if (second == 'i') return IdIfSame(key, kTimeKey, kTimeKeyId);
+    return kOtherKeyId;
 }
 
-// The id of key when it is a common key other than "tag", else kOtherKeyId.
-constexpr KeyId KeyIdBySwitch(const char *key) {
-    switch (key[0]) {
-        case 't': return TKeyId(key);
-        case 'n': return IdIfSame(key, kNameKey, kNameKeyId);
-        case 'x': return IdIfSame(key, kLangKey, kLangKeyId);
-        case 'd': return IdIfSame(key, kDelayKey, kDelayKeyId);
-        case 'b': return IdIfSame(key, kBreakKey, kBreakKeyId);
-        case 'f': return IdIfSame(key, kFlagKey, kFlagKeyId);
-        case 'a': return IdIfSame(key, kAliasKey, kAliasKeyId);
-        case 'p': return IdIfSame(key, kPhKey, kPhKeyId);
-        case 'o': return IdIfSame(key, kOffsetKey, kOffsetKeyId);
-        case 'l': return IdIfSame(key, kLengthKey, kLengthKeyId);
-        default: return kOtherKeyId;
-    }
+// The id of key when it is a common key starting with neither 't' nor 'n',
+// else kOtherKeyId.
+constexpr KeyId RareKeyId(const char *key) {
+    const char first = key[0];
+    if (first == 'b') return IdIfSame(key, kBreakKey, kBreakKeyId);
+    if (first == 'd') return IdIfSame(key, kDelayKey, kDelayKeyId);
+    if (first == 'x') return IdIfSame(key, kLangKey, kLangKeyId);
+    if (first == 'f') return IdIfSame(key, kFlagKey, kFlagKeyId);
+    if (first == 'a') return IdIfSame(key, kAliasKey, kAliasKeyId);
+    if (first == 'p') return IdIfSame(key, kPhKey, kPhKeyId);
+    if (first == 'o') return IdIfSame(key, kOffsetKey, kOffsetKeyId);
+    if (first == 'l') return IdIfSame(key, kLengthKey, kLengthKeyId);
+    return kOtherKeyId;
 }
 
 // The id of key when it is a common key, else kOtherKeyId. Half of all the
 // keys the module and the hosts pass are "tag" (every walk step and every
-// item made asks for it or sets it) and a fifth "name" (every phone), so
-// those two are tried first, by their bytes, before the switch on the first
-// byte.
+// item made asks for it or sets it), so it is tried first, byte by byte
+// against memory, before anything is kept in a register; a fifth are "name"
+// (every phone).
 constexpr KeyId KeyIdOf(const char *key) {
     if (IdIfSame(key, kTagKey, kTagKeyId) == kTagKeyId) return kTagKeyId;
-    if (IdIfSame(key, kNameKey, kNameKeyId) == kNameKeyId) return kNameKeyId;
-    return KeyIdBySwitch(key);
+    const char first = key[0];
+    if (first == 't') return OtherTKeyId(key);
+    if (first == 'n') return IdIfSame(key, kNameKey, kNameKeyId);
+    return RareKeyId(key);
 }
 
 static_assert(KeyIdOf("tag") == kTagKeyId && KeyIdOf("xml:lang") == kLangKeyId);
 static_assert(KeyIdOf("ta") == kOtherKeyId && KeyIdOf("tags") == kOtherKeyId);
 static_assert(KeyIdOf("") == kOtherKeyId && KeyIdOf("p") == kOtherKeyId);
 static_assert(KeyIdOf("t") == kOtherKeyId && KeyIdOf("tage") == kOtherKeyId && KeyIdOf("tone") == kToneKeyId);
+static_assert(KeyIdOf("type") == kTypeKeyId && KeyIdOf("text") == kTextKeyId && KeyIdOf("time") == kTimeKeyId &&
+              KeyIdOf("name") == kNameKeyId && KeyIdOf("break") == kBreakKeyId && KeyIdOf("delay") == kDelayKeyId &&
+              KeyIdOf("flag") == kFlagKeyId && KeyIdOf("alias") == kAliasKeyId && KeyIdOf("ph") == kPhKeyId &&
+              KeyIdOf("offset") == kOffsetKeyId && KeyIdOf("length") == kLengthKeyId);
+static_assert(KeyIdOf("n") == kOtherKeyId && KeyIdOf("tx") == kOtherKeyId && KeyIdOf("xml") == kOtherKeyId &&
+              KeyIdOf("phone") == kOtherKeyId && KeyIdOf("Tag") == kOtherKeyId);
 
 }  // namespace nuv

@@ -28,16 +28,16 @@ inline constexpr uint8_t kSyllableBit = 0x20;
 inline constexpr uint8_t kMarkupBit = 0x40;  // "sub" or "phoneme"
 inline constexpr uint8_t kSubtreeBits = kWordBit | kSyllableBit | kMarkupBit;
 
-// The bit that stands for a tag, or 0 for a tag the bits do not follow.
-constexpr uint8_t SubtreeBitOf(TagId tag) {
-    switch (tag) {
-        case kWordTagId: return kWordBit;
-        case kSyllableTagId: return kSyllableBit;
-        case kSubTagId:
-        case kPhonemeTagId: return kMarkupBit;
-        default: return 0;
-    }
-}
+// The bits by tag id, for the ids of the seven names.
+inline constexpr uint8_t kSubtreeBitByTag[kTagNameCount] = {
+    0, 0, kMarkupBit, kMarkupBit, 0, kWordBit, kSyllableBit, 0,
+};
+static_assert(kSubtreeBitByTag[kSubTagId] == kMarkupBit && kSubtreeBitByTag[kPhonemeTagId] == kMarkupBit &&
+              kSubtreeBitByTag[kWordTagId] == kWordBit && kSubtreeBitByTag[kSyllableTagId] == kSyllableBit);
+
+// The bit that stands for a tag, or 0 for a tag the bits do not follow. A
+// table load rather than a switch: every tag set asks.
+constexpr uint8_t SubtreeBitOf(TagId tag) { return tag < kTagNameCount ? kSubtreeBitByTag[tag] : 0; }
 
 static_assert(SubtreeBitOf(kTokenTagId) == 0 && SubtreeBitOf(kPhoneTagId) == 0 && SubtreeBitOf(kBreakTagId) == 0 &&
               SubtreeBitOf(kOtherTagId) == 0 && SubtreeBitOf(kNoTagId) == 0);

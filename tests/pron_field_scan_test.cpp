@@ -44,15 +44,18 @@ TEST(FieldScan, ShortFieldsReadAsFieldByField) {
     for (const std::string &pron : kProns) {
         PhoneList fast;
         PhoneList reference;
-        nlpda::ScanPronunciation(pron.c_str(), fast);
-        nlpda::ScanPronunciationFieldByField(pron.c_str(), reference);
+        nlpda::PhoneClasses fast_classes;
+        nlpda::PhoneClasses reference_classes;
+        nlpda::ScanPronunciation(pron.c_str(), fast, fast_classes);
+        nlpda::ScanPronunciationFieldByField(pron.c_str(), reference, reference_classes);
         ExpectSameLists(fast, reference, pron);
     }
 }
 
 TEST(FieldScan, ANullTextReadsNothing) {
     PhoneList list;
-    nlpda::ScanPronunciation(nullptr, list);
+    nlpda::PhoneClasses classes;
+    nlpda::ScanPronunciation(nullptr, list, classes);
     EXPECT_EQ(list.count, 0u);
     EXPECT_FALSE(list.truncated);
 }

@@ -6,14 +6,19 @@
 
 namespace nlpda {
 
-Item BuildSyllables(const char *pron, Item word, CodaMarking marking) {
+Item BuildSyllables(const char *pron, Item word, CodaMarking marking, PhoneClasses &classes) {
     if (pron == nullptr || word == nullptr) return nullptr;
     PhoneList list;
-    ScanPronunciation(pron, list);
+    ScanPronunciation(pron, list, classes);
     // Filled for the syllables found, and read no further.
     uint8_t ends[kMaxWordPhones];
-    const size_t syllables = FindSyllableEnds(list, ends);
+    const size_t syllables = FindSyllableEnds(list, ends, classes);
     return WriteSyllables(word, list, ends, syllables, marking);
+}
+
+Item BuildSyllables(const char *pron, Item word, CodaMarking marking) {
+    PhoneClasses classes;
+    return BuildSyllables(pron, word, marking, classes);
 }
 
 }  // namespace nlpda

@@ -4,6 +4,7 @@
 #include <nuv_utils.h>
 
 #include "pron/coda_marking.h"
+#include "pron/phone_classes.h"
 
 namespace nlpda {
 
@@ -15,5 +16,9 @@ namespace nlpda {
 // Returns the last item added (the deepest last descendant of word), word
 // when none was added, and null for a null text or word.
 Item BuildSyllables(const char *pron, Item word, CodaMarking marking = CodaMarking::kAfterAllWords);
+
+// The same, with the phone classes asked through classes, which a caller
+// building many words keeps for all of them.
+Item BuildSyllables(const char *pron, Item word, CodaMarking marking, PhoneClasses &classes);
 
 }  // namespace nlpda

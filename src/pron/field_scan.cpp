@@ -39,23 +39,23 @@ ShortField ReadShortField(const char *at, const PhoneList &list) {
 
 // Measures the field that starts at start and hands it to InterpretField;
 // returns the byte after it.
-const char *InterpretWholeField(const char *start, PhoneList &list) {
+const char *InterpretWholeField(const char *start, PhoneList &list, PhoneClasses &classes) {
     const char *at = start;
     do {
         ++at;
     } while (ClassOf(*at) == PronByte::kField);
-    InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list);
+    InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list, classes);
     return at;
 }
 
 // Reads the field that starts at at (not a separator, not the end) into
 // list and returns the byte after it.
-const char *ReadField(const char *at, PhoneList &list) {
+const char *ReadField(const char *at, PhoneList &list, PhoneClasses &classes) {
     if (const ShortField field = ReadShortField(at, list); field.length != 0) {
-        phone_field::AddPhone(list, field.row, field.tone);
+        phone_field::AddPhone(list, field.row, field.tone, classes);
         return at + field.length;
     }
-    return InterpretWholeField(at, list);
+    return InterpretWholeField(at, list, classes);
 }
 
 const char *SkipSeparators(const char *at) {
@@ -67,15 +67,15 @@ const char *SkipSeparators(const char *at) {
 
 // Each field is read where it stands in the text, so no byte is copied and
 // the text is read once, up to its terminator.
-void ScanPronunciation(const char *pron, PhoneList &list) {
+void ScanPronunciation(const char *pron, PhoneList &list, PhoneClasses &classes) {
     if (pron == nullptr) return;
-    for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at)) at = ReadField(at, list);
+    for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at)) at = ReadField(at, list, classes);
 }
 
-void ScanPronunciationFieldByField(const char *pron, PhoneList &list) {
+void ScanPronunciationFieldByField(const char *pron, PhoneList &list, PhoneClasses &classes) {
     if (pron == nullptr) return;
     for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at))
-        at = InterpretWholeField(at, list);
+        at = InterpretWholeField(at, list, classes);
 }
 
 }  // namespace nlpda

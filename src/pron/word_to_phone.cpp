@@ -25,6 +25,7 @@ struct WordPass {
     const char16_t *word_tag;
     const char16_t *phoneme_tag;
     CodaMarking marking;
+    PhoneClasses classes;
 };
 
 // The coda rule reads only a syllable's own subtree, and every syllable this
@@ -57,7 +58,7 @@ Item BuildFromLexicon(WordPass &pass, Item word) {
     FetchPronunciation(pass.iface, name, pass.buffer.data);
     // Whatever the host wrote, the text ends where it said it would.
     pass.buffer.data[length] = '\0';
-    return BuildSyllables(pass.buffer.data, word, pass.marking);
+    return BuildSyllables(pass.buffer.data, word, pass.marking, pass.classes);
 }
 
 void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
@@ -96,7 +97,7 @@ extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
     nlpda::FirstPronRoom first_room = {};
     nlpda::WordPass pass{iface, nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), PhonemeTagName(),
-                         nlpda::ChooseCodaMarking(root)};
+                         nlpda::ChooseCodaMarking(root), nlpda::PhoneClasses{}};
     nlpda::BuildAllWords(pass, root);
     nlpda::FreePronBuffer(pass.buffer);
     if (pass.marking == nlpda::CodaMarking::kAfterAllWords) nlpda::MarkCodaSonorants(pass.iface, root);

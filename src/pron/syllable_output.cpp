@@ -27,18 +27,21 @@ struct OutputTags {
 // tag was set, and a phone only when its tag was set; a phone it meets turns
 // the after-vowel flag on only when it has a name, a vowel's. The fields
 // below follow the same tests so that marking while building gives the names
-// that pass would give.
+// that pass would give. Whether the syllable takes marks at all is settled
+// once, when it opens, so that a phone asks one flag.
 struct OpenSyllable {
     Item item = nullptr;
-    bool tagged = false;
+    bool marks_coda = false;  // marking while building, and the tag was set
     bool after_vowel = false;
     uint8_t tone = kNoTone;
 };
 
-OpenSyllable Open(Item word, const OutputTags &tags) {
+OpenSyllable Open(Item word, const OutputTags &tags, CodaMarking marking) {
     OpenSyllable syllable;
     syllable.item = item_add_daughter(word, nullptr);
-    if (syllable.item != nullptr) syllable.tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
+    if (syllable.item == nullptr) return syllable;
+    const bool tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
+    syllable.marks_coda = marking == CodaMarking::kWhileBuilding && tagged;
     return syllable;
 }
 
@@ -69,21 +72,25 @@ constexpr CodaSonorantRows MakeCodaSonorantRows() {
 
 constexpr CodaSonorantRows kCodaSonorantRows = MakeCodaSonorantRows();
 
-// The coda rule of one phone, as the pass applies it to the stored name:
-// a vowel opens the coda, and a sonorant in the coda takes the mark.
+// The coda rule of one phone in a syllable that takes marks, as the pass
+// applies it to the stored name: a vowel opens the coda, and a sonorant in
+// the coda takes the mark.
 bool TakesCodaMark(const OpenSyllable &syllable, const Phone &phone) {
-    return syllable.tagged && syllable.after_vowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
+    return syllable.after_vowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
 }
 
 // Adds the phone under the syllable; returns the item, or null when the tree
 // could not make one.
-Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const OutputTags &tags, CodaMarking marking) {
+Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char16_t *phone_tag) {
     Item item = item_add_daughter(syllable.item, nullptr);
     if (item == nullptr) return nullptr;
-    const bool tagged = item_set_wstring(item, kTagKey, tags.phone) == NUV_OK;
-    const bool marking_now = marking == CodaMarking::kWhileBuilding && tagged;
-    const bool named = SetPhoneName(item, phone, marking_now && TakesCodaMark(syllable, phone));
-    if (marking_now && named && phone.vowel) syllable.after_vowel = true;
+    const bool tagged = item_set_wstring(item, kTagKey, phone_tag) == NUV_OK;
+    if (!syllable.marks_coda || !tagged) {
+        SetPhoneName(item, phone, false);
+        return item;
+    }
+    const bool named = SetPhoneName(item, phone, TakesCodaMark(syllable, phone));
+    if (named && phone.vowel) syllable.after_vowel = true;
     return item;
 }
 
@@ -97,11 +104,11 @@ struct PhoneRun {
 };
 
 PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t end,
-                             const OutputTags &tags, CodaMarking marking, Item &last) {
+                             const char16_t *phone_tag, Item &last) {
     for (size_t l = first; l < list.count; ++l) {
         const Phone &phone = list.phones[l];
         if (syllable.item != nullptr) {
-            if (Item item = AddPhoneItem(syllable, phone, tags, marking); item != nullptr) last = item;
+            if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
         }
         if (phone.tone != kNoTone) syllable.tone = phone.tone;
         if (l == end) return PhoneRun{l + 1, true};
@@ -119,9 +126,9 @@ Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_
     Item last = word;
     size_t next = 0;
     for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
-        OpenSyllable syllable = Open(word, tags);
+        OpenSyllable syllable = Open(word, tags, marking);
         if (syllable.item != nullptr) last = syllable.item;
-        const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags, marking, last);
+        const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags.phone, last);
         if (run.ended && syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
         next = run.next;
     }

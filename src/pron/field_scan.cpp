@@ -82,10 +82,17 @@ const char *SkipSeparators(const char *at) {
 }  // namespace
 
 // Each field is read where it stands in the text, so no byte is copied and
-// the text is read once, up to its terminator.
+// the text is read once, up to its terminator. A field ends at a separator
+// or the terminator, so once the terminator is ruled out the byte after a
+// field is a separator and is passed without being looked up.
 void ScanPronunciation(const char *pron, PhoneList &list, PhoneClasses &classes) {
     if (pron == nullptr) return;
-    for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at)) at = ReadField(at, list, classes);
+    const char *at = SkipSeparators(pron);
+    while (*at != '\0') {
+        at = ReadField(at, list, classes);
+        if (*at == '\0') return;
+        at = SkipSeparators(at + 1);
+    }
 }
 
 void ScanPronunciationFieldByField(const char *pron, PhoneList &list, PhoneClasses &classes) {

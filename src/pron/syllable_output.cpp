@@ -103,17 +103,21 @@ struct PhoneRun {
     bool ended;
 };
 
+// Where the run stops is known before it starts, so the loop tests one bound;
+// and a syllable the tree could not make writes none of its phones, so that
+// test is made once for all of them (its tone is never written either).
 PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t end,
                              const char16_t *phone_tag, Item &last) {
-    for (size_t l = first; l < list.count; ++l) {
+    const size_t count = list.count;
+    const bool reaches_end = first <= end && end < count;
+    const size_t stop = reaches_end ? end + 1 : count;
+    if (syllable.item == nullptr) return PhoneRun{stop, reaches_end};
+    for (size_t l = first; l < stop; ++l) {
         const Phone &phone = list.phones[l];
-        if (syllable.item != nullptr) {
-            if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
-        }
+        if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
         if (phone.tone != kNoTone) syllable.tone = phone.tone;
-        if (l == end) return PhoneRun{l + 1, true};
     }
-    return PhoneRun{list.count, false};
+    return PhoneRun{stop, reaches_end};
 }
 
 }  // namespace

@@ -51,11 +51,14 @@ bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, kN
 // stød, and with the coda mark when mark is set. Should the marked name fail
 // to go in, the unmarked one is tried, as the coda pass would have left that
 // one in place. True when a name was set.
+// A phone's stød (0 or 1) is the stød bit of its form index as it stands.
+static_assert(kStodFormBit == 1);
+
 bool SetPhoneName(Item item, const Phone &phone, bool mark) {
-    const bool stod = phone.stod != 0;
+    const auto unmarked = static_cast<uint8_t>(phone.stod & kStodFormBit);
     const PhoneNameForms &forms = PhoneNames.of_row[phone.row];
-    if (mark && SetName(item, forms.form[NameFormOf(stod, true)])) return true;
-    return SetName(item, forms.form[NameFormOf(stod, false)]);
+    if (mark && SetName(item, forms.form[unmarked | kCodaFormBit])) return true;
+    return SetName(item, forms.form[unmarked]);
 }
 
 // Which table rows are coda sonorants, by their name's first unit, made at

@@ -6,19 +6,19 @@
 
 namespace nlpda {
 
-Item BuildSyllables(const char *pron, Item word, CodaMarking marking, PhoneClasses &classes) {
+Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared) {
     if (pron == nullptr || word == nullptr) return nullptr;
     PhoneList list;
-    ScanPronunciation(pron, list, classes);
+    ScanPronunciation(pron, list, shared.classes);
     // Filled for the syllables found, and read no further.
     uint8_t ends[kMaxWordPhones];
-    const size_t syllables = FindSyllableEnds(list, ends, classes);
-    return WriteSyllables(word, list, ends, syllables, marking);
+    const size_t syllables = FindSyllableEnds(list, ends, shared.classes);
+    return WriteSyllables(word, list, ends, syllables, shared.marking, shared.tags);
 }
 
 Item BuildSyllables(const char *pron, Item word, CodaMarking marking) {
-    PhoneClasses classes;
-    return BuildSyllables(pron, word, marking, classes);
+    SharedSyllableBuild shared{marking, AskOutputTags(), PhoneClasses{}};
+    return BuildSyllables(pron, word, shared);
 }
 
 }  // namespace nlpda

@@ -5,6 +5,7 @@
 
 #include "pron/coda_marking.h"
 #include "pron/phone_classes.h"
+#include "pron/syllable_output.h"
 
 namespace nlpda {
 
@@ -17,8 +18,15 @@ namespace nlpda {
 // when none was added, and null for a null text or word.
 Item BuildSyllables(const char *pron, Item word, CodaMarking marking = CodaMarking::kAfterAllWords);
 
-// The same, with the phone classes asked through classes, which a caller
-// building many words keeps for all of them.
-Item BuildSyllables(const char *pron, Item word, CodaMarking marking, PhoneClasses &classes);
+// What a caller building many words keeps for all of them: the coda
+// marking, the tag names and the phone classes, each asked once.
+struct SharedSyllableBuild {
+    CodaMarking marking;
+    OutputTags tags;
+    PhoneClasses classes;
+};
+
+// The same, with what shared holds.
+Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared);
 
 }  // namespace nlpda

@@ -17,12 +17,6 @@ constexpr char kToneKey[] = "tone";
 constexpr const char16_t *kToneNames[] = {kDefaultTone, u"1", u"2"};
 static_assert(sizeof(kToneNames) / sizeof(kToneNames[0]) == kHighestTone + 1);
 
-// The two tag names the output writes, asked once per word.
-struct OutputTags {
-    const char16_t *syllable;
-    const char16_t *phone;
-};
-
 // The syllable being written. The coda pass meets a syllable only when its
 // tag was set, and a phone only when its tag was set; a phone it meets turns
 // the after-vowel flag on only when it has a name, a vowel's. The fields
@@ -128,8 +122,7 @@ PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size
 // One syllable at a time: it opens at its first phone, takes the phones up
 // to its end, and gets its "tone" once its end is reached.
 Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
-                    CodaMarking marking) {
-    const OutputTags tags{SyllableTagName(), PhoneTagName()};
+                    CodaMarking marking, const OutputTags &tags) {
     Item last = word;
     size_t next = 0;
     for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
@@ -140,6 +133,13 @@ Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_
         next = run.next;
     }
     return last;
+}
+
+OutputTags AskOutputTags() { return OutputTags{SyllableTagName(), PhoneTagName()}; }
+
+Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
+                    CodaMarking marking) {
+    return WriteSyllables(word, list, ends, syllable_count, marking, AskOutputTags());
 }
 
 }  // namespace nlpda

@@ -1,10 +1,16 @@
 // From a word's pronunciation text to its syllables and phones.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <nuv_utils.h>
 
 #include "pron/coda_marking.h"
+#include "pron/field_scan.h"
 #include "pron/phone_classes.h"
+#include "pron/phone_list.h"
+#include "pron/syllable_ends.h"
 #include "pron/syllable_output.h"
 
 namespace nlpda {
@@ -26,7 +32,17 @@ struct SharedSyllableBuild {
     PhoneClasses classes;
 };
 
-// The same, with what shared holds.
-Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared);
+// The same, with what shared holds. Defined here so that the word walk,
+// which calls it for every word, has it inline and spares a call frame per
+// word.
+inline Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared) {
+    if (pron == nullptr || word == nullptr) return nullptr;
+    PhoneList list;
+    ScanPronunciation(pron, list, shared.classes);
+    // Filled for the syllables found, and read no further.
+    uint8_t ends[kMaxWordPhones];
+    const size_t syllables = FindSyllableEnds(list, ends, shared.classes);
+    return WriteSyllables(word, list, ends, syllables, shared.marking, shared.tags);
+}
 
 }  // namespace nlpda

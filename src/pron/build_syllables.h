@@ -1,9 +1,17 @@
 // From a word's pronunciation text to its syllables and phones.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <nuv_utils.h>
 
 #include "pron/coda_marking.h"
+#include "pron/field_scan.h"
+#include "pron/phone_classes.h"
+#include "pron/phone_list.h"
+#include "pron/syllable_ends.h"
+#include "pron/syllable_output.h"
 
 namespace nlpda {
 
@@ -15,5 +23,26 @@ namespace nlpda {
 // Returns the last item added (the deepest last descendant of word), word
 // when none was added, and null for a null text or word.
 Item BuildSyllables(const char *pron, Item word, CodaMarking marking = CodaMarking::kAfterAllWords);
+
+// What a caller building many words keeps for all of them: the coda
+// marking, the tag names and the phone classes, each asked once.
+struct SharedSyllableBuild {
+    CodaMarking marking;
+    OutputTags tags;
+    PhoneClasses classes;
+};
+
+// The same, with what shared holds. Defined here so that the word walk,
+// which calls it for every word, has it inline and spares a call frame per
+// word.
+inline Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared) {
+    if (pron == nullptr || word == nullptr) return nullptr;
+    PhoneList list;
+    ScanPronunciation(pron, list, shared.classes);
+    // Filled for the syllables found, and read no further.
+    uint8_t ends[kMaxWordPhones];
+    const size_t syllables = FindSyllableEnds(list, ends, shared.classes);
+    return WriteSyllables(word, list, ends, syllables, shared.marking, shared.tags);
+}
 
 }  // namespace nlpda

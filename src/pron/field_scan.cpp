@@ -25,11 +25,12 @@ struct ShortField {
 // Nearly every field of a lexicon text is one symbol byte, alone or with a
 // tone digit after it. Such a field is recognised here from its bytes and
 // the one-byte symbol table, without measuring it first; what it gives is
-// what InterpretField gives for it. Any other field, a stød mark, and every
-// field once the list is full take the general way.
+// what InterpretField gives for it. Any other field and every field once the
+// list is full take the general way. Stød marks are read before this is
+// asked (the stød symbol has a one-byte row of its own).
 ShortField ReadShortField(const char *at, const PhoneList &list) {
     constexpr ShortField kNotShort{0, kNoPhoneRow, kNoTone};
-    if (at[0] == kStodSymbol || IsFull(list)) return kNotShort;
+    if (IsFull(list)) return kNotShort;
     const size_t row = PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(at[0])];
     if (row == kNoPhoneRow) return kNotShort;
     if (EndsField(at[1])) return ShortField{1, row, kNoTone};
@@ -37,25 +38,40 @@ ShortField ReadShortField(const char *at, const PhoneList &list) {
     return kNotShort;
 }
 
-// Measures the field that starts at start and hands it to InterpretField;
-// returns the byte after it.
-const char *InterpretWholeField(const char *start, PhoneList &list) {
+// The byte after the field that starts at start.
+const char *EndOfField(const char *start) {
     const char *at = start;
     do {
         ++at;
     } while (ClassOf(*at) == PronByte::kField);
-    InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list);
     return at;
+}
+
+// Measures the field that starts at start and hands it to InterpretField;
+// returns the byte after it.
+const char *InterpretWholeField(const char *start, PhoneList &list, PhoneClasses &classes) {
+    const char *at = EndOfField(start);
+    InterpretField(FieldView{start, static_cast<size_t>(at - start)}, list, classes);
+    return at;
+}
+
+// A field that begins with the stød symbol, as InterpretField reads it: it
+// marks the last phone unless the list has been found full. About one field
+// in six is a stød mark, so it is read here without the general way's tests.
+const char *ReadStodMark(const char *start, PhoneList &list) {
+    if (!list.truncated) phone_field::MarkStodOnLastPhone(list);
+    return EndOfField(start);
 }
 
 // Reads the field that starts at at (not a separator, not the end) into
 // list and returns the byte after it.
-const char *ReadField(const char *at, PhoneList &list) {
+const char *ReadField(const char *at, PhoneList &list, PhoneClasses &classes) {
+    if (at[0] == kStodSymbol) return ReadStodMark(at, list);
     if (const ShortField field = ReadShortField(at, list); field.length != 0) {
-        phone_field::AddPhone(list, field.row, field.tone);
+        phone_field::AddPhone(list, field.row, field.tone, classes);
         return at + field.length;
     }
-    return InterpretWholeField(at, list);
+    return InterpretWholeField(at, list, classes);
 }
 
 const char *SkipSeparators(const char *at) {
@@ -66,16 +82,23 @@ const char *SkipSeparators(const char *at) {
 }  // namespace
 
 // Each field is read where it stands in the text, so no byte is copied and
-// the text is read once, up to its terminator.
-void ScanPronunciation(const char *pron, PhoneList &list) {
+// the text is read once, up to its terminator. A field ends at a separator
+// or the terminator, so once the terminator is ruled out the byte after a
+// field is a separator and is passed without being looked up.
+void ScanPronunciation(const char *pron, PhoneList &list, PhoneClasses &classes) {
     if (pron == nullptr) return;
-    for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at)) at = ReadField(at, list);
+    const char *at = SkipSeparators(pron);
+    while (*at != '\0') {
+        at = ReadField(at, list, classes);
+        if (*at == '\0') return;
+        at = SkipSeparators(at + 1);
+    }
 }
 
-void ScanPronunciationFieldByField(const char *pron, PhoneList &list) {
+void ScanPronunciationFieldByField(const char *pron, PhoneList &list, PhoneClasses &classes) {
     if (pron == nullptr) return;
     for (const char *at = SkipSeparators(pron); *at != '\0'; at = SkipSeparators(at))
-        at = InterpretWholeField(at, list);
+        at = InterpretWholeField(at, list, classes);
 }
 
 }  // namespace nlpda

@@ -10,6 +10,7 @@
 #include <nuv_utils.h>
 
 #include "pron/lookup_phone.h"
+#include "pron/phone_classes.h"
 #include "pron/phone_list.h"
 #include "pron/phone_marks.h"
 #include "pron/phone_table.h"
@@ -47,9 +48,8 @@ inline void MarkStodOnLastPhone(PhoneList &list) {
     if (list.count > 0) list.phones[list.count - 1].stod = 1;
 }
 
-inline void AddPhone(PhoneList &list, size_t row, uint8_t tone) {
-    const char16_t *name = PhoneTable[row].ipa;
-    const bool vowel = IsIPAVowel(name[0]) != 0;
+inline void AddPhone(PhoneList &list, size_t row, uint8_t tone, PhoneClasses &classes) {
+    const bool vowel = classes.IsVowel(row);
     if (vowel) {
         list.nuclei[list.nucleus_count] = static_cast<uint8_t>(list.count);
         ++list.nucleus_count;
@@ -63,9 +63,9 @@ inline void AddPhone(PhoneList &list, size_t row, uint8_t tone) {
 // Records what a non-empty field means in list: a field that begins with "!"
 // puts stød on the last phone; a field of at most 31 bytes whose symbol (its
 // trailing digit removed) is in the phone table adds a phone with that tone,
-// and a vowel adds a nucleus. Anything else changes nothing, and so does
+// and a vowel (as classes tells) adds a nucleus. Anything else changes nothing, and so does
 // every field from the first phone that finds the list full on.
-inline void InterpretField(FieldView field, PhoneList &list) {
+inline void InterpretField(FieldView field, PhoneList &list, PhoneClasses &classes) {
     if (field.length == 0 || list.truncated) return;
     if (field.bytes[0] == kStodSymbol) {
         phone_field::MarkStodOnLastPhone(list);
@@ -79,7 +79,7 @@ inline void InterpretField(FieldView field, PhoneList &list) {
         list.truncated = true;
         return;
     }
-    phone_field::AddPhone(list, row, tone);
+    phone_field::AddPhone(list, row, tone, classes);
 }
 
 }  // namespace nlpda

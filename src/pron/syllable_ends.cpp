@@ -10,13 +10,13 @@ namespace {
 constexpr size_t kMaxOnsetConsonants = 4;
 
 // True when the consonant at c+k is strictly more sonorous than the one after it.
-bool FallsAfter(const PhoneList &list, size_t c, size_t k) {
-    return SonorityClass(NameOf(list.phones[c + k])) > SonorityClass(NameOf(list.phones[c + k + 1]));
+bool FallsAfter(const PhoneList &list, size_t c, size_t k, PhoneClasses &classes) {
+    return classes.Sonority(list.phones[c + k].row) > classes.Sonority(list.phones[c + k + 1].row);
 }
 
 }  // namespace
 
-size_t SyllableEnd(const PhoneList &list, size_t c, size_t x) {
+size_t SyllableEnd(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes) {
     const size_t d = x - c;
     if (d <= 2) return c;
     if (d == 3) return c + 1;
@@ -24,15 +24,15 @@ size_t SyllableEnd(const PhoneList &list, size_t c, size_t x) {
     // the syllable; only the last four consonants may open the next one.
     const size_t lowest = d - 1 > kMaxOnsetConsonants ? d - 1 - kMaxOnsetConsonants : 0;
     for (size_t k = d - 2; k > lowest; --k)
-        if (FallsAfter(list, c, k)) return c + k;
+        if (FallsAfter(list, c, k, classes)) return c + k;
     return c + lowest;
 }
 
-size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones]) {
+size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones], PhoneClasses &classes) {
     if (list.count == 0) return 0;
     size_t syllables = 0;
     for (size_t i = 1; i < list.nucleus_count; ++i) {
-        ends[syllables] = static_cast<uint8_t>(SyllableEnd(list, list.nuclei[i - 1], list.nuclei[i]));
+        ends[syllables] = static_cast<uint8_t>(SyllableEnd(list, list.nuclei[i - 1], list.nuclei[i], classes));
         ++syllables;
     }
     ends[syllables] = static_cast<uint8_t>(list.count - 1);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pron/phone_classes.h"
 #include "pron/phone_list.h"
 
 namespace nlpda {
@@ -13,11 +14,12 @@ namespace nlpda {
 // nucleus is at x (c < x). The next onset takes the longest run of
 // consonants before x in which sonority never falls, but two consonants
 // split one and one and at most four go to the onset. Always c <= end < x.
-size_t SyllableEnd(const PhoneList &list, size_t c, size_t x);
+// Sonorities come from classes.
+size_t SyllableEnd(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes);
 
 // Writes the last position of every syllable of list into ends and returns
 // the number of syllables: one per nucleus, or one for a word without a
 // vowel, none for a word without phones.
-size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones]);
+size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones], PhoneClasses &classes);
 
 }  // namespace nlpda

@@ -17,28 +17,25 @@ constexpr char kToneKey[] = "tone";
 constexpr const char16_t *kToneNames[] = {kDefaultTone, u"1", u"2"};
 static_assert(sizeof(kToneNames) / sizeof(kToneNames[0]) == kHighestTone + 1);
 
-// The two tag names the output writes, asked once per word.
-struct OutputTags {
-    const char16_t *syllable;
-    const char16_t *phone;
-};
-
 // The syllable being written. The coda pass meets a syllable only when its
 // tag was set, and a phone only when its tag was set; a phone it meets turns
 // the after-vowel flag on only when it has a name, a vowel's. The fields
 // below follow the same tests so that marking while building gives the names
-// that pass would give.
+// that pass would give. Whether the syllable takes marks at all is settled
+// once, when it opens, so that a phone asks one flag.
 struct OpenSyllable {
     Item item = nullptr;
-    bool tagged = false;
+    bool marks_coda = false;  // marking while building, and the tag was set
     bool after_vowel = false;
     uint8_t tone = kNoTone;
 };
 
-OpenSyllable Open(Item word, const OutputTags &tags) {
+OpenSyllable Open(Item word, const OutputTags &tags, CodaMarking marking) {
     OpenSyllable syllable;
     syllable.item = item_add_daughter(word, nullptr);
-    if (syllable.item != nullptr) syllable.tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
+    if (syllable.item == nullptr) return syllable;
+    const bool tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
+    syllable.marks_coda = marking == CodaMarking::kWhileBuilding && tagged;
     return syllable;
 }
 
@@ -48,11 +45,14 @@ bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, kN
 // stød, and with the coda mark when mark is set. Should the marked name fail
 // to go in, the unmarked one is tried, as the coda pass would have left that
 // one in place. True when a name was set.
+// A phone's stød (0 or 1) is the stød bit of its form index as it stands.
+static_assert(kStodFormBit == 1);
+
 bool SetPhoneName(Item item, const Phone &phone, bool mark) {
-    const bool stod = phone.stod != 0;
+    const auto unmarked = static_cast<uint8_t>(phone.stod & kStodFormBit);
     const PhoneNameForms &forms = PhoneNames.of_row[phone.row];
-    if (mark && SetName(item, forms.form[NameFormOf(stod, true)])) return true;
-    return SetName(item, forms.form[NameFormOf(stod, false)]);
+    if (mark && SetName(item, forms.form[unmarked | kCodaFormBit])) return true;
+    return SetName(item, forms.form[unmarked]);
 }
 
 // Which table rows are coda sonorants, by their name's first unit, made at
@@ -69,21 +69,25 @@ constexpr CodaSonorantRows MakeCodaSonorantRows() {
 
 constexpr CodaSonorantRows kCodaSonorantRows = MakeCodaSonorantRows();
 
-// The coda rule of one phone, as the pass applies it to the stored name:
-// a vowel opens the coda, and a sonorant in the coda takes the mark.
+// The coda rule of one phone in a syllable that takes marks, as the pass
+// applies it to the stored name: a vowel opens the coda, and a sonorant in
+// the coda takes the mark.
 bool TakesCodaMark(const OpenSyllable &syllable, const Phone &phone) {
-    return syllable.tagged && syllable.after_vowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
+    return syllable.after_vowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
 }
 
 // Adds the phone under the syllable; returns the item, or null when the tree
 // could not make one.
-Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const OutputTags &tags, CodaMarking marking) {
+Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char16_t *phone_tag) {
     Item item = item_add_daughter(syllable.item, nullptr);
     if (item == nullptr) return nullptr;
-    const bool tagged = item_set_wstring(item, kTagKey, tags.phone) == NUV_OK;
-    const bool marking_now = marking == CodaMarking::kWhileBuilding && tagged;
-    const bool named = SetPhoneName(item, phone, marking_now && TakesCodaMark(syllable, phone));
-    if (marking_now && named && phone.vowel) syllable.after_vowel = true;
+    const bool tagged = item_set_wstring(item, kTagKey, phone_tag) == NUV_OK;
+    if (!syllable.marks_coda || !tagged) {
+        SetPhoneName(item, phone, false);
+        return item;
+    }
+    const bool named = SetPhoneName(item, phone, TakesCodaMark(syllable, phone));
+    if (named && phone.vowel) syllable.after_vowel = true;
     return item;
 }
 
@@ -96,17 +100,21 @@ struct PhoneRun {
     bool ended;
 };
 
+// Where the run stops is known before it starts, so the loop tests one bound;
+// and a syllable the tree could not make writes none of its phones, so that
+// test is made once for all of them (its tone is never written either).
 PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t end,
-                             const OutputTags &tags, CodaMarking marking, Item &last) {
-    for (size_t l = first; l < list.count; ++l) {
+                             const char16_t *phone_tag, Item &last) {
+    const size_t count = list.count;
+    const bool reaches_end = first <= end && end < count;
+    const size_t stop = reaches_end ? end + 1 : count;
+    if (syllable.item == nullptr) return PhoneRun{stop, reaches_end};
+    for (size_t l = first; l < stop; ++l) {
         const Phone &phone = list.phones[l];
-        if (syllable.item != nullptr) {
-            if (Item item = AddPhoneItem(syllable, phone, tags, marking); item != nullptr) last = item;
-        }
+        if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
         if (phone.tone != kNoTone) syllable.tone = phone.tone;
-        if (l == end) return PhoneRun{l + 1, true};
     }
-    return PhoneRun{list.count, false};
+    return PhoneRun{stop, reaches_end};
 }
 
 }  // namespace
@@ -114,18 +122,24 @@ PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size
 // One syllable at a time: it opens at its first phone, takes the phones up
 // to its end, and gets its "tone" once its end is reached.
 Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
-                    CodaMarking marking) {
-    const OutputTags tags{SyllableTagName(), PhoneTagName()};
+                    CodaMarking marking, const OutputTags &tags) {
     Item last = word;
     size_t next = 0;
     for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
-        OpenSyllable syllable = Open(word, tags);
+        OpenSyllable syllable = Open(word, tags, marking);
         if (syllable.item != nullptr) last = syllable.item;
-        const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags, marking, last);
+        const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags.phone, last);
         if (run.ended && syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
         next = run.next;
     }
     return last;
+}
+
+OutputTags AskOutputTags() { return OutputTags{SyllableTagName(), PhoneTagName()}; }
+
+Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
+                    CodaMarking marking) {
+    return WriteSyllables(word, list, ends, syllable_count, marking, AskOutputTags());
 }
 
 }  // namespace nlpda

@@ -24,4 +24,18 @@ namespace nlpda {
 Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
                     CodaMarking marking);
 
+// The two tag names the output writes.
+struct OutputTags {
+    const char16_t *syllable;
+    const char16_t *phone;
+};
+
+// The tag names as the library gives them now.
+OutputTags AskOutputTags();
+
+// The same as above with the tag names given, so that a caller writing many
+// words asks the library for them once.
+Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
+                    CodaMarking marking, const OutputTags &tags);
+
 }  // namespace nlpda

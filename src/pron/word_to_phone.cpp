@@ -24,7 +24,7 @@ struct WordPass {
     PronBuffer buffer;
     const char16_t *word_tag;
     const char16_t *phoneme_tag;
-    CodaMarking marking;
+    SharedSyllableBuild build;
 };
 
 // The coda rule reads only a syllable's own subtree, and every syllable this
@@ -57,13 +57,13 @@ Item BuildFromLexicon(WordPass &pass, Item word) {
     FetchPronunciation(pass.iface, name, pass.buffer.data);
     // Whatever the host wrote, the text ends where it said it would.
     pass.buffer.data[length] = '\0';
-    return BuildSyllables(pass.buffer.data, word, pass.marking);
+    return BuildSyllables(pass.buffer.data, word, pass.build);
 }
 
 void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
     CreatePhonemeWord(word, item_feat_wstring(phoneme, kPhonemeTextKey));
     // Without syllables elsewhere, the ones under word are those just made.
-    if (pass.marking == CodaMarking::kWhileBuilding) MarkCodaSonorants(pass.iface, word);
+    if (pass.build.marking == CodaMarking::kWhileBuilding) MarkCodaSonorants(pass.iface, word);
 }
 
 // Builds the word and returns the item the word walk goes on from. A word
@@ -96,9 +96,9 @@ extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
     nlpda::FirstPronRoom first_room = {};
     nlpda::WordPass pass{iface, nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), PhonemeTagName(),
-                         nlpda::ChooseCodaMarking(root)};
+                         nlpda::SharedSyllableBuild{nlpda::ChooseCodaMarking(root), nlpda::AskOutputTags(), nlpda::PhoneClasses{}}};
     nlpda::BuildAllWords(pass, root);
     nlpda::FreePronBuffer(pass.buffer);
-    if (pass.marking == nlpda::CodaMarking::kAfterAllWords) nlpda::MarkCodaSonorants(pass.iface, root);
+    if (pass.build.marking == nlpda::CodaMarking::kAfterAllWords) nlpda::MarkCodaSonorants(pass.iface, root);
     return 0;
 }

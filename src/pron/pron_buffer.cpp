@@ -6,7 +6,7 @@
 
 namespace nlpda {
 
-PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, false}; }
+PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, nullptr}; }
 
 bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
     if (buffer.data == nullptr || length < 0 || length == INT32_MAX) return false;
@@ -15,13 +15,13 @@ bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
     auto *data = static_cast<char *>(nuv_safe_calloc(needed));
     if (data == nullptr) return false;
     FreePronBuffer(buffer);
-    buffer = PronBuffer{data, needed, true};
+    buffer = PronBuffer{data, needed, data};
     return true;
 }
 
 void FreePronBuffer(PronBuffer &buffer) {
-    if (buffer.owned) nuv_free(buffer.data);
-    buffer = PronBuffer{nullptr, 0, false};
+    nuv_free(buffer.grown);
+    buffer = PronBuffer{nullptr, 0, nullptr};
 }
 
 }  // namespace nlpda

@@ -14,10 +14,13 @@ inline constexpr size_t kInitialPronBufferBytes = 1024;
 // The caller's first room, zeroed by the caller.
 using FirstPronRoom = char[kInitialPronBufferBytes];
 
+// data is borrowed (the caller's first room, or grown); grown is the one
+// block the buffer owns, null until it has grown, always given back by
+// FreePronBuffer.
 struct PronBuffer {
-    char *data;       // the first room, or a block of the library's
-    size_t capacity;  // bytes, terminator included
-    bool owned;       // data is a block to give back with nuv_free
+    char *data;       // where the pronunciation is written
+    size_t capacity;  // bytes at data, terminator included
+    char *grown;      // the library block data points into once grown, or null
 };
 
 // A buffer over room: 1024 bytes, zeroed as the caller left them.

@@ -22,10 +22,11 @@ DATA="$BUILD_DIR/bench-data"
 MAN_DIR=/usr/share/man/da
 MAX_MEMORY_RATIO=1.2
 MEMORY_COPIES=10
-# The --jobs runs read the corpus this many times over: at 10 copies a run
-# at many jobs lasts a fifth of a second, and start-up and the last batches
-# weigh in the figure.
-JOB_COPIES=30
+# The --jobs runs read the corpus this many times over, so that the figure is
+# the steady rate: nlpda starts in 15-20 ms (the lexicon read, the module
+# made), and at 30 copies a run at 15 jobs lasted under 0.3 s, start-up and
+# the last batches a tenth of it.
+JOB_COPIES=100
 MIN_JOB_SCALING=0.8
 
 BENCH="$BUILD_DIR/bench/nlpda_bench"

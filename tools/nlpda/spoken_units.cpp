@@ -71,6 +71,7 @@ void SpokenUnitReader::ReadSyllable(Item syllable) {
     const char16_t *phone_tag = PhoneTagName();
     for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone))
         if (IsTag(TagOf(phone), phone_tag)) phones.Append(item_feat_wstring(phone, kNameKey));
+    phones.Flush();
 }
 
 void SpokenUnitReader::ReadWord(Item word) {

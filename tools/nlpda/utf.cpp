@@ -188,8 +188,9 @@ char32_t NonAsciiCodePoint(char16_t unit, char16_t next, bool *pair) {
 
 void Utf8Appender::Flush() {
     if (used_ == 0) return;  // most features a word may have are absent: nothing to append
-    out_->append(bytes_.data(), used_);
-    used_ = 0;
+    const std::size_t used = used_;
+    used_ = 0;  // a failed append leaves nothing to append again
+    out_->append(bytes_.data(), used);
 }
 
 // Every word and phone name of the output passes here, most of them a few
@@ -237,7 +238,9 @@ void Utf8Appender::Append(const char16_t *units) {
 std::string EncodeUtf8(std::u16string_view units) {
     std::string out;
     out.reserve(units.size());
-    Utf8Appender(&out).Append(units);
+    Utf8Appender appender(&out);
+    appender.Append(units);
+    appender.Flush();
     return out;
 }
 
@@ -247,7 +250,10 @@ std::string EncodeUtf8(const char16_t *units) {
 }
 
 void AppendUtf8(const char16_t *units, std::string *out) {
-    if (units != nullptr && *units != u'\0') Utf8Appender(out).Append(units);
+    if (units == nullptr || *units == u'\0') return;
+    Utf8Appender appender(out);
+    appender.Append(units);
+    appender.Flush();
 }
 
 std::string RepairUtf8(std::string_view bytes) {

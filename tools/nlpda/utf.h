@@ -44,12 +44,13 @@ void AppendUtf8(const char16_t *units, std::string *out);
 
 // Appends the UTF-8 of several texts to a string, each as AppendUtf8 would,
 // gathering the bytes on the stack and appending them in one go when the
-// room is full, on Flush and at the end: a syllable's phone names, a few
-// units each, then cost one append to the string, not one apiece.
+// room is full and on Flush: a syllable's phone names, a few units each, then
+// cost one append to the string, not one apiece. The caller ends with Flush;
+// the destructor appends nothing, since an append may throw std::bad_alloc,
+// which must reach the caller rather than end the program from a destructor.
 class Utf8Appender {
 public:
     explicit Utf8Appender(std::string *out) : out_(out) {}
-    ~Utf8Appender() { Flush(); }
     Utf8Appender(const Utf8Appender &) = delete;
     Utf8Appender &operator=(const Utf8Appender &) = delete;
 

@@ -1,7 +1,8 @@
 // A failed allocation while UTF-8 is appended reaches the caller as
 // std::bad_alloc (which nlpda reports as a failed utterance) instead of
-// ending the program. This program replaces operator new so that a test can
-// make every allocation from some point on fail.
+// ending the program. This program replaces operator new (and its array form and
+// the deletes, all over malloc and free) so that a test can make every
+// allocation from some point on fail.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,14 +27,19 @@ class RefusedAllocations {
 
 }  // namespace
 
-void *operator new(std::size_t bytes) {
+// Out of line, so that the compiler does not pair the malloc and free inside
+// them with the new and delete expressions they were inlined into.
+[[gnu::noinline]] void *operator new(std::size_t bytes) {
     if (!g_refuse_allocations)
         if (void *block = std::malloc(bytes != 0 ? bytes : 1)) return block;
     throw std::bad_alloc();
 }
 
-void operator delete(void *block) noexcept { std::free(block); }
-void operator delete(void *block, std::size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void *operator new[](std::size_t bytes) { return operator new(bytes); }
+[[gnu::noinline]] void operator delete(void *block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void *block, std::size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void *block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void *block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 

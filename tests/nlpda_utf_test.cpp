@@ -1,5 +1,5 @@
-// UTF-16 -> UTF-8 encoding, checked against a code point at a time written
-// out by hand, across the lengths where the encoder appends what it gathered.
+// UTF-16 -> UTF-8 encoding, checked against the bytes of each code point
+// written out, across the lengths where the encoder appends what it gathered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,26 +8,13 @@
 
 namespace {
 
-// The bytes of one code point, the slow and plain way.
-std::string Utf8Of(char32_t cp) {
-    std::string bytes;
-    if (cp < 0x80) {
-        bytes += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        bytes += static_cast<char>(0xC0 | (cp >> 6));
-        bytes += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (cp >> 12));
-        bytes += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (cp >> 18));
-        bytes += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return bytes;
-}
+// The UTF-8 of the code points the cases use, written out.
+constexpr char kAe[] = "\xC3\xA6";                     // U+00E6
+constexpr char kStressMark[] = "\xCB\x88";             // U+02C8
+constexpr char kDoubleBar[] = "\xE2\x80\x96";         // U+2016
+constexpr char kGrin[] = "\xF0\x9F\x98\x80";         // U+1F600
+constexpr char kReplacement[] = "\xEF\xBF\xBD";       // U+FFFD
+constexpr char kDeseretLongI[] = "\xF0\x90\x90\x80";  // U+10400
 
 struct Piece {
     std::u16string units;
@@ -38,12 +25,12 @@ struct Piece {
 // surrogates, which become U+FFFD.
 const Piece kPieces[] = {
     {u"a", "a"},
-    {u"\u00e6", Utf8Of(0xE6)},
-    {u"\u02c8", Utf8Of(0x2C8)},
-    {u"\u2016", Utf8Of(0x2016)},
-    {u"\U0001F600", Utf8Of(0x1F600)},
-    {std::u16string(1, char16_t{0xD800}), Utf8Of(0xFFFD)},
-    {std::u16string(1, char16_t{0xDC00}), Utf8Of(0xFFFD)},
+    {u"\u00e6", kAe},
+    {u"\u02c8", kStressMark},
+    {u"\u2016", kDoubleBar},
+    {u"\U0001F600", kGrin},
+    {std::u16string(1, char16_t{0xD800}), kReplacement},
+    {std::u16string(1, char16_t{0xDC00}), kReplacement},
 };
 
 TEST(EncodeUtf8, RunsOfEveryKindOfUnitAtEveryLengthUpToSeveralBuffers) {
@@ -66,7 +53,7 @@ TEST(EncodeUtf8, RunsOfEveryKindOfUnitAtEveryLengthUpToSeveralBuffers) {
 
 TEST(EncodeUtf8, AHighSurrogateAtTheEndOrBeforeAnotherIsReplaced) {
     const std::u16string units = {char16_t{0xD800}, char16_t{0xD801}, char16_t{0xDC00}, char16_t{0xD802}};
-    EXPECT_EQ(nlpda_tool::EncodeUtf8(units), Utf8Of(0xFFFD) + Utf8Of(0x10400) + Utf8Of(0xFFFD));
+    EXPECT_EQ(nlpda_tool::EncodeUtf8(units), std::string(kReplacement) + kDeseretLongI + kReplacement);
 }
 
 TEST(EncodeUtf8, NullAndEmptyGiveNothingAndAnEmbeddedZeroIsKept) {

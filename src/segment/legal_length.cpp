@@ -9,9 +9,7 @@ namespace nlpda {
 
 namespace {
 
-// The chunk from a word start: every character of a known class up to the
-// first one of none. One trailing opening mark is given back, never more, and
-// never when it is the only character.
+// The leading characters of a known class, up to the first one of none.
 template <typename Sets>
 int32_t KnownRun(const Sets &sets, const char16_t *text) {
     return CountLeading(text, [&sets](char16_t c) { return sets.Known(c); });
@@ -21,6 +19,9 @@ int32_t KnownRun(const Sets &sets, const char16_t *text) {
 // the table counts it.
 int32_t KnownRun(const OwnSets &, const char16_t *text) { return OwnKnownRun(text); }
 
+// The chunk from a word start: every character of a known class up to the
+// first one of none. One trailing opening mark is given back, never more, and
+// never when it is the only character.
 template <typename Sets>
 int32_t ClaimedLength(const Sets &sets, const char16_t *text) {
     const int32_t n = KnownRun(sets, text);

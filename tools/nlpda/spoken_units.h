@@ -36,16 +36,16 @@ struct SpokenUnit {
     std::span<const Syllable> Syllables() const { return {syllable_store.data(), syllable_count}; }
 };
 
-// Reads the units one at a time into a record of its own, which every call
-// overwrites: the formats take each unit as it comes, and the strings and
-// syllables of one word are read into the room the previous one left, so
-// that a word costs no allocation and no record is moved.
 // What of a word the reader reads. kPronunciation is what a line of IPA
 // shows: the syllables, the delay, the time of a "break" delay only, and the
 // name only of a word without syllables; flag and break stay empty. Each
 // feature left out is a lookup and an encoding saved per word.
 enum class UnitFields { kAll, kPronunciation };
 
+// Reads the units one at a time into a record of its own, which every call
+// overwrites: the formats take each unit as it comes, and the strings and
+// syllables of one word are read into the room the previous one left, so
+// that a word costs no allocation and no record is moved.
 class SpokenUnitReader {
 public:
     // module_language: the interface's lang_tag.
@@ -67,7 +67,8 @@ private:
     SpokenUnit unit_;
 };
 
-// Every unit at once, for callers that keep them.
+// Every unit at once, each a record of its own, for callers that keep them
+// (the tests compare whole utterances this way).
 std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language);
 
 }  // namespace nlpda_tool

@@ -96,7 +96,7 @@ void AppendUnitCell(const SpokenUnit &unit, std::size_t column, std::string *cel
     }
 }
 
-// The bytes of the row as PutRow lays it out: its cells, the padding and
+// The bytes of the row as AppendRow lays it out: its cells, the padding and
 // gap after every cell but the last, and its end of line.
 std::size_t RowBytes(const Row &row, const Widths &widths) {
     std::size_t bytes = row.bounds[kColumns] - row.bounds[0] + sizeof '\n';
@@ -105,25 +105,22 @@ std::size_t RowBytes(const Row &row, const Widths &widths) {
     return bytes;
 }
 
-// Writes the row at out, every cell but the last padded to its column;
-// returns where it ends. The text is sized once for all rows, so the bytes
-// go in with no check of room for each cell, pad and gap.
-char *PutRow(const Table &table, const Row &row, const Widths &widths, char *out) {
+// Appends the row to *text, every cell but the last padded to its column.
+void AppendRow(const Table &table, const Row &row, const Widths &widths, std::string *text) {
     for (std::size_t column = 0; column < kColumns; ++column) {
-        const std::string_view cell = table.Cell(row, column);
-        out = std::copy(cell.begin(), cell.end(), out);
+        *text += table.Cell(row, column);
         if (column + 1 == kColumns) break;
-        out = std::fill_n(out, widths[column] - row.widths[column], ' ');
-        out = std::copy_n(kColumnGap, sizeof kColumnGap - 1, out);
+        text->append(widths[column] - row.widths[column], ' ');
+        *text += kColumnGap;
     }
-    *out++ = '\n';
-    return out;
+    *text += '\n';
 }
 
 }  // namespace
 
-// The table is put together in one string and written at once: the stream
-// then takes one write per utterance rather than several per cell.
+// The table is put together in one string, its room reserved once, and
+// written at once: the stream then takes one write per utterance rather than
+// several per cell.
 void WriteTable(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
     Table table;
     AddRow(&table, [](std::size_t column, std::string *cell) { *cell += kHeadings[column]; });
@@ -141,9 +138,10 @@ void WriteTable(const Utterance &utterance, const char16_t *module_language, std
             widths[column] = std::max(widths[column], row.widths[column]);
     std::size_t bytes = sizeof '\n';  // the blank line after the table
     for (const Row &row : table.rows) bytes += RowBytes(row, widths);
-    std::string text(bytes, '\n');
-    char *at = text.data();
-    for (const Row &row : table.rows) at = PutRow(table, row, widths, at);
+    std::string text;
+    text.reserve(bytes);
+    for (const Row &row : table.rows) AppendRow(table, row, widths, &text);
+    text += '\n';
     out << text;
 }
 

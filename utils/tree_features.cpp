@@ -97,6 +97,20 @@ FeatureSlot InlineFeature(const NuvItem *item, size_t i) {
     return FeatureSlot{kCommonKeys[item->inline_keys[i]], InlineValue(item, i)};
 }
 
+// Stores value in the blocks (in place or after all features), tag_name (when
+// not null) standing for it; false (nothing changed) when out of memory.
+bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value) {
+    const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
+    const char16_t *stored =
+        constant != nullptr ? constant : CopyToArena(&item->tree->arena, value, WideLength(value));
+    if (stored == nullptr) return false;
+    if (const char16_t **place = OverflowPlace(item, key)) {
+        *place = stored;
+        return true;
+    }
+    return AppendToBlocks(item, key, stored);
+}
+
 }  // namespace
 
 const char16_t *OverflowValue(const NuvItem *item, KeyQuery key) {
@@ -121,18 +135,6 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
         i -= block->used;
     }
     return FeatureSlot{nullptr, nullptr};
-}
-
-[[gnu::noinline]] bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value) {
-    const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
-    const char16_t *stored =
-        constant != nullptr ? constant : CopyToArena(&item->tree->arena, value, WideLength(value));
-    if (stored == nullptr) return false;
-    if (const char16_t **place = OverflowPlace(item, key)) {
-        *place = stored;
-        return true;
-    }
-    return AppendToBlocks(item, key, stored);
 }
 
 [[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {

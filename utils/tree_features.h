@@ -66,10 +66,6 @@ int SetTagElsewhere(NuvItem *item, TagId tag, const char16_t *value);
 // Stores value under an uncommon key (always in the blocks).
 int SetOtherFeature(NuvItem *item, const char *key, const char16_t *value);
 
-// Stores value in the blocks (in place or after all features), tag_name (when
-// not null) standing for it; false (nothing changed) when out of memory.
-bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value);
-
 // The inline slot for a feature with a common key id, found in one scan: the
 // slot that holds it, else the free slot a new feature takes (the used slots
 // come first, so a free slot means the key is in none after it; once

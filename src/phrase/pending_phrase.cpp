@@ -4,22 +4,6 @@
 
 namespace nlpda {
 
-void PendingPhrase::Clear() {
-    count_ = 0;
-    vowels_ = 0;
-}
-
-void PendingPhrase::Append(Item word, size_t vowels) {
-    if (count_ == kPhraseListCapacity) SplitAtMiddle();
-    listed_[count_] = ListedWord{word, vowels};
-    ++count_;
-    vowels_ += vowels;
-}
-
-bool PendingPhrase::Overlong() const {
-    return vowels_ > kPhraseVowelLimit || count_ == kPhraseListCapacity;
-}
-
 void PendingPhrase::SplitAtMiddle() {
     if (count_ == 0) return;
     const size_t middle = count_ / 2;

@@ -14,11 +14,20 @@ inline constexpr size_t kPhraseVowelLimit = 19;
 
 class PendingPhrase {
   public:
-    void Clear();
+    // Clear, Append and Overlong are inline: the scan asks them of every word.
+    void Clear() {
+        count_ = 0;
+        vowels_ = 0;
+    }
     // Lists word with its vowel count; a full list is split first.
-    void Append(Item word, size_t vowels);
+    void Append(Item word, size_t vowels) {
+        if (count_ == kPhraseListCapacity) SplitAtMiddle();
+        listed_[count_] = ListedWord{word, vowels};
+        ++count_;
+        vowels_ += vowels;
+    }
     // More than kPhraseVowelLimit vowels, or a full list.
-    bool Overlong() const;
+    bool Overlong() const { return vowels_ > kPhraseVowelLimit || count_ == kPhraseListCapacity; }
     // Marks the listed word at position count / 2 "short" and keeps listed
     // only the words after it, with their counts: the stretch now starts
     // after the mark.

@@ -7,6 +7,8 @@
 
 #include "host/module_language.h"
 #include "lang/lang.h"
+#include "words/literal_text.h"
+#include "words/token_types.h"
 
 namespace nlpda {
 
@@ -25,14 +27,17 @@ void MarkBreakOn(Item word, Item break_item);
 
 // Rule 2: the word before each "punc" token, unless it has a "delay" already,
 // gets "long" when the mark is one of long_break_chars and "short" otherwise.
-// tag is the item's "tag", token_tag the tree's token tag name.
-bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag);
+// A token is a punctuation token when its "type" (null allowed) is "punc".
+constexpr bool IsPuncType(const char16_t *type) { return IsLiteral(type, kPuncType); }
 // True when the word has a "delay" afterwards (a mark that could not be
 // stored leaves it without one).
 bool MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
 
-// Rule 3: every word in the module's language gets "break" "1".
-void MarkLanguageOf(const ModuleLanguage &language, Item word);
+// Rule 3: every word in the module's language gets "break" "1". Inline: every
+// word of every utterance passes here.
+inline void MarkLanguageOf(const ModuleLanguage &language, Item word) {
+    if (language.Holds(word)) item_set_wstring(word, kBreakKey, kBreakMarked);
+}
 
 // Rule 4: a "short" inside each stretch of words without a "delay" that holds
 // 20 vowels or more (or fills the 128-word list); the last word gets "long".

@@ -14,26 +14,29 @@
 namespace nlpda {
 namespace {
 
+// What the walk does with an item, by its "tag".
+enum class WalkedKind { kWord, kBreak, kToken, kOther };
+
 class PhraseWalk {
   public:
     PhraseWalk(const LangInterface *iface, Item root) : iface_(iface), language_(iface, root) {}
 
     void Visit(Item item) {
-        const char16_t *tag = item_feat_wstring(item, kTagKey);
-        if (SameText(tag, word_tag_)) {
-            FinishWord();
-            word_ = item;
-            first_punc_ = nullptr;
-        } else if (word_ == nullptr) {
-            // Marks before the first word belong to no word.
-        } else if (SameText(tag, break_tag_)) {
-            MarkBreakOn(word_, item);
-        } else if (first_punc_ == nullptr && IsPuncToken(item, tag, token_tag_)) {
-            // Only the first punctuation token after a word can give it a
-            // delay, and only when the word is finished: by then every break
-            // before the next word has given it its delay, as when breaks
-            // are marked in a pass of their own first.
-            first_punc_ = item;
+        switch (KindOf(item_feat_wstring(item, kTagKey))) {
+            case WalkedKind::kWord: StartWord(item); break;
+            case WalkedKind::kBreak:
+                // Marks before the first word belong to no word.
+                if (word_ != nullptr) MarkBreakOn(word_, item);
+                break;
+            case WalkedKind::kToken:
+                // Only the first punctuation token after a word can give it a
+                // delay, and only when the word is finished: by then every
+                // break before the next word has given it its delay, as when
+                // breaks are marked in a pass of their own first.
+                if (word_ != nullptr && first_punc_ == nullptr && IsPuncType(item_feat_wstring(item, kTypeKey)))
+                    first_punc_ = item;
+                break;
+            case WalkedKind::kOther: break;
         }
     }
 
@@ -43,6 +46,30 @@ class PhraseWalk {
     }
 
   private:
+    // The tree hands out its one copy of each tag name, so the three tags
+    // the walk acts on are told by address, the untagged text of every token
+    // first; a tag holding the same text elsewhere is told by its text.
+    WalkedKind KindOf(const char16_t *tag) const {
+        if (tag == nullptr) return WalkedKind::kOther;
+        if (tag == word_tag_) return WalkedKind::kWord;
+        if (tag == token_tag_) return WalkedKind::kToken;
+        if (tag == break_tag_) return WalkedKind::kBreak;
+        return KindByText(tag);
+    }
+
+    WalkedKind KindByText(const char16_t *tag) const {
+        if (SameText(tag, word_tag_)) return WalkedKind::kWord;
+        if (SameText(tag, token_tag_)) return WalkedKind::kToken;
+        if (SameText(tag, break_tag_)) return WalkedKind::kBreak;
+        return WalkedKind::kOther;
+    }
+
+    void StartWord(Item word) {
+        FinishWord();
+        word_ = word;
+        first_punc_ = nullptr;
+    }
+
     void FinishWord() {
         if (word_ == nullptr) return;
         // The punctuation rule has just asked for the word's delay; the split

@@ -1,7 +1,6 @@
 // Rule 2, punctuation: the first punctuation after a word decides its "delay".
 #include "host/tree.h"
 #include "phrase/phrase_steps.h"
-#include "words/token_types.h"
 
 namespace nlpda {
 namespace {
@@ -15,10 +14,6 @@ const char16_t *PunctuationDelay(const char16_t *long_break_chars, Item token) {
 }
 
 }  // namespace
-
-bool IsPuncToken(Item item, const char16_t *tag, const char16_t *token_tag) {
-    return SameText(tag, token_tag) && SameText(item_feat_wstring(item, kTypeKey), kPuncType);
-}
 
 bool MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token) {
     if (item_feat_present(word, kDelayKey)) return true;

@@ -2,6 +2,7 @@
 #include "host/module_language.h"
 #include "host/tree.h"
 #include "words/digit_names.h"
+#include "words/literal_text.h"
 #include "words/question_flag.h"
 #include "words/token_types.h"
 #include "words/word_passes.h"
@@ -34,7 +35,7 @@ void MakeDigitWords(Item token) {
     }
 }
 
-bool IsQuestionMark(Item token) { return SameText(FirstDaughterText(token), kQuestionMark); }
+bool IsQuestionMark(Item token) { return IsLiteral(FirstDaughterText(token), kQuestionMark); }
 
 // The type is read before the language: a token whose type makes no word and
 // no flag (most punctuation) needs no language test.
@@ -42,30 +43,36 @@ void MakeWordsOf(const ModuleLanguage &language, Item token, QuestionFlagger &qu
     const char16_t *type = item_feat_wstring(token, kTypeKey);
     if (type == nullptr) {
         if (language.Holds(token)) MakeUntypedWord(token);
-    } else if (SameText(type, kTextType)) {
+    } else if (IsLiteral(type, kTextType)) {
         if (language.Holds(token)) MakeTextWord(token);
-    } else if (SameText(type, kDigitType)) {
+    } else if (IsLiteral(type, kDigitType)) {
         if (language.Holds(token)) MakeDigitWords(token);
-    } else if (SameText(type, kPuncType)) {
+    } else if (IsLiteral(type, kPuncType)) {
         if (IsQuestionMark(token) && language.Holds(token)) questions.Flag(token);
     }
 }
 
 }  // namespace
 
-// The tree hands out the tokens in document order, passing over every
-// subtree without one (a token's own text and the words just made under it
-// among them), so the step neither visits nor asks the tag of any other item.
-// The words made are no tokens, substitutions or phoneme items, so the walk
-// meets the same tokens as a walk over the tree as it was, and the first
-// substitution and phoneme item are the same before and after the pass.
+// The tree hands out the tokens in document order, so the step neither
+// visits nor asks the tag of any other item. The words made are no tokens,
+// substitutions or phoneme items, so the walk meets the same tokens as a walk
+// over the tree as it was, and the first substitution and phoneme item are
+// the same before and after the pass.
 LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
     const char16_t *token_tag = TokenTagName();
     const ModuleLanguage language(iface, root);
     QuestionFlagger questions(root);
-    for (Item token = utt_walk_next_tag(root, root, 1, token_tag); token != nullptr;
-         token = utt_walk_next_tag(token, root, 1, token_tag))
+    Item token = utt_walk_next_tag(root, root, 1, token_tag);
+    while (token != nullptr) {
+        // The next token is found before this one gets its words: the walk
+        // then steps over the token's own text only, not over the words too.
+        // They are no tokens and stand before the token's next sibling, so
+        // the next token is the same either way.
+        Item next = utt_walk_next_tag(token, root, 1, token_tag);
         MakeWordsOf(language, token, questions);
+        token = next;
+    }
     LaterPassStarts starts;
     starts.first_sub = utt_walk_next_tag(root, root, 1, SubTagName());
     starts.first_phoneme = utt_walk_next_tag(root, root, 1, PhonemeTagName());

@@ -14,11 +14,22 @@ class LongPhraseSplit {
     // the stretch, any other joins it and may split it.
     void Take(Item word) { Take(word, item_feat_present(word, kDelayKey) != 0); }
     // As Take(word), for a caller that knows already whether it has a delay.
-    void Take(Item word, bool has_delay);
+    // Inline: every word passes here, and a word with a delay only clears.
+    void Take(Item word, bool has_delay) {
+        last_word_ = word;
+        if (has_delay) {
+            phrase_.Clear();
+            return;
+        }
+        Join(word);
+    }
     // Marks the last word taken "long".
     void End();
 
   private:
+    // Lists a word without a delay and splits the stretch while it is too long.
+    void Join(Item word);
+
     PendingPhrase phrase_;
     Item last_word_ = nullptr;
 };

@@ -20,12 +20,7 @@ size_t CountDanishVowels(const char16_t *name) {
 
 }  // namespace
 
-void LongPhraseSplit::Take(Item word, bool has_delay) {
-    last_word_ = word;
-    if (has_delay) {
-        phrase_.Clear();
-        return;
-    }
+void LongPhraseSplit::Join(Item word) {
     phrase_.Append(word, CountDanishVowels(item_feat_wstring(word, kNameKey)));
     while (phrase_.Overlong()) phrase_.SplitAtMiddle();
 }

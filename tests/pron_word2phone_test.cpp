@@ -309,6 +309,20 @@ TEST_F(Word2PhoneTest, OnlyTheWordsParentDecidesOnPhonemeMarkup) {
     EXPECT_EQ(Layout(word), "oː ʁ̚");
 }
 
+TEST_F(Word2PhoneTest, APhonemeItemDeepAtTheEndStillDecidesForItsWord) {
+    // Words of the lexicon come first; the only phoneme item stands last,
+    // two levels down, so the whole tree must be searched for it.
+    Item first = KnownWord("sol", "s o: l");
+    Item outer = Add(utt_.root(), {{"tag", "token"}});
+    Item inner = Add(outer, {{"tag", "token"}});
+    Item phoneme = Add(inner, {{"tag", "phoneme"}, {"ph", "hɑn"}});
+    Item marked = AddWord(phoneme, "sol");
+    Run();
+    EXPECT_EQ(Layout(first), "s oː l̚");
+    EXPECT_EQ(Layout(marked), "h ɑ n̚");
+    EXPECT_EQ(CallsFor("sol"), 2u);
+}
+
 TEST_F(Word2PhoneTest, WordsOfAnotherLanguageGetNothing) {
     Item own = Add(utt_.root(), {{"tag", "word"}, {"name", "house"}, {"xml:lang", "en-US"}});
     Item english = Add(utt_.root(), {{"tag", "token"}, {"xml:lang", "en-US"}});

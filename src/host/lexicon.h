@@ -1,5 +1,7 @@
 // The host lexicon as the word-to-phone step asks it: the two calls of the
 // host's LookupPron for one word, first for the length, then for the text.
+// Defined here, inline, because the word walk makes both calls for every
+// word: as calls of their own they cost a frame each on top of the host's.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +10,44 @@
 
 namespace nlpda {
 
+namespace lexicon_call {
+
+// The last three LookupPron arguments belong to the host; these are the
+// values the module always passes.
+inline constexpr int32_t kLookupArg5 = 0;
+inline constexpr int32_t kLookupArg6 = 1;
+inline constexpr int32_t kLookupArg7 = 0;
+
+// The host takes the lexicon id in 16 bits.
+inline uint16_t HostLexiconId(const LangInterface *iface) {
+    return static_cast<uint16_t>(static_cast<uint32_t>(iface->lexicon_id) & 0xFFFFu);
+}
+
+inline bool HasLookup(const LangInterface *iface) {
+    return iface != nullptr && iface->host != nullptr && iface->host->LookupPron != nullptr;
+}
+
+inline int32_t LookupPron(const LangInterface *iface, const char16_t *word, char *buffer) {
+    const HostContext *host = iface->host;
+    return host->LookupPron(host->user_data, HostLexiconId(iface), word, buffer, kLookupArg5, kLookupArg6,
+                            kLookupArg7);
+}
+
+}  // namespace lexicon_call
+
 // The length in bytes the host announces for word's pronunciation, without
 // terminator; 0 or less when it has none, and 0 when the interface has no
 // host or the host no LookupPron.
-int32_t PronunciationLength(const LangInterface *iface, const char16_t *word);
+inline int32_t PronunciationLength(const LangInterface *iface, const char16_t *word) {
+    if (!lexicon_call::HasLookup(iface)) return 0;
+    return lexicon_call::LookupPron(iface, word, nullptr);
+}
 
 // Asks the host to write word's pronunciation into buffer, which has room
 // for the announced length and a terminator. The host's result is not used.
-void FetchPronunciation(const LangInterface *iface, const char16_t *word, char *buffer);
+inline void FetchPronunciation(const LangInterface *iface, const char16_t *word, char *buffer) {
+    if (!lexicon_call::HasLookup(iface)) return;
+    lexicon_call::LookupPron(iface, word, buffer);
+}
 
 }  // namespace nlpda

@@ -22,15 +22,29 @@ struct ShortField {
     uint8_t tone;
 };
 
-// Nearly every field of a lexicon text is one symbol byte, alone or with a
-// tone digit after it. Such a field is recognised here from its bytes and
+// Nearly every field of a lexicon text is one symbol byte or a long vowel,
+// alone or with a tone digit after it. Such a field is recognised here from its bytes and
 // the one-byte symbol table, without measuring it first; what it gives is
 // what InterpretField gives for it. Any other field and every field once the
 // list is full take the general way. Stød marks are read before this is
 // asked (the stød symbol has a one-byte row of its own).
+constexpr ShortField kNotShort{0, kNoPhoneRow, kNoTone};
+
+// A field that starts with a symbol byte and the length byte, alone or with
+// a tone digit after them: a long vowel, read from the long-vowel table as
+// InterpretField would find it. at[1] is the length byte, so at[2] is there
+// to read, and at[3] when at[2] is a digit.
+ShortField ReadLongVowelField(const char *at) {
+    const size_t row = PhoneRowsOfLongVowel.of_byte[static_cast<unsigned char>(at[0])];
+    if (row == kNoPhoneRow) return kNotShort;
+    if (EndsField(at[2])) return ShortField{2, row, kNoTone};
+    if (phone_field::IsDecimalDigit(at[2]) && EndsField(at[3])) return ShortField{3, row, phone_field::ToneOfDigit(at[2])};
+    return kNotShort;
+}
+
 ShortField ReadShortField(const char *at, const PhoneList &list) {
-    constexpr ShortField kNotShort{0, kNoPhoneRow, kNoTone};
     if (IsFull(list)) return kNotShort;
+    if (at[1] == kLongVowelByte) return ReadLongVowelField(at);
     const size_t row = PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(at[0])];
     if (row == kNoPhoneRow) return kNotShort;
     if (EndsField(at[1])) return ShortField{1, row, kNoTone};

@@ -157,6 +157,30 @@ constexpr OneByteSymbolRows MakeOneByteSymbolRows() {
 
 inline constexpr OneByteSymbolRows PhoneRowsOfOneByte = MakeOneByteSymbolRows();
 
+// The byte that follows a vowel symbol to make it long ("a:").
+inline constexpr char kLongVowelByte = ':';
+
+// Nearly every field that is not one symbol byte is a long vowel: a symbol
+// byte and the length byte. A two-byte text whose second byte is that one
+// can equal only the symbol of exactly those two bytes: this table holds
+// that row's number by first byte (kNoPhoneRow for a byte with no such row).
+struct LongVowelSymbolRows {
+    uint8_t of_byte[kByteValues];
+};
+
+constexpr LongVowelSymbolRows MakeLongVowelSymbolRows() {
+    LongVowelSymbolRows rows{};
+    for (uint8_t &row : rows.of_byte) row = static_cast<uint8_t>(kNoPhoneRow);
+    for (size_t i = 0; i < kPhoneRowCount; ++i) {
+        const char *symbol = PhoneTable[i].symbol;
+        const bool long_vowel = symbol[0] != '\0' && symbol[1] == kLongVowelByte && symbol[2] == '\0';
+        if (long_vowel) rows.of_byte[static_cast<unsigned char>(symbol[0])] = static_cast<uint8_t>(i);
+    }
+    return rows;
+}
+
+inline constexpr LongVowelSymbolRows PhoneRowsOfLongVowel = MakeLongVowelSymbolRows();
+
 namespace phone_table_checks {
 
 // Every name is one or two units long, so the row always holds its terminator.

@@ -8,7 +8,7 @@ namespace nlpda {
 
 PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, nullptr}; }
 
-bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
+bool GrowForPronunciation(PronBuffer &buffer, int32_t length) {
     if (buffer.data == nullptr || length < 0 || length == INT32_MAX) return false;
     const size_t needed = static_cast<size_t>(length) + 1;
     if (needed <= buffer.capacity) return true;

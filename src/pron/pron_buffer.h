@@ -31,7 +31,18 @@ PronBuffer PronBufferOver(FirstPronRoom &room);
 // length + 1 bytes. False, with the buffer unchanged, when there is no
 // buffer, the length is negative, length + 1 overflows, or the new block
 // cannot be allocated.
-bool ReserveForPronunciation(PronBuffer &buffer, int32_t length);
+// Defined here, inline, because nearly every pronunciation fits the room
+// the buffer has, and the word walk asks for every word; growing is the
+// rare way, out of line.
+bool GrowForPronunciation(PronBuffer &buffer, int32_t length);
+
+inline bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
+    // Whatever fails these tests takes the full way, which refuses or grows.
+    const bool fits = buffer.data != nullptr && length >= 0 && length != INT32_MAX &&
+                      static_cast<size_t>(length) < buffer.capacity;
+    if (fits) return true;
+    return GrowForPronunciation(buffer, length);
+}
 
 // Frees a block the buffer grew into; the buffer is empty afterwards.
 void FreePronBuffer(PronBuffer &buffer);

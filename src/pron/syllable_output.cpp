@@ -41,18 +41,23 @@ OpenSyllable Open(Item word, const OutputTags &tags, CodaMarking marking) {
 
 bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, kNameKey, name) == NUV_OK; }
 
-// Sets the phone's name: its table name, with ˀ after it when it carries
-// stød, and with the coda mark when mark is set. Should the marked name fail
-// to go in, the unmarked one is tried, as the coda pass would have left that
-// one in place. True when a name was set.
 // A phone's stød (0 or 1) is the stød bit of its form index as it stands.
 static_assert(kStodFormBit == 1);
 
+// The phone's name form: its table name, with ˀ after it when it carries
+// stød, and with the coda mark when mark is set.
+const char16_t *NameForm(const Phone &phone, bool mark) {
+    const auto form = static_cast<uint8_t>((phone.stod & kStodFormBit) | (mark ? kCodaFormBit : 0));
+    return PhoneNames.of_row[phone.row].form[form];
+}
+
+// Sets the phone's name, marked when mark is set. Should the marked name fail
+// to go in, the unmarked one is tried, as the coda pass would have left that
+// one in place. True when a name was set. The name is chosen before the one
+// library call that nearly every phone makes; the retry is the rare way.
 bool SetPhoneName(Item item, const Phone &phone, bool mark) {
-    const auto unmarked = static_cast<uint8_t>(phone.stod & kStodFormBit);
-    const PhoneNameForms &forms = PhoneNames.of_row[phone.row];
-    if (mark && SetName(item, forms.form[unmarked | kCodaFormBit])) return true;
-    return SetName(item, forms.form[unmarked]);
+    if (SetName(item, NameForm(phone, mark))) return true;
+    return mark && SetName(item, NameForm(phone, false));
 }
 
 // Which table rows are coda sonorants, by their name's first unit, made at
@@ -82,12 +87,9 @@ Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char16_t *ph
     Item item = item_add_daughter(syllable.item, nullptr);
     if (item == nullptr) return nullptr;
     const bool tagged = item_set_wstring(item, kTagKey, phone_tag) == NUV_OK;
-    if (!syllable.marks_coda || !tagged) {
-        SetPhoneName(item, phone, false);
-        return item;
-    }
-    const bool named = SetPhoneName(item, phone, TakesCodaMark(syllable, phone));
-    if (named && phone.vowel) syllable.after_vowel = true;
+    const bool marking = syllable.marks_coda && tagged;
+    const bool named = SetPhoneName(item, phone, marking && TakesCodaMark(syllable, phone));
+    if (marking && named && phone.vowel) syllable.after_vowel = true;
     return item;
 }
 

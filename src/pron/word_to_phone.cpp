@@ -24,6 +24,7 @@ struct WordPass {
     PronBuffer buffer;
     const char16_t *word_tag;
     const char16_t *phoneme_tag;
+    bool has_phonemes;
     SharedSyllableBuild build;
 };
 
@@ -39,10 +40,19 @@ CodaMarking ChooseCodaMarking(Item root) {
     return has_syllables ? CodaMarking::kAfterAllWords : CodaMarking::kWhileBuilding;
 }
 
-// The phoneme item a word stands in, or null.
-Item PhonemeParent(Item word, const char16_t *phoneme_tag) {
+// Whether any item of the tree is a phoneme item. The step adds only
+// syllables and phones, so the answer holds for the whole step; the tree
+// answers a tag walk from the root at about the cost of one word's tag test.
+bool HasPhonemeItems(Item root, const char16_t *phoneme_tag) {
+    return utt_walk_next_tag(root, root, 1, phoneme_tag) != nullptr;
+}
+
+// The phoneme item a word stands in, or null. Nearly every tree holds no
+// phoneme item at all, and then no word needs its parent's tag read.
+Item PhonemeParent(const WordPass &pass, Item word) {
+    if (!pass.has_phonemes) return nullptr;
     Item parent = item_parent(word);
-    return parent != nullptr && HasTag(parent, phoneme_tag) ? parent : nullptr;
+    return parent != nullptr && HasTag(parent, pass.phoneme_tag) ? parent : nullptr;
 }
 
 // Builds word from the host lexicon's pronunciation of its "name". A word
@@ -71,7 +81,7 @@ void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
 // that is a word, so the walk may go on from the last item added and pass
 // over the new syllables and phones without visiting them.
 Item BuildWord(WordPass &pass, Item word) {
-    if (Item phoneme = PhonemeParent(word, pass.phoneme_tag); phoneme != nullptr) {
+    if (Item phoneme = PhonemeParent(pass, word); phoneme != nullptr) {
         BuildFromPhonemeText(pass, word, phoneme);
         return word;
     }
@@ -95,7 +105,9 @@ void BuildAllWords(WordPass &pass, Item root) {
 extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
     nlpda::FirstPronRoom first_room = {};
-    nlpda::WordPass pass{iface, nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), PhonemeTagName(),
+    const char16_t *phoneme_tag = PhonemeTagName();
+    nlpda::WordPass pass{iface, nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), phoneme_tag,
+                         nlpda::HasPhonemeItems(root, phoneme_tag),
                          nlpda::SharedSyllableBuild{nlpda::ChooseCodaMarking(root), nlpda::AskOutputTags(), nlpda::PhoneClasses{}}};
     nlpda::BuildAllWords(pass, root);
     nlpda::FreePronBuffer(pass.buffer);

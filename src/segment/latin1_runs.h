@@ -41,20 +41,19 @@ inline bool InLatin1Class(char16_t c, uint8_t bits) {
 
 // The count of leading characters of text from from on that are in one of
 // the classes bits, stopping at the first that is not, at the first past
-// Latin-1 or at kMaxRunLength. For the short runs of a token (a word, a few
-// blanks).
-inline int32_t Latin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
+// Latin-1 or at kMaxRunLength, one character at a time.
+inline int32_t Latin1ClassTail(const char16_t *text, int32_t from, uint8_t bits) {
     int32_t n = from;
     while (n < kMaxRunLength && InLatin1Class(text[n], bits)) ++n;
     return n;
 }
 
-// Characters a long run takes between two tests of the length bound.
+// Characters a run takes between two tests of the length bound.
 inline constexpr int32_t kRunStride = 4;
 
-// Latin1ClassRun for the long runs of a chunk, which spans many words: the
-// bound is tested once per kRunStride characters.
-inline int32_t LongLatin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
+// Latin1ClassTail with the bound tested once per kRunStride characters: runs
+// are counted for every token and chunk, and the bound is never near.
+inline int32_t Latin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
     int32_t n = from;
     for (; n <= kMaxRunLength - kRunStride; n += kRunStride) {
         if (!InLatin1Class(text[n], bits)) return n;
@@ -62,16 +61,16 @@ inline int32_t LongLatin1ClassRun(const char16_t *text, int32_t from, uint8_t bi
         if (!InLatin1Class(text[n + 2], bits)) return n + 2;
         if (!InLatin1Class(text[n + 3], bits)) return n + 3;
     }
-    return Latin1ClassRun(text, n, bits);
+    return Latin1ClassTail(text, n, bits);
 }
 
 // The count of leading characters of text that OwnSets::Known takes: Latin-1
 // ones by the table, the rare others by the sets' text.
 inline int32_t OwnKnownRun(const char16_t *text) {
     const OwnSets sets;
-    int32_t n = LongLatin1ClassRun(text, 0, kKnownClasses);
+    int32_t n = Latin1ClassRun(text, 0, kKnownClasses);
     while (n < kMaxRunLength && text[n] >= kLatin1End && sets.Known(text[n]))
-        n = LongLatin1ClassRun(text, n + 1, kKnownClasses);
+        n = Latin1ClassRun(text, n + 1, kKnownClasses);
     return n;
 }
 

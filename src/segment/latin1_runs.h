@@ -64,14 +64,23 @@ inline int32_t Latin1ClassRun(const char16_t *text, int32_t from, uint8_t bits) 
     return Latin1ClassTail(text, n, bits);
 }
 
-// The count of leading characters of text that OwnSets::Known takes: Latin-1
-// ones by the table, the rare others by the sets' text.
-inline int32_t OwnKnownRun(const char16_t *text) {
+// The rest of a run of OwnSets::Known from n on, where the table met a
+// character past Latin-1. Rare in Danish text and kept out of line, so that
+// the table run before it saves no registers for the sets' calls.
+[[gnu::noinline]] inline int32_t OwnKnownRunFrom(const char16_t *text, int32_t n) {
     const OwnSets sets;
-    int32_t n = Latin1ClassRun(text, 0, kKnownClasses);
     while (n < kMaxRunLength && text[n] >= kLatin1End && sets.Known(text[n]))
         n = Latin1ClassRun(text, n + 1, kKnownClasses);
     return n;
+}
+
+// The count of leading characters of text that OwnSets::Known takes: Latin-1
+// ones by the table, the rare others by the sets' text. The unit at the end
+// of a run is always there to read: the run's last unit was no terminator.
+inline int32_t OwnKnownRun(const char16_t *text) {
+    const int32_t n = Latin1ClassRun(text, 0, kKnownClasses);
+    if (text[n] < kLatin1End) return n;
+    return OwnKnownRunFrom(text, n);
 }
 
 }  // namespace nlpda

@@ -3,6 +3,9 @@
 
 #include "lang/danish_letters.h"
 #include "lang/lang.h"
+#include "segment/char_class.h"
+#include "segment/latin1_classes.h"
+#include "segment/latin1_runs.h"
 
 namespace nlpda {
 
@@ -26,6 +29,27 @@ bool IsLegalStartIn(const Sets &sets, const char16_t *pos) {
     if (next == 0) return false;
     if (IsDanishLetter(next)) return true;
     return sets.Digit(next);
+}
+
+// The classes whose characters start a word by themselves.
+inline constexpr uint8_t kWordStartClasses = kLetterClass | kCurrencyClass | kDigitClass;
+
+// The classes of the character after an opening mark that make the mark a
+// word start. Letters and digits all lie in Latin-1, so the table alone
+// answers for the character after the mark.
+inline constexpr uint8_t kAfterOpeningMarkClasses = kLetterClass | kDigitClass;
+
+// IsLegalStartIn for the module's own sets. The unclaimed stretch between
+// chunks asks it of every character, so a Latin-1 one is answered by its
+// table entry; the three classes that start a word answer alike, so their
+// order does not matter. Any other character is asked of the sets.
+inline bool IsLegalStartIn(const OwnSets &sets, const char16_t *pos) {
+    const char16_t c = pos[0];
+    if (c >= kLatin1End) return IsLegalStartIn<OwnSets>(sets, pos);
+    const uint8_t classes = kLatin1Classes.bits[c];
+    if ((classes & kWordStartClasses) != 0) return true;
+    if ((classes & kOpenPunctClass) == 0) return false;
+    return InLatin1Class(pos[1], kAfterOpeningMarkClasses);
 }
 
 }  // namespace nlpda

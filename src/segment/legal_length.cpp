@@ -1,7 +1,7 @@
 // DA_GetLegalLen: how much of the text in front of the host the module claims.
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"
-#include "segment/latin1_runs.h"
+#include "segment/class_runs.h"
 #include "segment/leading_run.h"
 #include "segment/legal_start.h"
 

@@ -4,8 +4,8 @@
 #include "lang/danish_letters.h"
 #include "lang/lang.h"
 #include "segment/char_class.h"
-#include "segment/latin1_classes.h"
-#include "segment/latin1_runs.h"
+#include "segment/class_runs.h"
+#include "segment/unit_classes.h"
 
 namespace nlpda {
 
@@ -35,21 +35,17 @@ bool IsLegalStartIn(const Sets &sets, const char16_t *pos) {
 inline constexpr uint8_t kWordStartClasses = kLetterClass | kCurrencyClass | kDigitClass;
 
 // The classes of the character after an opening mark that make the mark a
-// word start. Letters and digits all lie in Latin-1, so the table alone
-// answers for the character after the mark.
+// word start.
 inline constexpr uint8_t kAfterOpeningMarkClasses = kLetterClass | kDigitClass;
 
-// IsLegalStartIn for the module's own sets. The unclaimed stretch between
-// chunks asks it of every character, so a Latin-1 one is answered by its
-// table entry; the three classes that start a word answer alike, so their
-// order does not matter. Any other character is asked of the sets.
-inline bool IsLegalStartIn(const OwnSets &sets, const char16_t *pos) {
-    const char16_t c = pos[0];
-    if (c >= kLatin1End) return IsLegalStartIn<OwnSets>(sets, pos);
-    const uint8_t classes = kLatin1Classes.bits[c];
+// IsLegalStartIn for the module's own sets, answered from the table: the
+// unclaimed stretch between chunks asks it of every character. The three
+// classes that start a word answer alike, so their order does not matter.
+inline bool IsLegalStartIn(const OwnSets &, const char16_t *pos) {
+    const uint8_t classes = kUnitClasses.bits[pos[0]];
     if ((classes & kWordStartClasses) != 0) return true;
     if ((classes & kOpenPunctClass) == 0) return false;
-    return InLatin1Class(pos[1], kAfterOpeningMarkClasses);
+    return InClass(pos[1], kAfterOpeningMarkClasses);
 }
 
 }  // namespace nlpda

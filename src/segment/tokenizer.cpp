@@ -2,7 +2,7 @@
 #include "lang/danish_letters.h"
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"
-#include "segment/latin1_runs.h"
+#include "segment/class_runs.h"
 #include "segment/leading_run.h"
 
 namespace nlpda {
@@ -61,39 +61,38 @@ bool HoldsOwnTokenSets(const LangInterface *iface) {
 }
 
 // The number of the classes a cut tells apart (digit, punctuation or
-// currency, space, letter) that a Latin-1 character's entry holds.
+// currency, space, letter) that a table entry holds.
 constexpr int CutClassesOf(uint8_t classes) {
     return ((classes & kDigitClass) != 0 ? 1 : 0) + ((classes & (kPunctClass | kCurrencyClass)) != 0 ? 1 : 0) +
            ((classes & kSpaceClass) != 0 ? 1 : 0) + ((classes & kLetterClass) != 0 ? 1 : 0);
 }
 
-constexpr bool Latin1CutClassesDisjoint() {
-    for (char16_t c = 0; c < kLatin1End; ++c)
-        if (CutClassesOf(kLatin1Classes.bits[c]) > 1) return false;
+constexpr bool CutClassesDisjoint() {
+    for (uint32_t c = 0; c < kUnitCount; ++c)
+        if (CutClassesOf(kUnitClasses.bits[c]) > 1) return false;
     return true;
 }
 
-// No Latin-1 character of the module's own sets stands in two of the classes
-// a cut tells apart, so for them CutToken's order decides nothing and the
-// table path may try the classes by how often they start a token in running
-// text: letters, blanks, marks, digits.
-static_assert(Latin1CutClassesDisjoint());
+// No character of the module's own sets stands in two of the classes a cut
+// tells apart, so for them CutToken's order decides nothing and the table
+// path may try the classes by how often they start a token in running text:
+// letters, blanks, marks, digits.
+static_assert(CutClassesDisjoint());
 
-// CutToken over the module's own sets for a text whose first character is
-// Latin-1: that character's table entry picks the class, and the run is
-// counted from the table. A run of no known class is rare and left to the
-// general cut. Flattened, so that each class's run is counted in place with
-// its class as a constant instead of by one shared copy taking it as an
-// argument.
-[[gnu::flatten]] int32_t CutLatin1Token(const LangInterface *iface, const char16_t *text, TokenType *type) {
-    const uint8_t classes = kLatin1Classes.bits[text[0]];
+// CutToken over the module's own sets: the first character's table entry
+// picks the class, and the run is counted from the table. A run of no known
+// class is rare and left to the general cut. Flattened, so that each class's
+// run is counted in place with its class as a constant instead of by one
+// shared copy taking it as an argument.
+[[gnu::flatten]] int32_t CutTokenByTable(const LangInterface *iface, const char16_t *text, TokenType *type) {
+    const uint8_t classes = kUnitClasses.bits[text[0]];
     if ((classes & kLetterClass) != 0) {
         *type = TOKEN_LETTERS;
-        return Latin1ClassRun(text, 1, kLetterClass);
+        return ClassRun(text, 1, kLetterClass);
     }
     if ((classes & kSpaceClass) != 0) {
         *type = TOKEN_SPACE;
-        return Latin1ClassRun(text, 1, kSpaceClass);
+        return ClassRun(text, 1, kSpaceClass);
     }
     if ((classes & (kPunctClass | kCurrencyClass)) != 0) {
         *type = TOKEN_PUNCT;
@@ -101,7 +100,7 @@ static_assert(Latin1CutClassesDisjoint());
     }
     if ((classes & kDigitClass) != 0) {
         *type = TOKEN_DIGITS;
-        return Latin1ClassRun(text, 1, kDigitClass);
+        return ClassRun(text, 1, kDigitClass);
     }
     return CutTokenBySets(iface, text, type);
 }
@@ -117,6 +116,6 @@ extern "C" NLPDA_EXPORT int32_t DA_GetToken(LangInterface *iface, const char16_t
         return 0;
     }
     // Both cuts below write the type.
-    if (text[0] < nlpda::kLatin1End && nlpda::HoldsOwnTokenSets(iface)) return nlpda::CutLatin1Token(iface, text, type);
+    if (nlpda::HoldsOwnTokenSets(iface)) return nlpda::CutTokenByTable(iface, text, type);
     return nlpda::CutTokenBySets(iface, text, type);
 }

@@ -24,7 +24,7 @@ inline int32_t ClassTail(const char16_t *text, int32_t from, uint8_t bits) {
 }
 
 // Characters a run takes between two tests of the length bound.
-inline constexpr int32_t kRunStride = 4;
+inline constexpr int32_t kRunStride = 8;
 
 // ClassTail with the bound tested once per kRunStride characters: runs are
 // counted for every token and chunk, and the bound is never near.
@@ -35,6 +35,10 @@ inline int32_t ClassRun(const char16_t *text, int32_t from, uint8_t bits) {
         if (!InClass(text[n + 1], bits)) return n + 1;
         if (!InClass(text[n + 2], bits)) return n + 2;
         if (!InClass(text[n + 3], bits)) return n + 3;
+        if (!InClass(text[n + 4], bits)) return n + 4;
+        if (!InClass(text[n + 5], bits)) return n + 5;
+        if (!InClass(text[n + 6], bits)) return n + 6;
+        if (!InClass(text[n + 7], bits)) return n + 7;
     }
     return ClassTail(text, n, bits);
 }

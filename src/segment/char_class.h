@@ -1,7 +1,7 @@
 // The classes the segmentation steps know: Danish letters and the interface's
 // digit, punctuation, currency, whitespace and opening-mark sets. Two kinds
 // of the same questions: for an interface that holds the module's own sets,
-// answered from the Latin-1 class table; for any other, from the sets' text.
+// answered from the unit class table; for any other, from the sets' text.
 #pragma once
 
 #include <cstdint>
@@ -9,33 +9,26 @@
 #include "lang/charsets.h"
 #include "lang/danish_letters.h"
 #include "lang/lang.h"
-#include "segment/latin1_classes.h"
 #include "segment/span_in_set.h"
+#include "segment/unit_classes.h"
 
 namespace nlpda {
 
-// The module's own sets: a Latin-1 character is answered by one table entry,
-// any other by the set's text.
+// The module's own sets: every character is answered by its table entry.
 class OwnSets {
   public:
-    bool Digit(char16_t c) const { return Has(c, kDigitClass, kDigitChars); }
-    bool Punct(char16_t c) const { return Has(c, kPunctClass, kPunctChars); }
-    bool Currency(char16_t c) const { return Has(c, kCurrencyClass, kCurrencyChars); }
-    bool Space(char16_t c) const { return Has(c, kSpaceClass, kSpaceChars); }
-    bool OpenPunct(char16_t c) const { return Has(c, kOpenPunctClass, kOpenPunctChars); }
+    bool Digit(char16_t c) const { return Has(c, kDigitClass); }
+    bool Punct(char16_t c) const { return Has(c, kPunctClass); }
+    bool Currency(char16_t c) const { return Has(c, kCurrencyClass); }
+    bool Space(char16_t c) const { return Has(c, kSpaceClass); }
+    bool OpenPunct(char16_t c) const { return Has(c, kOpenPunctClass); }
 
     // A Danish letter, or a member of the digit, punctuation, currency or
     // whitespace set.
-    bool Known(char16_t c) const {
-        if (c < kLatin1End) return (kLatin1Classes.bits[c] & kKnownClasses) != 0;
-        return IsDanishLetter(c) || Digit(c) || Punct(c) || Currency(c) || Space(c);
-    }
+    bool Known(char16_t c) const { return Has(c, kKnownClasses); }
 
   private:
-    static bool Has(char16_t c, uint8_t latin1_class, const char16_t *set) {
-        if (c < kLatin1End) return (kLatin1Classes.bits[c] & latin1_class) != 0;
-        return InSet(set, c);
-    }
+    static bool Has(char16_t c, uint8_t classes) { return (kUnitClasses.bits[c] & classes) != 0; }
 };
 
 // The sets an interface holds, whatever they are: each asked by its text.

@@ -2,7 +2,7 @@
 #include "lang/danish_letters.h"
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"
-#include "segment/latin1_runs.h"
+#include "segment/class_runs.h"
 #include "segment/leading_run.h"
 
 namespace nlpda {
@@ -60,27 +60,47 @@ bool HoldsOwnTokenSets(const LangInterface *iface) {
            iface->currency_chars == kCurrencyChars && iface->space_chars == kSpaceChars;
 }
 
-// CutToken over the module's own sets for a text whose first character is
-// Latin-1: that character's table entry picks the class in CutToken's order,
-// and the run is counted from the table. A run of no known class is rare and
-// left to the general cut.
-int32_t CutLatin1Token(const LangInterface *iface, const char16_t *text, TokenType *type) {
-    const uint8_t classes = kLatin1Classes.bits[text[0]];
-    if ((classes & kDigitClass) != 0) {
-        *type = TOKEN_DIGITS;
-        return Latin1ClassRun(text, 1, kDigitClass);
+// The number of the classes a cut tells apart (digit, punctuation or
+// currency, space, letter) that a table entry holds.
+constexpr int CutClassesOf(uint8_t classes) {
+    return ((classes & kDigitClass) != 0 ? 1 : 0) + ((classes & (kPunctClass | kCurrencyClass)) != 0 ? 1 : 0) +
+           ((classes & kSpaceClass) != 0 ? 1 : 0) + ((classes & kLetterClass) != 0 ? 1 : 0);
+}
+
+constexpr bool CutClassesDisjoint() {
+    for (uint32_t c = 0; c < kUnitCount; ++c)
+        if (CutClassesOf(kUnitClasses.bits[c]) > 1) return false;
+    return true;
+}
+
+// No character of the module's own sets stands in two of the classes a cut
+// tells apart, so for them CutToken's order decides nothing and the table
+// path may try the classes by how often they start a token in running text:
+// letters, blanks, marks, digits.
+static_assert(CutClassesDisjoint());
+
+// CutToken over the module's own sets: the first character's table entry
+// picks the class, and the run is counted from the table. A run of no known
+// class is rare and left to the general cut. Flattened, so that each class's
+// run is counted in place with its class as a constant instead of by one
+// shared copy taking it as an argument.
+[[gnu::flatten]] int32_t CutTokenByTable(const LangInterface *iface, const char16_t *text, TokenType *type) {
+    const uint8_t classes = kUnitClasses.bits[text[0]];
+    if ((classes & kLetterClass) != 0) {
+        *type = TOKEN_LETTERS;
+        return ClassRun(text, 1, kLetterClass);
+    }
+    if ((classes & kSpaceClass) != 0) {
+        *type = TOKEN_SPACE;
+        return ClassRun(text, 1, kSpaceClass);
     }
     if ((classes & (kPunctClass | kCurrencyClass)) != 0) {
         *type = TOKEN_PUNCT;
         return kPunctTokenLength;
     }
-    if ((classes & kSpaceClass) != 0) {
-        *type = TOKEN_SPACE;
-        return Latin1ClassRun(text, 1, kSpaceClass);
-    }
-    if ((classes & kLetterClass) != 0) {
-        *type = TOKEN_LETTERS;
-        return Latin1ClassRun(text, 1, kLetterClass);
+    if ((classes & kDigitClass) != 0) {
+        *type = TOKEN_DIGITS;
+        return ClassRun(text, 1, kDigitClass);
     }
     return CutTokenBySets(iface, text, type);
 }
@@ -91,8 +111,11 @@ int32_t CutLatin1Token(const LangInterface *iface, const char16_t *text, TokenTy
 
 extern "C" NLPDA_EXPORT int32_t DA_GetToken(LangInterface *iface, const char16_t *text, TokenType *type) {
     if (type == nullptr) return 0;
-    *type = TOKEN_OTHER;
-    if (iface == nullptr || text == nullptr) return 0;
-    if (text[0] < nlpda::kLatin1End && nlpda::HoldsOwnTokenSets(iface)) return nlpda::CutLatin1Token(iface, text, type);
+    if (iface == nullptr || text == nullptr) {
+        *type = TOKEN_OTHER;
+        return 0;
+    }
+    // Both cuts below write the type.
+    if (nlpda::HoldsOwnTokenSets(iface)) return nlpda::CutTokenByTable(iface, text, type);
     return nlpda::CutTokenBySets(iface, text, type);
 }

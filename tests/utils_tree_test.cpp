@@ -719,6 +719,67 @@ TEST(TreeFeatures, LongValuesAreRecognisedAlikeInEverySlot) {
     }
 }
 
+// Values that are copied into the arena are moved in words that overlap at
+// the end: every length around the word sizes keeps exactly its units, the
+// terminator in place, in a slot that may pack, in the last slot and in the
+// blocks, read from buffers of exactly their size (a read past them is
+// caught by the address sanitizer), and a copy is not touched by the copies
+// made after it.
+TEST(TreeFeatures, ArenaCopiesOfEveryLengthKeepTheirUnits) {
+    constexpr size_t kLongest = 40;
+    Tree tree;
+    std::vector<std::pair<Item, std::string>> made;
+    for (size_t length = 0; length <= kLongest; ++length) {
+        std::string value;
+        for (size_t i = 0; i < length; ++i) value += static_cast<char>('a' + (i * 7 + length) % 26);
+        const std::vector<char16_t> buffer = ExactBuffer(value);
+        Item packable = Add(tree.root(), {});
+        Item last_slot = Add(tree.root(), {{"name", "a"}, {"text", "b"}, {"type", "c"}});
+        Item blocks = Add(tree.root(), {{"x-1", "a"}});
+        for (Item item : {packable, last_slot, blocks}) {
+            ASSERT_EQ(item_set_wstring(item, "name", buffer.data()), NUV_OK) << length;
+            EXPECT_EQ(Feat(item, "name"), value) << length;
+            made.emplace_back(item, value);
+        }
+    }
+    for (const auto &[item, value] : made) {
+        const char16_t *held = item_feat_wstring(item, "name");
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(std::u16string(held), U16(value)) << value.size();
+    }
+}
+
+// The first "tag" of an item that has nothing yet takes a path of its own;
+// a tag set after other features, after an uncommon key (which starts the
+// blocks), or over an earlier tag keeps the order first set, the value and
+// what a walk for the tag finds.
+TEST(TreeFeatures, ATagSetFirstOrLaterKeepsOrderValueAndWalks) {
+    struct Case {
+        std::vector<std::pair<const char *, const char *>> before;
+        std::vector<std::string> keys;  // in order, once the tag is set
+    };
+    const Case cases[] = {
+        {{}, {"tag"}},
+        {{{"name", "a"}}, {"name", "tag"}},
+        {{{"x-1", "a"}}, {"x-1", "tag"}},
+        {{{"tag", "token"}}, {"tag"}},
+        {{{"tag", "x-own"}}, {"tag"}},
+        {{{"name", "a"}, {"text", "b"}, {"type", "c"}, {"flag", "d"}}, {"name", "text", "type", "flag", "tag"}},
+    };
+    for (const Case &c : cases) {
+        Tree tree;
+        Item parent = Add(tree.root(), {{"tag", "token"}});
+        Item item = Add(parent, {});
+        for (const auto &[key, value] : c.before) ASSERT_EQ(item_set_wstring(item, key, U16(value).c_str()), NUV_OK);
+        ASSERT_EQ(item_set_wstring(item, "tag", SyllableTagName()), NUV_OK);
+        ASSERT_EQ(item_feat_count(item), c.keys.size());
+        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_EQ(std::string(item_feat_key(item, i)), c.keys[i]);
+        EXPECT_EQ(item_feat_wstring(item, "tag"), SyllableTagName());
+        EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, SyllableTagName()), item);
+        EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, u"syllable"), item);
+    }
+}
+
 TEST(TreeFeatures, ReplacingSwitchesBetweenShortLongAndCommonValues) {
     const char *sequence[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd"};
     const char *keys[] = {"name", "x-other"};

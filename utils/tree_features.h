@@ -79,6 +79,22 @@ inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
     return kInlineFeatures;
 }
 
+// Whether nothing has been set on the item yet: its first inline slot is
+// free and no feature went to the blocks.
+inline bool HasNoFeatures(const NuvItem *item) {
+    return item->inline_keys[0] == kOtherKeyId && (item->packed_values & kSpilledBit) == 0;
+}
+
+// Stores value as the first feature of an item that HasNoFeatures, in slot 0
+// under id. Nearly every item has its tag set first, right after it is made:
+// that set needs neither the slot scan nor the slot's packed bit cleared (a
+// free slot's bit is clear, since a slot is packed only as its key is set
+// and keys are never removed).
+inline void StoreFirstPointer(NuvItem *item, KeyId id, const char16_t *value) {
+    std::memcpy(item->inline_values[0], &value, sizeof value);
+    item->inline_keys[0] = id;
+}
+
 inline void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
     std::memcpy(item->inline_values[i], &value, sizeof value);
     item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
@@ -144,6 +160,11 @@ inline void NoteTag(NuvItem *item, TagId tag) {
 // inline slot (else through SetTagElsewhere); the tag id and the subtree bits
 // follow it.
 [[gnu::always_inline]] inline int StoreInternedTag(NuvItem *item, TagId tag, const char16_t *name) {
+    if (HasNoFeatures(item)) {
+        StoreFirstPointer(item, kTagKeyId, name);
+        NoteTag(item, tag);
+        return NUV_OK;
+    }
     const size_t slot = InlineSlotFor(item, kTagKeyId);
     if (slot == kInlineFeatures) return SetTagElsewhere(item, tag, name);
     StoreInlinePointer(item, slot, name);
@@ -157,7 +178,7 @@ inline void NoteTag(NuvItem *item, TagId tag) {
 // the library's own constants (the tag-name accessors): that value is then
 // the constant to store, and is told by its address, so its path neither
 // reads its text nor looks the name up again.
-inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+[[gnu::always_inline]] inline int SetTagFeature(NuvItem *item, const char16_t *value) {
     if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
         return StoreInternedTag(item, by_address, value);
     const TagId tag = TagIdByText(value);

@@ -72,14 +72,15 @@ nuv::Tree *NewTree() {
 // tree is parent's, passed as already loaded: the arena's cursor was stored
 // since, and the compiler cannot tell that store did not change the parent.
 [[gnu::always_inline]] inline NuvItem *AddDaughterIn(void *space, nuv::Tree *tree, NuvItem *parent) {
-    auto *daughter = static_cast<NuvItem *>(space);
+    const nuv::LangEntry lang = nuv::InheritedLangEntry(tree, parent);
     NuvItem *first = parent->first_daughter;
-    NuvItem *last = first != nullptr ? first->prev : daughter;
-    MakeItem(space, tree, parent, nuv::InheritedLangEntry(tree, parent), last);
     if (first == nullptr) {
+        NuvItem *daughter = MakeItem(space, tree, parent, lang, static_cast<NuvItem *>(space));
         parent->first_daughter = daughter;
         return daughter;
     }
+    NuvItem *last = first->prev;
+    NuvItem *daughter = MakeItem(space, tree, parent, lang, last);
     last->next = daughter;
     first->prev = daughter;
     return daughter;

@@ -780,6 +780,27 @@ TEST(TreeFeatures, ATagSetFirstOrLaterKeepsOrderValueAndWalks) {
     }
 }
 
+// Each inline slot, and the blocks after them, has its own store of a
+// common key: a feature set in any place and then replaced by values of
+// each kind keeps its place, and the features before it keep theirs.
+TEST(TreeFeatures, ACommonKeyInEveryPlaceIsSetAndReplacedInPlace) {
+    const char *fillers[] = {"text", "type", "flag", "tone", "time", "alias"};
+    const char *values[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd", "da-DK"};
+    for (size_t before = 0; before <= std::size(fillers); ++before) {
+        Tree tree;
+        Item item = Add(tree.root(), {});
+        for (size_t i = 0; i < before; ++i) ASSERT_EQ(item_set_wstring(item, fillers[i], u"f"), NUV_OK);
+        for (const char *value : values) {
+            ASSERT_EQ(item_set_wstring(item, "name", U16(value).c_str()), NUV_OK);
+            ASSERT_EQ(item_feat_count(item), before + 1) << before;
+            EXPECT_EQ(std::string(item_feat_key(item, before)), "name") << before;
+            EXPECT_EQ(U8(item_feat_value(item, before)), value) << before;
+            EXPECT_EQ(Feat(item, "name"), value) << before;
+            for (size_t i = 0; i < before; ++i) EXPECT_EQ(Feat(item, fillers[i]), "f") << before;
+        }
+    }
+}
+
 TEST(TreeFeatures, ReplacingSwitchesBetweenShortLongAndCommonValues) {
     const char *sequence[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd"};
     const char *keys[] = {"name", "x-other"};

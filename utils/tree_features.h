@@ -141,13 +141,29 @@ inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char
     return NUV_OK;
 }
 
+// Stores value under a common key id from inline slot I on: the slot that
+// holds id, else the free slot a new feature takes (see InlineSlotFor), else
+// the blocks. Unrolled by slot, so that each slot's store has its place and
+// packed bit as constants: a short value is then packed and stored in four
+// instructions.
+template <size_t I>
+[[gnu::always_inline]] inline int SetCommonFromSlot(NuvItem *item, KeyId id, const char16_t *value) {
+    if constexpr (I == kInlineFeatures) {
+        return SetCommonInBlocks(item, id, value);
+    } else {
+        const KeyId held = item->inline_keys[I];
+        if (held == id) return SetInline(item, I, id, value);
+        if (held != kOtherKeyId) return SetCommonFromSlot<I + 1>(item, id, value);
+        if ((item->packed_values & kSpilledBit) != 0) return SetCommonInBlocks(item, id, value);
+        return SetInline(item, I, id, value);
+    }
+}
+
 // Stores value under a common key other than "tag". It and SetInline are
 // forced inline: the exported call compiles them in whole, with no call of
 // their own (left to itself the compiler makes one of them a call).
 [[gnu::always_inline]] inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
-    const size_t slot = InlineSlotFor(item, id);
-    if (slot == kInlineFeatures) return SetCommonInBlocks(item, id, value);
-    return SetInline(item, slot, id, value);
+    return SetCommonFromSlot<0>(item, id, value);
 }
 
 // Records that the item's "tag" is now tag: its id and the subtree bits.

@@ -62,16 +62,18 @@ void CopyBytes(unsigned char *to, const unsigned char *from) {
     std::memcpy(to, from, N);
 }
 
-// Copies bytes bytes (at least 2) from from to to, never reading or writing
+// The longest span CopyShortSpan moves: token and word names copied to the
+// arena are mostly shorter.
+constexpr size_t kShortSpanBytes = 4 * sizeof(uint64_t);
+
+// Copies bytes bytes (2 to kShortSpanBytes) from from to to, never reading or writing
 // outside them. Most values copied are a few words long, for which a call
-// of memcpy costs more than the copy: up to four words are moved as words
-// that overlap where the length is not a whole number of them.
-void CopySmallSpan(unsigned char *to, const unsigned char *from, size_t bytes) {
+// of memcpy costs more than the copy: they are moved as words that overlap
+// where the length is not a whole number of them.
+inline void CopyShortSpan(unsigned char *to, const unsigned char *from, size_t bytes) {
     constexpr size_t kWord = sizeof(uint64_t);
     constexpr size_t kHalf = sizeof(uint32_t);
-    if (bytes > 4 * kWord) {
-        std::memcpy(to, from, bytes);
-    } else if (bytes > 2 * kWord) {
+    if (bytes > 2 * kWord) {
         CopyBytes<2 * kWord>(to, from);
         CopyBytes<2 * kWord>(to + bytes - 2 * kWord, from + bytes - 2 * kWord);
     } else if (bytes >= kWord) {
@@ -85,6 +87,12 @@ void CopySmallSpan(unsigned char *to, const unsigned char *from, size_t bytes) {
     }
 }
 
+// Copies bytes bytes (at least 2) from from to to.
+void CopySpan(unsigned char *to, const unsigned char *from, size_t bytes) {
+    if (bytes > kShortSpanBytes) std::memcpy(to, from, bytes);
+    else CopyShortSpan(to, from, bytes);
+}
+
 // An arena copy of a value, its terminator included, or null when out of
 // memory.
 [[gnu::always_inline]] inline const char16_t *CopyValueToArena(Arena *arena, const char16_t *value) {
@@ -93,7 +101,7 @@ void CopySmallSpan(unsigned char *to, const unsigned char *from, size_t bytes) {
     const size_t bytes = (length + 1) * sizeof(char16_t);
     void *space = ArenaAllocate(arena, bytes, alignof(char16_t));
     if (space == nullptr) return nullptr;
-    CopySmallSpan(static_cast<unsigned char *>(space), reinterpret_cast<const unsigned char *>(value), bytes);
+    CopySpan(static_cast<unsigned char *>(space), reinterpret_cast<const unsigned char *>(value), bytes);
     return static_cast<const char16_t *>(space);
 }
 
@@ -177,10 +185,30 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
     return FeatureSlot{nullptr, nullptr};
 }
 
-[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+namespace {
+
+// SetInlineCopy's general path: any length, a new chunk when the current
+// one is full, or NUV_ERR_FAIL (nothing changed) when out of memory.
+[[gnu::noinline]] int SetInlineCopyAnyway(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
     const char16_t *copy = CopyValueToArena(&item->tree->arena, value);
     if (copy == nullptr) return NUV_ERR_FAIL;
     StoreInlinePointer(item, i, copy);
+    item->inline_keys[i] = id;
+    return NUV_OK;
+}
+
+}  // namespace
+
+// Nearly every copy is a short name that fits in the current chunk: that
+// path makes no call, so it saves no registers; any other copy goes the
+// general way, by a tail call.
+[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    const size_t bytes = (WideLength(value) + 1) * sizeof(char16_t);
+    Arena *arena = &item->tree->arena;
+    if (bytes > kShortSpanBytes || !FitsInCurrent(arena, bytes)) return SetInlineCopyAnyway(item, i, id, value);
+    auto *copy = static_cast<unsigned char *>(TakeFitting(arena, bytes, 0));
+    CopyShortSpan(copy, reinterpret_cast<const unsigned char *>(value), bytes);
+    StoreInlinePointer(item, i, reinterpret_cast<const char16_t *>(copy));
     item->inline_keys[i] = id;
     return NUV_OK;
 }

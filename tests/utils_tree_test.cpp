@@ -1129,6 +1129,25 @@ class RandomLangTree {
     std::vector<Item> items_;
 };
 
+// A holder's "xml:lang" is read from its inline slots by one path and from
+// its blocks by another: wherever it sits, its daughters' test finds it.
+TEST(TreeInherit, LanguageTestFindsTheHoldersValueInEveryPlace) {
+    const char *fillers[] = {"name", "text", "type", "flag", "x-1", "tone"};
+    for (size_t before = 0; before <= std::size(fillers); ++before) {
+        Tree tree;
+        Item holder = Add(tree.root(), {});
+        for (size_t i = 0; i < before; ++i) ASSERT_EQ(item_set_wstring(holder, fillers[i], u"f"), NUV_OK);
+        ASSERT_EQ(item_set_wstring(holder, "xml:lang", u"da-DK"), NUV_OK);
+        Item daughter = Add(holder, {{"name", "a"}});
+        for (Item item : {holder, daughter}) {
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"da-DK"), 1) << before;
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"en-US"), 0) << before;
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"da-D"), 0) << before;
+        }
+        EXPECT_EQ(IsHasInheritAtt(tree.root(), "xml:lang", u"da-DK"), 0) << before;
+    }
+}
+
 TEST(TreeInherit, LanguageTestAgreesWithThePlainClimbOnRandomTrees) {
     const RandomLangTree::Shape shapes[] = {
         {"bushy", 1, 1500, 10},      {"bushy", 2, 1500, 10}, {"mixed", 3, 1500, 50},

@@ -719,6 +719,88 @@ TEST(TreeFeatures, LongValuesAreRecognisedAlikeInEverySlot) {
     }
 }
 
+// Values that are copied into the arena are moved in words that overlap at
+// the end: every length around the word sizes keeps exactly its units, the
+// terminator in place, in a slot that may pack, in the last slot and in the
+// blocks, read from buffers of exactly their size (a read past them is
+// caught by the address sanitizer), and a copy is not touched by the copies
+// made after it.
+TEST(TreeFeatures, ArenaCopiesOfEveryLengthKeepTheirUnits) {
+    constexpr size_t kLongest = 40;
+    Tree tree;
+    std::vector<std::pair<Item, std::string>> made;
+    for (size_t length = 0; length <= kLongest; ++length) {
+        std::string value;
+        for (size_t i = 0; i < length; ++i) value += static_cast<char>('a' + (i * 7 + length) % 26);
+        const std::vector<char16_t> buffer = ExactBuffer(value);
+        Item packable = Add(tree.root(), {});
+        Item last_slot = Add(tree.root(), {{"name", "a"}, {"text", "b"}, {"type", "c"}});
+        Item blocks = Add(tree.root(), {{"x-1", "a"}});
+        for (Item item : {packable, last_slot, blocks}) {
+            ASSERT_EQ(item_set_wstring(item, "name", buffer.data()), NUV_OK) << length;
+            EXPECT_EQ(Feat(item, "name"), value) << length;
+            made.emplace_back(item, value);
+        }
+    }
+    for (const auto &[item, value] : made) {
+        const char16_t *held = item_feat_wstring(item, "name");
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(std::u16string(held), U16(value)) << value.size();
+    }
+}
+
+// The first "tag" of an item that has nothing yet takes a path of its own;
+// a tag set after other features, after an uncommon key (which starts the
+// blocks), or over an earlier tag keeps the order first set, the value and
+// what a walk for the tag finds.
+TEST(TreeFeatures, ATagSetFirstOrLaterKeepsOrderValueAndWalks) {
+    struct Case {
+        std::vector<std::pair<const char *, const char *>> before;
+        std::vector<std::string> keys;  // in order, once the tag is set
+    };
+    const Case cases[] = {
+        {{}, {"tag"}},
+        {{{"name", "a"}}, {"name", "tag"}},
+        {{{"x-1", "a"}}, {"x-1", "tag"}},
+        {{{"tag", "token"}}, {"tag"}},
+        {{{"tag", "x-own"}}, {"tag"}},
+        {{{"name", "a"}, {"text", "b"}, {"type", "c"}, {"flag", "d"}}, {"name", "text", "type", "flag", "tag"}},
+    };
+    for (const Case &c : cases) {
+        Tree tree;
+        Item parent = Add(tree.root(), {{"tag", "token"}});
+        Item item = Add(parent, {});
+        for (const auto &[key, value] : c.before) ASSERT_EQ(item_set_wstring(item, key, U16(value).c_str()), NUV_OK);
+        ASSERT_EQ(item_set_wstring(item, "tag", SyllableTagName()), NUV_OK);
+        ASSERT_EQ(item_feat_count(item), c.keys.size());
+        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_EQ(std::string(item_feat_key(item, i)), c.keys[i]);
+        EXPECT_EQ(item_feat_wstring(item, "tag"), SyllableTagName());
+        EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, SyllableTagName()), item);
+        EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, u"syllable"), item);
+    }
+}
+
+// Each inline slot, and the blocks after them, has its own store of a
+// common key: a feature set in any place and then replaced by values of
+// each kind keeps its place, and the features before it keep theirs.
+TEST(TreeFeatures, ACommonKeyInEveryPlaceIsSetAndReplacedInPlace) {
+    const char *fillers[] = {"text", "type", "flag", "tone", "time", "alias"};
+    const char *values[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd", "da-DK"};
+    for (size_t before = 0; before <= std::size(fillers); ++before) {
+        Tree tree;
+        Item item = Add(tree.root(), {});
+        for (size_t i = 0; i < before; ++i) ASSERT_EQ(item_set_wstring(item, fillers[i], u"f"), NUV_OK);
+        for (const char *value : values) {
+            ASSERT_EQ(item_set_wstring(item, "name", U16(value).c_str()), NUV_OK);
+            ASSERT_EQ(item_feat_count(item), before + 1) << before;
+            EXPECT_EQ(std::string(item_feat_key(item, before)), "name") << before;
+            EXPECT_EQ(U8(item_feat_value(item, before)), value) << before;
+            EXPECT_EQ(Feat(item, "name"), value) << before;
+            for (size_t i = 0; i < before; ++i) EXPECT_EQ(Feat(item, fillers[i]), "f") << before;
+        }
+    }
+}
+
 TEST(TreeFeatures, ReplacingSwitchesBetweenShortLongAndCommonValues) {
     const char *sequence[] = {"ab", "abcdef", "1", "long", "", "abc", "question", "x", "abcd"};
     const char *keys[] = {"name", "x-other"};
@@ -1046,6 +1128,25 @@ class RandomLangTree {
     Tree tree_;
     std::vector<Item> items_;
 };
+
+// A holder's "xml:lang" is read from its inline slots by one path and from
+// its blocks by another: wherever it sits, its daughters' test finds it.
+TEST(TreeInherit, LanguageTestFindsTheHoldersValueInEveryPlace) {
+    const char *fillers[] = {"name", "text", "type", "flag", "x-1", "tone"};
+    for (size_t before = 0; before <= std::size(fillers); ++before) {
+        Tree tree;
+        Item holder = Add(tree.root(), {});
+        for (size_t i = 0; i < before; ++i) ASSERT_EQ(item_set_wstring(holder, fillers[i], u"f"), NUV_OK);
+        ASSERT_EQ(item_set_wstring(holder, "xml:lang", u"da-DK"), NUV_OK);
+        Item daughter = Add(holder, {{"name", "a"}});
+        for (Item item : {holder, daughter}) {
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"da-DK"), 1) << before;
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"en-US"), 0) << before;
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", u"da-D"), 0) << before;
+        }
+        EXPECT_EQ(IsHasInheritAtt(tree.root(), "xml:lang", u"da-DK"), 0) << before;
+    }
+}
 
 TEST(TreeInherit, LanguageTestAgreesWithThePlainClimbOnRandomTrees) {
     const RandomLangTree::Shape shapes[] = {

@@ -57,6 +57,54 @@ size_t WideLength(const char16_t *text) {
     return n;
 }
 
+template <size_t N>
+void CopyBytes(unsigned char *to, const unsigned char *from) {
+    std::memcpy(to, from, N);
+}
+
+// The longest span CopyShortSpan moves: token and word names copied to the
+// arena are mostly shorter.
+constexpr size_t kShortSpanBytes = 4 * sizeof(uint64_t);
+
+// Copies bytes bytes (2 to kShortSpanBytes) from from to to, never reading or writing
+// outside them. Most values copied are a few words long, for which a call
+// of memcpy costs more than the copy: they are moved as words that overlap
+// where the length is not a whole number of them.
+inline void CopyShortSpan(unsigned char *to, const unsigned char *from, size_t bytes) {
+    constexpr size_t kWord = sizeof(uint64_t);
+    constexpr size_t kHalf = sizeof(uint32_t);
+    if (bytes > 2 * kWord) {
+        CopyBytes<2 * kWord>(to, from);
+        CopyBytes<2 * kWord>(to + bytes - 2 * kWord, from + bytes - 2 * kWord);
+    } else if (bytes >= kWord) {
+        CopyBytes<kWord>(to, from);
+        CopyBytes<kWord>(to + bytes - kWord, from + bytes - kWord);
+    } else if (bytes >= kHalf) {
+        CopyBytes<kHalf>(to, from);
+        CopyBytes<kHalf>(to + bytes - kHalf, from + bytes - kHalf);
+    } else {
+        CopyBytes<sizeof(char16_t)>(to, from);
+    }
+}
+
+// Copies bytes bytes (at least 2) from from to to.
+void CopySpan(unsigned char *to, const unsigned char *from, size_t bytes) {
+    if (bytes > kShortSpanBytes) std::memcpy(to, from, bytes);
+    else CopyShortSpan(to, from, bytes);
+}
+
+// An arena copy of a value, its terminator included, or null when out of
+// memory.
+[[gnu::always_inline]] inline const char16_t *CopyValueToArena(Arena *arena, const char16_t *value) {
+    const size_t length = WideLength(value);
+    if (length >= SIZE_MAX / sizeof(char16_t)) return nullptr;
+    const size_t bytes = (length + 1) * sizeof(char16_t);
+    void *space = ArenaAllocate(arena, bytes, alignof(char16_t));
+    if (space == nullptr) return nullptr;
+    CopySpan(static_cast<unsigned char *>(space), reinterpret_cast<const unsigned char *>(value), bytes);
+    return static_cast<const char16_t *>(space);
+}
+
 // Hangs the first block from the block slot; the feature there, if any,
 // becomes the block's first.
 void StartBlocks(NuvItem *item, FeatureBlock *block) {
@@ -102,7 +150,7 @@ FeatureSlot InlineFeature(const NuvItem *item, size_t i) {
 bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value) {
     const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
     const char16_t *stored =
-        constant != nullptr ? constant : CopyToArena(&item->tree->arena, value, WideLength(value));
+        constant != nullptr ? constant : CopyValueToArena(&item->tree->arena, value);
     if (stored == nullptr) return false;
     if (const char16_t **place = OverflowPlace(item, key)) {
         *place = stored;
@@ -137,10 +185,30 @@ FeatureSlot FeatureAt(const NuvItem *item, size_t i) {
     return FeatureSlot{nullptr, nullptr};
 }
 
-[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    const char16_t *copy = CopyToArena(&item->tree->arena, value, WideLength(value));
+namespace {
+
+// SetInlineCopy's general path: any length, a new chunk when the current
+// one is full, or NUV_ERR_FAIL (nothing changed) when out of memory.
+[[gnu::noinline]] int SetInlineCopyAnyway(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    const char16_t *copy = CopyValueToArena(&item->tree->arena, value);
     if (copy == nullptr) return NUV_ERR_FAIL;
     StoreInlinePointer(item, i, copy);
+    item->inline_keys[i] = id;
+    return NUV_OK;
+}
+
+}  // namespace
+
+// Nearly every copy is a short name that fits in the current chunk: that
+// path makes no call, so it saves no registers; any other copy goes the
+// general way, by a tail call.
+[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    const size_t bytes = (WideLength(value) + 1) * sizeof(char16_t);
+    Arena *arena = &item->tree->arena;
+    if (bytes > kShortSpanBytes || !FitsInCurrent(arena, bytes)) return SetInlineCopyAnyway(item, i, id, value);
+    auto *copy = static_cast<unsigned char *>(TakeFitting(arena, bytes, 0));
+    CopyShortSpan(copy, reinterpret_cast<const unsigned char *>(value), bytes);
+    StoreInlinePointer(item, i, reinterpret_cast<const char16_t *>(copy));
     item->inline_keys[i] = id;
     return NUV_OK;
 }

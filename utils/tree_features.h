@@ -79,6 +79,22 @@ inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
     return kInlineFeatures;
 }
 
+// Whether nothing has been set on the item yet: its first inline slot is
+// free and no feature went to the blocks.
+inline bool HasNoFeatures(const NuvItem *item) {
+    return item->inline_keys[0] == kOtherKeyId && (item->packed_values & kSpilledBit) == 0;
+}
+
+// Stores value as the first feature of an item that HasNoFeatures, in slot 0
+// under id. Nearly every item has its tag set first, right after it is made:
+// that set needs neither the slot scan nor the slot's packed bit cleared (a
+// free slot's bit is clear, since a slot is packed only as its key is set
+// and keys are never removed).
+inline void StoreFirstPointer(NuvItem *item, KeyId id, const char16_t *value) {
+    std::memcpy(item->inline_values[0], &value, sizeof value);
+    item->inline_keys[0] = id;
+}
+
 inline void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
     std::memcpy(item->inline_values[i], &value, sizeof value);
     item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
@@ -125,13 +141,29 @@ inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char
     return NUV_OK;
 }
 
+// Stores value under a common key id from inline slot I on: the slot that
+// holds id, else the free slot a new feature takes (see InlineSlotFor), else
+// the blocks. Unrolled by slot, so that each slot's store has its place and
+// packed bit as constants: a short value is then packed and stored in four
+// instructions.
+template <size_t I>
+[[gnu::always_inline]] inline int SetCommonFromSlot(NuvItem *item, KeyId id, const char16_t *value) {
+    if constexpr (I == kInlineFeatures) {
+        return SetCommonInBlocks(item, id, value);
+    } else {
+        const KeyId held = item->inline_keys[I];
+        if (held == id) return SetInline(item, I, id, value);
+        if (held != kOtherKeyId) return SetCommonFromSlot<I + 1>(item, id, value);
+        if ((item->packed_values & kSpilledBit) != 0) return SetCommonInBlocks(item, id, value);
+        return SetInline(item, I, id, value);
+    }
+}
+
 // Stores value under a common key other than "tag". It and SetInline are
 // forced inline: the exported call compiles them in whole, with no call of
 // their own (left to itself the compiler makes one of them a call).
 [[gnu::always_inline]] inline int SetCommonFeature(NuvItem *item, KeyId id, const char16_t *value) {
-    const size_t slot = InlineSlotFor(item, id);
-    if (slot == kInlineFeatures) return SetCommonInBlocks(item, id, value);
-    return SetInline(item, slot, id, value);
+    return SetCommonFromSlot<0>(item, id, value);
 }
 
 // Records that the item's "tag" is now tag: its id and the subtree bits.
@@ -144,6 +176,11 @@ inline void NoteTag(NuvItem *item, TagId tag) {
 // inline slot (else through SetTagElsewhere); the tag id and the subtree bits
 // follow it.
 [[gnu::always_inline]] inline int StoreInternedTag(NuvItem *item, TagId tag, const char16_t *name) {
+    if (HasNoFeatures(item)) {
+        StoreFirstPointer(item, kTagKeyId, name);
+        NoteTag(item, tag);
+        return NUV_OK;
+    }
     const size_t slot = InlineSlotFor(item, kTagKeyId);
     if (slot == kInlineFeatures) return SetTagElsewhere(item, tag, name);
     StoreInlinePointer(item, slot, name);
@@ -157,7 +194,7 @@ inline void NoteTag(NuvItem *item, TagId tag) {
 // the library's own constants (the tag-name accessors): that value is then
 // the constant to store, and is told by its address, so its path neither
 // reads its text nor looks the name up again.
-inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+[[gnu::always_inline]] inline int SetTagFeature(NuvItem *item, const char16_t *value) {
     if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
         return StoreInternedTag(item, by_address, value);
     const TagId tag = TagIdByText(value);

@@ -42,11 +42,26 @@ bool SameValue(const char16_t *found, const char16_t *value) {
     return found != nullptr && SameValue(found, value) ? 1 : 0;
 }
 
+constexpr nuv::KeyQuery kLangQuery{nuv::kLangKeyId, nuv::kLangKey};
+
+// Whether a holder's value found is value (none when found is null).
+int IsLanguage(const char16_t *found, const char16_t *value) {
+    return found != nullptr && SameValue(found, value) ? 1 : 0;
+}
+
+// The test of a holder whose "xml:lang" sits in its blocks, out of line.
+[[gnu::noinline]] int HolderHasLanguageInBlocks(const NuvItem *holder, const char16_t *value) {
+    return IsLanguage(nuv::OverflowValue(holder, kLangQuery), value);
+}
+
 // Whether the language holder's value (none when holder is null) is value.
+// A holder nearly always has the key inline (it is set early, on the root):
+// that path makes no call, so it saves no registers.
 int HolderHasLanguage(const NuvItem *holder, const char16_t *value) {
     if (holder == nullptr) return 0;
-    const char16_t *found = nuv::FeatureValue(holder, nuv::KeyQuery{nuv::kLangKeyId, nuv::kLangKey});
-    return found != nullptr && SameValue(found, value) ? 1 : 0;
+    for (size_t i = 0; i < nuv::kInlineFeatures; ++i)
+        if (holder->inline_keys[i] == nuv::kLangKeyId) return IsLanguage(nuv::InlineValue(holder, i), value);
+    return HolderHasLanguageInBlocks(holder, value);
 }
 
 // The language test of an item whose cached holder is stale, out of line.

@@ -1,7 +1,9 @@
 // Making, linking and releasing the items of an utterance tree. A tree's
 // items all live in the arena of its tree record; adding a daughter is O(1)
 // through the ring of prev links, whose first daughter points at the last.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -13,25 +15,45 @@
 
 namespace {
 
+// A new item's bytes from tag_id through lang_epoch: no tag, every inline
+// slot free, nothing packed or spilled, no subtree bits (all zero bytes),
+// and the epoch. The fields sit side by side in one word, which is written
+// in one store instead of one per field.
+constexpr size_t kHeadStart = offsetof(NuvItem, tag_id);
+constexpr size_t kHeadBytes = offsetof(NuvItem, prev) - kHeadStart;
+constexpr size_t kEpochPlace = offsetof(NuvItem, lang_epoch) - kHeadStart;
+static_assert(kHeadBytes == sizeof(uint64_t) && kEpochPlace + sizeof(nuv::LangEpoch) == kHeadBytes,
+              "tag id, inline keys, packed bits and epoch fill one word, the epoch last");
+static_assert(nuv::kNoTagId == 0 && nuv::kOtherKeyId == 0, "a featureless head is zero but for the epoch");
+
+constexpr unsigned EpochShift() {
+    const size_t place = std::endian::native == std::endian::little ? kEpochPlace
+                                                                    : kHeadBytes - sizeof(nuv::LangEpoch) - kEpochPlace;
+    return static_cast<unsigned>(place * 8);
+}
+
+void WriteFeaturelessHead(NuvItem *item, nuv::LangEpoch epoch) {
+    const uint64_t head = uint64_t{epoch} << EpochShift();
+    std::memcpy(reinterpret_cast<unsigned char *>(item) + kHeadStart, &head, sizeof head);
+}
+
 // Makes, in space, a new item of the tree without features, under parent
 // (null for a root) but not yet linked into its daughters, with the language
-// entry given. The fields are written one by one, each once: value-initialising the
-// record compiles to a rep stos, whose start-up cost was the largest part of
-// making an item. No other thread can see the item before it is linked, so
-// the entry needs no atomic stores here.
-NuvItem *MakeItem(void *space, nuv::Tree *tree, NuvItem *parent, nuv::LangEntry lang) {
+// entry given and prev as the link will have it. The fields are written one
+// by one, each once: value-initialising the record compiles to a rep stos,
+// whose start-up cost was the largest part of making an item. The value
+// slots are left as they come: a slot is read only once its key is set, and
+// setting the key writes the slot whole. No other thread can see the item
+// before it is linked, so the entry needs no atomic stores here.
+NuvItem *MakeItem(void *space, nuv::Tree *tree, NuvItem *parent, nuv::LangEntry lang, NuvItem *prev) {
     auto *item = static_cast<NuvItem *>(space);
     item->first_daughter = nullptr;
     item->next = nullptr;
     item->parent = parent;
-    item->tag_id = nuv::kNoTagId;
-    for (nuv::KeyId &key : item->inline_keys) key = nuv::kOtherKeyId;
-    item->packed_values = 0;
-    item->lang_epoch = lang.epoch;
-    item->prev = nullptr;
+    WriteFeaturelessHead(item, lang.epoch);
+    item->prev = prev;
     item->tree = tree;
     item->lang_holder = lang.holder;
-    std::memset(item->inline_values, 0, sizeof item->inline_values);
     return item;
 }
 
@@ -44,23 +66,23 @@ nuv::Tree *NewTree() {
     return new (start.record) nuv::Tree{start.state, nullptr, 0};
 }
 
-void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
+// A new daughter of parent in space, after its existing daughters. The
+// daughter is made with the prev link it ends with: the old last daughter,
+// or itself when it is the first (the prev links form a ring).
+// tree is parent's, passed as already loaded: the arena's cursor was stored
+// since, and the compiler cannot tell that store did not change the parent.
+[[gnu::always_inline]] inline NuvItem *AddDaughterIn(void *space, nuv::Tree *tree, NuvItem *parent) {
+    const nuv::LangEntry lang = nuv::InheritedLangEntry(tree, parent);
     NuvItem *first = parent->first_daughter;
     if (first == nullptr) {
+        NuvItem *daughter = MakeItem(space, tree, parent, lang, static_cast<NuvItem *>(space));
         parent->first_daughter = daughter;
-        daughter->prev = daughter;
-        return;
+        return daughter;
     }
     NuvItem *last = first->prev;
+    NuvItem *daughter = MakeItem(space, tree, parent, lang, last);
     last->next = daughter;
-    daughter->prev = last;
     first->prev = daughter;
-}
-
-// A new daughter of parent in space, after its existing daughters.
-[[gnu::always_inline]] inline NuvItem *AddDaughterIn(void *space, NuvItem *parent) {
-    NuvItem *daughter = MakeItem(space, parent->tree, parent, nuv::InheritedLangEntry(parent));
-    AppendDaughter(parent, daughter);
     return daughter;
 }
 
@@ -68,7 +90,7 @@ void AppendDaughter(NuvItem *parent, NuvItem *daughter) {
 // common path keeps nothing across a call.
 [[gnu::noinline]] NuvItem *AddDaughterInNewChunk(NuvItem *parent) {
     void *space = nuv::ArenaAllocateInNewChunk(&parent->tree->arena, sizeof(NuvItem), alignof(NuvItem));
-    return space != nullptr ? AddDaughterIn(space, parent) : nullptr;
+    return space != nullptr ? AddDaughterIn(space, parent->tree, parent) : nullptr;
 }
 
 }  // namespace
@@ -81,7 +103,7 @@ extern "C" Item utt_create(void) {
         nuv::ArenaDestroy(&tree->arena);
         return nullptr;
     }
-    NuvItem *root = MakeItem(space, tree, nullptr, nuv::LangEntry{nullptr, 0});
+    NuvItem *root = MakeItem(space, tree, nullptr, nuv::LangEntry{nullptr, 0}, nullptr);
     tree->root = root;
     nuv::StartLangHolder(root);
     return root;
@@ -106,7 +128,7 @@ extern "C" Item item_parent(Item item) { return item != nullptr ? item->parent :
 
 extern "C" Item item_add_daughter(Item parent, Item /*reserved*/) {
     if (parent == nullptr) return nullptr;
-    nuv::Arena *arena = &parent->tree->arena;
-    if (!nuv::FitsInCurrent(arena, sizeof(NuvItem))) return AddDaughterInNewChunk(parent);
-    return AddDaughterIn(nuv::TakeFitting(arena, sizeof(NuvItem), 0), parent);
+    nuv::Tree *tree = parent->tree;
+    if (!nuv::FitsInCurrent(&tree->arena, sizeof(NuvItem))) return AddDaughterInNewChunk(parent);
+    return AddDaughterIn(nuv::TakeFitting(&tree->arena, sizeof(NuvItem), 0), tree, parent);
 }

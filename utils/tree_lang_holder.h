@@ -34,10 +34,11 @@ struct LangEntry {
     LangEpoch epoch;
 };
 
-inline LangEntry InheritedLangEntry(NuvItem *parent) {
+// tree is the parent's.
+inline LangEntry InheritedLangEntry(const Tree *tree, NuvItem *parent) {
     LangEpoch epoch = std::atomic_ref<LangEpoch>(parent->lang_epoch).load(std::memory_order_acquire);
     NuvItem *holder = std::atomic_ref<NuvItem *>(parent->lang_holder).load(std::memory_order_relaxed);
-    if (holder == parent) epoch = parent->tree->lang_epoch;
+    if (holder == parent) epoch = tree->lang_epoch;
     return LangEntry{holder, epoch};
 }
 

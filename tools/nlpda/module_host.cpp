@@ -43,10 +43,14 @@ const std::string *ModuleHost::Ask(std::u16string_view word) {
     return source_ != nullptr ? source_->Find(word) : nullptr;
 }
 
+// Out of line: only tests record the words, and the copy would weigh on
+// every first call.
+[[gnu::noinline]] void ModuleHost::RecordLookup(std::u16string_view word) { lookups_.emplace_back(word); }
+
 int32_t ModuleHost::AnnounceLength(const char16_t *word) {
     const std::u16string_view name = last_.Take(word);
-    if (record_lookups_) lookups_.emplace_back(name);
-    const std::string *pron = Ask(name);
+    if (record_lookups_) RecordLookup(name);
+    const std::string *pron = source_ != nullptr ? source_->FindPadded(last_.padded()) : nullptr;
     last_.Answer(pron);
     if (pron == nullptr || pron->empty()) return 0;
     announced_length_ = static_cast<int32_t>(std::min(pron->size(), kMaxPronLength));

@@ -137,8 +137,8 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
 
 // The token's text is ended in place for as long as the tree takes its copy.
 // Inline: it runs for every token.
-inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units, std::size_t length,
-                                      const SpannedText &text, std::size_t first) const {
+inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
+                                             std::size_t length, const SpannedText &text, std::size_t first) const {
     const EndMark token_end(units + length);
     // The span is worked out only for an output that shows it.
     const SourceSpan span = spans_ == SpanFeatures::kWrite ? SpanOf(text, first, first + length) : SourceSpan{};

@@ -20,6 +20,7 @@
 #include "pron_lookup.h"
 #include "rules_file.h"
 #include "utf.h"
+#include "word_hash.h"
 
 namespace nlpda_tool {
 namespace {
@@ -160,6 +161,79 @@ TEST(Lexicon, EmptyAndUnknownWordsHaveNoPronunciation) {
     EXPECT_EQ(lexicon.Find(u"hunde"), nullptr);
     ASSERT_NE(lexicon.Find(u"Hund"), nullptr);
     EXPECT_EQ(*lexicon.Find(u"Hund"), "h u1 n !");
+}
+
+// The word in a buffer padded as the host pads the word it is asked for,
+// with stray units after the padding that no look-up may read as the word's.
+struct PaddedCopy {
+    explicit PaddedCopy(std::u16string_view word) : units(word) {
+        units.append(kPadUnits, u'\0');
+        units.append(kGroupUnits, u'?');
+    }
+    PaddedWord padded() const { return {units.data(), units.size() - kPadUnits - kGroupUnits}; }
+    std::u16string units;
+};
+
+// A word of the given length whose units differ from one another.
+std::u16string WordOfLength(std::size_t length, char16_t first) {
+    std::u16string word;
+    for (std::size_t i = 0; i < length; ++i) word += static_cast<char16_t>(first + i);
+    return word;
+}
+
+// The padded hash loads the last group whole; it must give the plain one's value.
+TEST(Lexicon, PaddedWordsHashAsPlainOnes) {
+    for (std::size_t length = 0; length <= 21; ++length) {
+        for (const char16_t first : {u'a', u'\u00e6', u'\u4e00'}) {
+            const std::u16string word = WordOfLength(length, first);
+            EXPECT_EQ(QuickWordHash(PaddedCopy(word).padded()), QuickWordHash(std::u16string_view(word))) << length;
+        }
+    }
+}
+
+// The padded look-up compares short words a group at a time: on every kind
+// of word (short, at and past the inline room, a unit apart at either end,
+// capitals that only the lower-cased form finds) it answers as the plain one.
+TEST(Lexicon, PaddedLookupsAnswerAsPlainOnes) {
+    Lexicon lexicon;
+    std::vector<std::u16string> listed;
+    for (std::size_t length = 0; length <= 17; ++length) listed.push_back(WordOfLength(length, u'a'));
+    listed.push_back(u"\u00f8rred");
+    listed.push_back(WordOfLength(13, u'a') + u"\u00e6ble");
+    for (std::size_t i = 0; i < listed.size(); ++i) lexicon.Add(listed[i], "a1 " + std::to_string(i));
+
+    std::vector<std::u16string> asked = listed;
+    for (const std::u16string &word : listed) {
+        if (word.empty()) continue;
+        asked.push_back(word.substr(1));
+        asked.push_back(word.substr(0, word.size() - 1) + u"z");
+        asked.push_back(u"z" + word.substr(1));
+        asked.push_back(word + u"a");
+    }
+    asked.push_back(u"\u00d8RRED");
+    asked.push_back(u"\u00d8rre");
+    asked.push_back(WordOfLength(13, u'A') + u"\u00c6BLE");
+    asked.push_back(WordOfLength(12, u'A'));
+    asked.push_back(WordOfLength(40, u'a'));
+    for (const std::u16string &word : asked) {
+        const std::string *plain = lexicon.Find(std::u16string_view(word));
+        EXPECT_EQ(lexicon.Find(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
+    }
+    EXPECT_NE(lexicon.Find(PaddedCopy(u"\u00d8RRED").padded()), nullptr);
+    EXPECT_EQ(Lexicon().Find(PaddedCopy(u"").padded()), nullptr);
+}
+
+// The host asks the padded way; a lookup answers it as it answers the word.
+TEST(PronLookup, PaddedQuestionsGetTheSameAnswers) {
+    Lexicon lexicon;
+    lexicon.Add(u"hund", "h u1 n !");
+    PronLookup lookup(&lexicon, nullptr);
+    for (const std::u16string word : {u"hund", u"Hund", u"kat", u""}) {
+        const std::string *plain = lookup.Find(std::u16string_view(word));
+        const PronLookup::Origin origin = lookup.last_origin();
+        EXPECT_EQ(lookup.FindPadded(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
+        EXPECT_EQ(lookup.last_origin(), origin) << EncodeUtf8(word);
+    }
 }
 
 // An empty word is a word like any other, whether its view points anywhere or not.

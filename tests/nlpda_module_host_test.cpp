@@ -148,5 +148,20 @@ TEST(LastLookupTest, HoldsOnlyTheWordItTook) {
     }
 }
 
+// The kept word is padded with zero units (see PaddedWord) whatever was kept
+// before it, inline or in the string for long words.
+TEST(LastLookupTest, KeepsTheWordPadded) {
+    LastLookup last;
+    const std::size_t lengths[] = {70, 0, 9, 1, 64, 3, 65, 4, 12, 66, 5};
+    for (const std::size_t length : lengths) {
+        const std::u16string word(length, u'x');
+        last.Take(word.c_str());
+        const PaddedWord padded = last.padded();
+        EXPECT_EQ(padded.view(), word);
+        for (std::size_t at = length; at < (length / kGroupUnits + 1) * kGroupUnits; ++at)
+            EXPECT_EQ(padded.units[at], u'\0') << length << " at " << at;
+    }
+}
+
 }  // namespace
 }  // namespace nlpda_tool

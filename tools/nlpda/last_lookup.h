@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "padded_word.h"
+
 namespace nlpda_tool {
 
 class LastLookup {
@@ -18,6 +20,10 @@ class LastLookup {
     // returns it; the answer is none until Answer. A word too long for the
     // units kept inline is kept in a string.
     std::u16string_view Take(const char16_t *word);
+    // The word Take kept, padded (see PaddedWord).
+    PaddedWord padded() const {
+        return {length_ <= kInlineUnits ? units_.data() : long_word_.data(), length_};
+    }
     // The answer for the word Take kept.
     void Answer(const std::string *pron) {
         pron_ = pron;
@@ -34,12 +40,12 @@ class LastLookup {
     static constexpr std::size_t kInlineUnits = 64;
 
     std::u16string_view Kept() const {
-        return length_ <= kInlineUnits ? std::u16string_view(units_.data(), length_) : std::u16string_view(long_word_);
+        return padded().view();
     }
 
-    std::array<char16_t, kInlineUnits> units_{};
+    std::array<char16_t, kInlineUnits + kPadUnits> units_{};
     std::size_t length_ = 0;
-    std::u16string long_word_;  // the word, when it is longer than kInlineUnits
+    std::u16string long_word_;  // the word and its padding, when it is longer than kInlineUnits
     const std::string *pron_ = nullptr;
     bool valid_ = false;
 };
@@ -53,8 +59,10 @@ inline std::u16string_view LastLookup::Take(const char16_t *word) {
     if (n == kInlineUnits && word[n] != u'\0') {
         long_word_.assign(word);
         length_ = long_word_.size();
-        return long_word_;
+        long_word_.append(kPadUnits, u'\0');
+        return std::u16string_view(long_word_.data(), length_);
     }
+    PadAfter(units_.data(), n);
     length_ = n;
     return std::u16string_view(units_.data(), n);
 }

@@ -23,7 +23,8 @@ std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(h
 
 }  // namespace
 
-std::size_t Lexicon::SlotOf(std::u16string_view word, std::uint64_t hash) const {
+template <typename Word>
+std::size_t Lexicon::SlotOf(Word word, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t bits = HashBits(hash);
     for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
@@ -49,7 +50,7 @@ void Lexicon::Grow() {
 void Lexicon::Add(std::u16string word, std::string pronunciation) {
     if ((entries_.size() + 1) * kMaxLoad > slots_.size()) Grow();
     const std::uint64_t hash = QuickWordHash(word);
-    Slot &slot = slots_[SlotOf(word, hash)];
+    Slot &slot = slots_[SlotOf(std::u16string_view(word), hash)];
     if (slot.entry != 0) {
         entries_[slot.entry - 1].pronunciation = std::move(pronunciation);
         return;
@@ -74,6 +75,14 @@ const std::string *Lexicon::FindExact(std::u16string_view word) const {
     if (entries_.empty()) return nullptr;
     const Slot &slot = slots_[SlotOf(word, QuickWordHash(word))];
     return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].pronunciation;
+}
+
+const std::string *Lexicon::Find(PaddedWord word) const {
+    if (!entries_.empty()) {
+        const Slot &slot = slots_[SlotOf(word, QuickWordHash(word))];
+        if (slot.entry != 0) return &entries_[slot.entry - 1].pronunciation;
+    }
+    return HasDanishCapital(word.view()) ? FindLowerCased(word.view()) : nullptr;
 }
 
 const std::string *Lexicon::FindLowerCased(std::u16string_view word) const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "padded_word.h"
+
 namespace nlpda_tool {
 
 class Lexicon {
@@ -18,6 +20,10 @@ class Lexicon {
     // The pronunciation of the word as written, else of its lower-cased form;
     // null when neither is listed.
     const std::string *Find(std::u16string_view word) const;
+    // The same for a padded word, which is hashed and, when short, compared
+    // a group of units at a time: the host looks up every word it is asked
+    // for this way.
+    const std::string *Find(PaddedWord word) const;
     std::size_t size() const { return entries_.size(); }
 
   private:
@@ -38,11 +44,13 @@ class Lexicon {
         char16_t inline_word[kInlineUnits] = {};
     };
     static_assert(sizeof(Entry) == kCacheLine, "an entry fills one cache line");
+    static_assert(kInlineUnits % kGroupUnits == 0, "the groups of a short word lie within its inline units");
 
     const std::string *FindExact(std::u16string_view word) const;
     const std::string *FindLowerCased(std::u16string_view word) const;
     // The slot that holds the word, or the empty slot where it would go.
-    std::size_t SlotOf(std::u16string_view word, std::uint64_t hash) const;
+    template <typename Word>
+    std::size_t SlotOf(Word word, std::uint64_t hash) const;
     // Inline: the probe loop reads it for every slot whose hash bits match.
     const char16_t *UnitsOf(const Entry &entry) const {
         return entry.word_length <= kInlineUnits ? entry.inline_word : words_.data() + entry.word_begin;
@@ -53,6 +61,16 @@ class Lexicon {
     bool IsEntryFor(const Entry &entry, std::u16string_view word) const {
         return entry.word_length == word.size() &&
                (word.empty() || std::memcmp(UnitsOf(entry), word.data(), word.size() * sizeof(char16_t)) == 0);
+    }
+    // The same for a padded word. A short entry's word sits zero-filled in
+    // its inline units and the padded word is zero past its end, so when the
+    // lengths agree, whole groups are equal exactly when the words are.
+    bool IsEntryFor(const Entry &entry, PaddedWord word) const {
+        if (entry.word_length != word.length) return false;
+        if (word.length > kInlineUnits) return IsEntryFor(entry, word.view());
+        for (std::size_t at = 0; at < word.length; at += kGroupUnits)
+            if (GroupAt(entry.inline_word, at) != GroupAt(word.units, at)) return false;
+        return true;
     }
     void Grow();
 

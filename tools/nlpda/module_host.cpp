@@ -43,17 +43,25 @@ const std::string *ModuleHost::Ask(std::u16string_view word) {
     return source_ != nullptr ? source_->Find(word) : nullptr;
 }
 
-int32_t ModuleHost::AnnounceLength(const char16_t *word) {
+// Out of line: only tests record the words, and the copy would weigh on
+// every first call.
+[[gnu::noinline]] void ModuleHost::RecordLookup(std::u16string_view word) { lookups_.emplace_back(word); }
+
+// Both halves of the protocol are compiled into LookupPron, their only
+// caller: each runs once per word, and a call of its own would cost it a
+// second frame.
+[[gnu::always_inline]] inline int32_t ModuleHost::AnnounceLength(const char16_t *word) {
     const std::u16string_view name = last_.Take(word);
-    if (record_lookups_) lookups_.emplace_back(name);
-    const std::string *pron = Ask(name);
+    if (record_lookups_) RecordLookup(name);
+    const std::string *pron = source_ != nullptr ? source_->FindPadded(last_.padded()) : nullptr;
     last_.Answer(pron);
     if (pron == nullptr || pron->empty()) return 0;
     announced_length_ = static_cast<int32_t>(std::min(pron->size(), kMaxPronLength));
     return announced_length_;
 }
 
-int32_t ModuleHost::WritePronunciation(const char16_t *word, char *buffer, int32_t announced) {
+[[gnu::always_inline]] inline int32_t ModuleHost::WritePronunciation(const char16_t *word, char *buffer,
+                                                                     int32_t announced) {
     const std::string *pron = last_.Holds(word) ? last_.pron() : Ask(word);
     last_.Forget();
     const std::size_t length = pron != nullptr ? std::min(pron->size(), static_cast<std::size_t>(announced)) : 0;

@@ -20,6 +20,9 @@ class PronSource {
   public:
     virtual ~PronSource() = default;
     virtual const std::string *Find(std::u16string_view word) = 0;
+    // The same answer for a padded word; a source that can use the padding
+    // (a lexicon reads it a group of units at a time) answers this itself.
+    virtual const std::string *FindPadded(PaddedWord word) { return Find(word.view()); }
 };
 
 class ModuleHost {
@@ -54,6 +57,7 @@ class ModuleHost {
     // The source's answer, or none without a source.
     const std::string *Ask(std::u16string_view word);
     int32_t AnnounceLength(const char16_t *word);
+    void RecordLookup(std::u16string_view word);
     int32_t WritePronunciation(const char16_t *word, char *buffer, int32_t announced);
 
     HostContext context_{};

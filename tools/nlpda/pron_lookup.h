@@ -23,12 +23,20 @@ class PronLookup : public PronSource {
     PronLookup(const Lexicon *lexicon, FallbackCache &shared);
 
     const std::string *Find(std::u16string_view word) override;
+    const std::string *FindPadded(PaddedWord word) override;
 
     // Where the last Find's answer came from.
     enum class Origin { kNone, kLexicon, kFallback };
     Origin last_origin() const { return last_origin_; }
 
   private:
+    const std::string *FromLexicon(const std::string *pron) {
+        last_origin_ = Origin::kLexicon;
+        return pron;
+    }
+    // The fallback's answer, for a word no lexicon lists.
+    const std::string *FromFallback(std::u16string_view word);
+
     const Lexicon *lexicon_;
     std::unique_ptr<FallbackCache> own_cache_;
     FallbackCache *cache_;

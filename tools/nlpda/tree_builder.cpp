@@ -36,38 +36,27 @@ void AddPassedOver(const SpannedText &text, std::size_t begin, std::size_t end,
 
 // Ends the text at a unit for as long as it lives, and puts the unit back
 // after: the module and the tree read zero-terminated units, and marking the
-// end of a chunk or token in place spares a copy of each of them.
+// end of a chunk or token in place spares a copy of each of them. The unit
+// may be a string's terminator, which then is zero before and after.
 class EndMark {
   public:
-    EndMark(std::u16string &text, std::size_t at) : text_(text), at_(at), saved_(at < text.size() ? text[at] : u'\0') {
-        if (at_ < text_.size()) text_[at_] = u'\0';
-    }
-    ~EndMark() {
-        if (at_ < text_.size()) text_[at_] = saved_;
-    }
+    explicit EndMark(char16_t *unit) : unit_(unit), saved_(*unit) { *unit_ = u'\0'; }
+    ~EndMark() { *unit_ = saved_; }
     EndMark(const EndMark &) = delete;
     EndMark &operator=(const EndMark &) = delete;
 
   private:
-    std::u16string &text_;
-    std::size_t at_;
+    char16_t *unit_;
     char16_t saved_;
 };
 
 // A token item with its tag, type and span, still without its text daughter.
-Item NewToken(Item parent, const char16_t *type, SourceSpan span, SpanFeatures spans) {
+Item NewToken(Item parent, const char16_t *tag, const char16_t *type, SourceSpan span, SpanFeatures spans) {
     Item token = AddDaughter(parent);
-    SetTerminatedFeature(token, kTagKey, TokenTagName());
+    SetTerminatedFeature(token, kTagKey, tag);
     SetTerminatedFeature(token, kTypeKey, type);
     if (spans == SpanFeatures::kWrite) SetSpan(token, span);
     return token;
-}
-
-// A token whose text is zero-terminated already, so that it reaches the tree
-// without a copy.
-void AddTerminatedToken(Item parent, const char16_t *type, const char16_t *text, SourceSpan span,
-                        SpanFeatures spans) {
-    SetTerminatedFeature(AddDaughter(NewToken(parent, type, span, spans)), kTextKey, text);
 }
 
 }  // namespace
@@ -87,7 +76,7 @@ void TokenTreeBuilder::PassOver(const SpannedText &text, std::size_t begin, std:
 }
 
 Item AddToken(Item parent, const char16_t *type, std::u16string_view text, SourceSpan span, SpanFeatures spans) {
-    Item token = NewToken(parent, type, span, spans);
+    Item token = NewToken(parent, TokenTagName(), type, span, spans);
     SetFeature(AddDaughter(token), kTextKey, text);
     return token;
 }
@@ -146,28 +135,35 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
     return in_chunk;
 }
 
+// The token's text is ended in place for as long as the tree takes its copy.
+// Inline: it runs for every token.
+inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
+                                             std::size_t length, const SpannedText &text, std::size_t first) const {
+    const EndMark token_end(units + length);
+    // The span is worked out only for an output that shows it.
+    const SourceSpan span = spans_ == SpanFeatures::kWrite ? SpanOf(text, first, first + length) : SourceSpan{};
+    Item token = NewToken(parent, token_tag_, type, span, spans_);
+    SetTerminatedFeature(AddDaughter(token), kTextKey, units);
+}
+
 void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
                                 std::size_t end, std::vector<PassedOver> *passed_over) const {
+    char16_t *const chunk = units.data() + begin;
+    const std::size_t size = end - begin;
     // The units GetToken reads end where the chunk does, so that no token
     // reaches past it.
-    const EndMark chunk_end(units, end);
-    const char16_t *chunk = units.c_str() + begin;
-    const std::size_t size = end - begin;
-    std::size_t at = 0;
-    while (at < size) {
+    const EndMark chunk_end(chunk + size);
+    for (std::size_t at = 0; at < size;) {
         TokenType type = TOKEN_OTHER;
         const std::size_t length = Bounded(iface_->GetToken(iface_, chunk + at, &type), size - at);
-        const std::size_t first = begin + at;
         if (const char16_t *name = TypeName(type)) {
-            const EndMark token_end(units, first + length);
-            // The span is worked out only for an output that shows it.
-            const SourceSpan span = spans_ == SpanFeatures::kWrite ? SpanOf(text, first, first + length) : SourceSpan{};
-            AddTerminatedToken(parent, name, chunk + at, span, spans_);
+            AddMarkedToken(parent, name, chunk + at, length, text, begin + at);
         } else if (type != TOKEN_SPACE) {
-            PassOver(text, first, first + length, passed_over);
+            PassOver(text, begin + at, begin + at + length, passed_over);
         }
         at += length;
     }
 }
+
 
 }  // namespace nlpda_tool

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nuv_utils.h>
+
 #include "lang.h"
 #include "spanned_text.h"
 #include "utterance.h"
@@ -23,7 +25,7 @@ enum class SpanFeatures { kWrite, kOmit };
 class TokenTreeBuilder {
   public:
     explicit TokenTreeBuilder(LangInterface *iface, SpanFeatures spans = SpanFeatures::kWrite)
-        : iface_(iface), spans_(spans) {}
+        : iface_(iface), spans_(spans), token_tag_(TokenTagName()) {}
 
     LangInterface *iface() const { return iface_; }
     SpanFeatures spans() const { return spans_; }
@@ -55,11 +57,17 @@ class TokenTreeBuilder {
                      std::vector<PassedOver> *passed_over, bool continues) const;
     void AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over) const;
+    // A token of type with the length units at units, which start at first in text.
+    void AddMarkedToken(Item parent, const char16_t *type, char16_t *units, std::size_t length,
+                        const SpannedText &text, std::size_t first) const;
     void PassOver(const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over) const;
 
     LangInterface *iface_;
     SpanFeatures spans_;
+    // The library's own "token", asked for once: a tag set by the library's
+    // constant is known by its address and its text is never read.
+    const char16_t *token_tag_;
 };
 
 // A token item under parent with the given type and text, and the span unless

@@ -1,5 +1,6 @@
 // The syllable writer given syllable ends directly: ends past the list, ends
-// that repeat or go back, and fewer ends than phones.
+// that repeat or go back, and fewer ends than phones; and the writer that
+// finds the ends as it goes, against the one given them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "pron/coda_marking.h"
 #include "pron/field_scan.h"
+#include "pron/syllable_ends.h"
 #include "pron/syllable_output.h"
 #include "pron_fixture.h"
 
@@ -50,6 +52,71 @@ TEST(WriteSyllables, TakesPhonesUpToEachEndAndTonesOnlyTheSyllablesThatReachIt) 
             nlpda::WriteSyllables(word, list, c.ends.data(), c.ends.size(), marking);
             EXPECT_EQ(Layout(word), c.layout);
             EXPECT_EQ(Tones(word), c.tones);
+        }
+    }
+}
+
+// Every item under word, depth first, with its features in order; the item
+// last names the one the writer returned.
+std::string Dump(Item word, Item last) {
+    std::string out = last == word ? "[last] word\n" : "word\n";
+    for (Item item = utt_walk_next(word, word, 1); item != nullptr; item = utt_walk_next(item, word, 1)) {
+        out += item_parent(item) == word ? "  " : "    ";
+        if (item == last) out += "[last] ";
+        for (size_t i = 0; i < item_feat_count(item); ++i)
+            out += std::string(item_feat_key(item, i)) + "=" + nlpda_test::U8(item_feat_value(item, i)) + " ";
+        out += "\n";
+    }
+    return out;
+}
+
+// Words each writer fills in one utterance, so that the tree's allocations
+// fall inside the writers too and not only at the utterance's start.
+constexpr int kWordsPerUtterance = 24;
+
+// The words of one utterance written from list, by the ends given or by the
+// ends found, the tree failing its n-th allocation from the first write on
+// (0: none fails); returns the dump of every word.
+std::string WriteWords(const nlpda::PhoneList &list, bool ends_given, nlpda::CodaMarking marking, unsigned long n) {
+    nlpda::PhoneClasses classes;
+    uint8_t ends[nlpda::kMaxWordPhones];
+    const size_t syllables = nlpda::FindSyllableEnds(list, ends, classes);
+    const nlpda::OutputTags tags = nlpda::AskOutputTags();
+    Utterance utt;
+    Item words[kWordsPerUtterance];
+    for (Item &word : words) word = AddWord(utt.root(), "ord");
+    nuv_fail_allocation(n);
+    std::string out;
+    for (Item word : words) {
+        Item last = ends_given ? nlpda::WriteSyllables(word, list, ends, syllables, marking, tags)
+                               : nlpda::WriteSyllablesOfList(word, list, classes, marking, tags);
+        out += Dump(word, last);
+    }
+    nuv_fail_allocation(0);
+    return out;
+}
+
+TEST(WriteSyllablesOfList, WritesWhatTheFoundEndsWriteEvenWhenTheTreeFails) {
+    std::string long_pron;
+    for (int i = 0; i < 40; ++i) long_pron += "s t r a1 m ! p l n e: r N k s k r i2 ";
+    const std::string kProns[] = {
+        "", "a", "t", "t s k", "a1 s i2", "v E1 r ! k t C j C2 !", "h a:2 n ! -d @ n s t r a m p i",
+        "a e i o u", "s t r a m p f l i", "a n l r m N e", "i1 ! l n ! a2 r m", "SIL a SIL", long_pron,
+    };
+    for (const nlpda::CodaMarking marking : {nlpda::CodaMarking::kAfterAllWords, nlpda::CodaMarking::kWhileBuilding}) {
+        for (const std::string &pron : kProns) {
+            SCOPED_TRACE("pron \"" + pron.substr(0, 40) + "\"");
+            nlpda::PhoneList list;
+            nlpda::PhoneClasses classes;
+            nlpda::ScanPronunciation(pron.c_str(), list, classes);
+            const unsigned long before = nuv_allocation_count();
+            EXPECT_EQ(WriteWords(list, false, marking, 0), WriteWords(list, true, marking, 0));
+            // A failure at each allocation the writes make, and one past them.
+            const unsigned long made = (nuv_allocation_count() - before) / 2;
+            for (unsigned long n = 1; n <= made + 1; ++n) {
+                SCOPED_TRACE(n);
+                ASSERT_EQ(WriteWords(list, false, marking, n), WriteWords(list, true, marking, n));
+            }
         }
     }
 }

@@ -39,10 +39,7 @@ inline Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &sha
     if (pron == nullptr || word == nullptr) return nullptr;
     PhoneList list;
     ScanPronunciation(pron, list, shared.classes);
-    // Filled for the syllables found, and read no further.
-    uint8_t ends[kMaxWordPhones];
-    const size_t syllables = FindSyllableEnds(list, ends, shared.classes);
-    return WriteSyllables(word, list, ends, syllables, shared.marking, shared.tags);
+    return WriteSyllablesOfList(word, list, shared.classes, shared.marking, shared.tags);
 }
 
 }  // namespace nlpda

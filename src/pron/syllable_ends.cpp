@@ -16,10 +16,9 @@ bool FallsAfter(const PhoneList &list, size_t c, size_t k, PhoneClasses &classes
 
 }  // namespace
 
-size_t SyllableEnd(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes) {
+// Four or more positions apart: at least three consonants between the nuclei.
+size_t SyllableEndAcrossConsonants(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes) {
     const size_t d = x - c;
-    if (d <= 2) return c;
-    if (d == 3) return c + 1;
     // Consonant k (1-based) stands at c+k. The first fall from the right ends
     // the syllable; only the last four consonants may open the next one.
     const size_t lowest = d - 1 > kMaxOnsetConsonants ? d - 1 - kMaxOnsetConsonants : 0;

@@ -15,7 +15,24 @@ namespace nlpda {
 // consonants before x in which sonority never falls, but two consonants
 // split one and one and at most four go to the onset. Always c <= end < x.
 // Sonorities come from classes.
-size_t SyllableEnd(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes);
+// Nuclei at most three apart (nearly every pair) have their answer here,
+// inline, without a call or a sonority; the rest go out of line.
+size_t SyllableEndAcrossConsonants(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes);
+
+inline size_t SyllableEnd(const PhoneList &list, size_t c, size_t x, PhoneClasses &classes) {
+    const size_t d = x - c;
+    if (d <= 2) return c;
+    if (d == 3) return c + 1;
+    return SyllableEndAcrossConsonants(list, c, x, classes);
+}
+
+// The last position of syllable m of list as FindSyllableEnds gives it:
+// m is below the nucleus count, or 0 for a word without a vowel, and the
+// list holds phones.
+inline size_t SyllableEndOf(const PhoneList &list, size_t m, PhoneClasses &classes) {
+    if (m + 1 >= list.nucleus_count) return list.count - 1;
+    return SyllableEnd(list, list.nuclei[m], list.nuclei[m + 1], classes);
+}
 
 // Writes the last position of every syllable of list into ends and returns
 // the number of syllables: one per nucleus, or one for a word without a

@@ -6,6 +6,7 @@
 #include "pron/coda_marks.h"
 #include "pron/phone_marks.h"
 #include "pron/phone_name_forms.h"
+#include "pron/syllable_ends.h"
 
 namespace nlpda {
 
@@ -119,6 +120,20 @@ PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size
     return PhoneRun{stop, reaches_end};
 }
 
+// Writes the phones from first up to stop of a syllable the tree made, and
+// its "tone"; returns the last item made, the syllable when no phone was.
+Item WriteWholeSyllable(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t stop,
+                        const char16_t *phone_tag) {
+    Item last = syllable.item;
+    for (size_t l = first; l < stop; ++l) {
+        const Phone &phone = list.phones[l];
+        if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
+        if (phone.tone != kNoTone) syllable.tone = phone.tone;
+    }
+    item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
+    return last;
+}
+
 }  // namespace
 
 // One syllable at a time: it opens at its first phone, takes the phones up
@@ -142,6 +157,23 @@ OutputTags AskOutputTags() { return OutputTags{SyllableTagName(), PhoneTagName()
 Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
                     CodaMarking marking) {
     return WriteSyllables(word, list, ends, syllable_count, marking, AskOutputTags());
+}
+
+// The syllables FindSyllableEnds finds for a list with phones end in
+// ascending order, each at or after its first phone, the last one at the
+// list's last phone: so each syllable runs from the phone after the one
+// before it up to its own end, and the last one closes the list.
+Item WriteSyllablesOfList(Item word, const PhoneList &list, PhoneClasses &classes, CodaMarking marking,
+                          const OutputTags &tags) {
+    Item last = word;
+    const size_t count = list.count;
+    for (size_t m = 0, first = 0; first < count; ++m) {
+        const size_t stop = SyllableEndOf(list, m, classes) + 1;
+        OpenSyllable syllable = Open(word, tags, marking);
+        if (syllable.item != nullptr) last = WriteWholeSyllable(syllable, list, first, stop, tags.phone);
+        first = stop;
+    }
+    return last;
 }
 
 }  // namespace nlpda

@@ -7,6 +7,7 @@
 #include <nuv_utils.h>
 
 #include "pron/coda_marking.h"
+#include "pron/phone_classes.h"
 #include "pron/phone_list.h"
 
 namespace nlpda {
@@ -37,5 +38,13 @@ OutputTags AskOutputTags();
 // words asks the library for them once.
 Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
                     CodaMarking marking, const OutputTags &tags);
+
+// The same as WriteSyllables over the ends FindSyllableEnds gives for list
+// (sonorities from classes), each end found as its syllable opens: no array
+// of ends is filled and read again, and as every one of those syllables
+// reaches its end, its phones run to it without the tests a syllable that
+// stops short would need.
+Item WriteSyllablesOfList(Item word, const PhoneList &list, PhoneClasses &classes, CodaMarking marking,
+                          const OutputTags &tags);
 
 }  // namespace nlpda

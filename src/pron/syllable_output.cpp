@@ -23,11 +23,17 @@ static_assert(sizeof(kToneNames) / sizeof(kToneNames[0]) == kHighestTone + 1);
 // the after-vowel flag on only when it has a name, a vowel's. The fields
 // below follow the same tests so that marking while building gives the names
 // that pass would give. Whether the syllable takes marks at all is settled
-// once, when it opens, so that a phone asks one flag.
+// once, when it opens, so that a phone asks one state; the two flags are
+// one state so that the phone loop keeps one value for them.
+enum class CodaState : uint8_t {
+    kUnmarked,     // not marking while building, or the syllable's tag was not set
+    kBeforeVowel,  // marked, and no vowel named yet
+    kAfterVowel,   // marked, and a vowel named: the coda is open
+};
+
 struct OpenSyllable {
     Item item = nullptr;
-    bool marks_coda = false;  // marking while building, and the tag was set
-    bool after_vowel = false;
+    CodaState coda = CodaState::kUnmarked;
     uint8_t tone = kNoTone;
 };
 
@@ -36,7 +42,7 @@ OpenSyllable Open(Item word, const OutputTags &tags, CodaMarking marking) {
     syllable.item = item_add_daughter(word, nullptr);
     if (syllable.item == nullptr) return syllable;
     const bool tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
-    syllable.marks_coda = marking == CodaMarking::kWhileBuilding && tagged;
+    if (marking == CodaMarking::kWhileBuilding && tagged) syllable.coda = CodaState::kBeforeVowel;
     return syllable;
 }
 
@@ -79,7 +85,7 @@ constexpr CodaSonorantRows kCodaSonorantRows = MakeCodaSonorantRows();
 // applies it to the stored name: a vowel opens the coda, and a sonorant in
 // the coda takes the mark.
 bool TakesCodaMark(const OpenSyllable &syllable, const Phone &phone) {
-    return syllable.after_vowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
+    return syllable.coda == CodaState::kAfterVowel && !phone.vowel && kCodaSonorantRows.of_row[phone.row];
 }
 
 // Adds the phone under the syllable; returns the item, or null when the tree
@@ -88,9 +94,8 @@ Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char16_t *ph
     Item item = item_add_daughter(syllable.item, nullptr);
     if (item == nullptr) return nullptr;
     const bool tagged = item_set_wstring(item, kTagKey, phone_tag) == NUV_OK;
-    const bool marking = syllable.marks_coda && tagged;
-    const bool named = SetPhoneName(item, phone, marking && TakesCodaMark(syllable, phone));
-    if (marking && named && phone.vowel) syllable.after_vowel = true;
+    const bool named = SetPhoneName(item, phone, tagged && TakesCodaMark(syllable, phone));
+    if (tagged && named && phone.vowel && syllable.coda == CodaState::kBeforeVowel) syllable.coda = CodaState::kAfterVowel;
     return item;
 }
 
@@ -125,10 +130,10 @@ PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size
 Item WriteWholeSyllable(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t stop,
                         const char16_t *phone_tag) {
     Item last = syllable.item;
-    for (size_t l = first; l < stop; ++l) {
-        const Phone &phone = list.phones[l];
-        if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
-        if (phone.tone != kNoTone) syllable.tone = phone.tone;
+    const Phone *const end = list.phones + stop;
+    for (const Phone *phone = list.phones + first; phone != end; ++phone) {
+        if (Item item = AddPhoneItem(syllable, *phone, phone_tag); item != nullptr) last = item;
+        if (phone->tone != kNoTone) syllable.tone = phone->tone;
     }
     item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
     return last;

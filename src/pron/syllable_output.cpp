@@ -37,12 +37,16 @@ struct OpenSyllable {
     uint8_t tone = kNoTone;
 };
 
-OpenSyllable Open(Item word, const OutputTags &tags, CodaMarking marking) {
+// The state a syllable whose tag was set opens in, settled once per word.
+CodaState OpeningState(CodaMarking marking) {
+    return marking == CodaMarking::kWhileBuilding ? CodaState::kBeforeVowel : CodaState::kUnmarked;
+}
+
+OpenSyllable Open(Item word, const char16_t *syllable_tag, CodaState opening) {
     OpenSyllable syllable;
     syllable.item = item_add_daughter(word, nullptr);
     if (syllable.item == nullptr) return syllable;
-    const bool tagged = item_set_wstring(syllable.item, kTagKey, tags.syllable) == NUV_OK;
-    if (marking == CodaMarking::kWhileBuilding && tagged) syllable.coda = CodaState::kBeforeVowel;
+    if (item_set_wstring(syllable.item, kTagKey, syllable_tag) == NUV_OK) syllable.coda = opening;
     return syllable;
 }
 
@@ -147,8 +151,9 @@ Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_
                     CodaMarking marking, const OutputTags &tags) {
     Item last = word;
     size_t next = 0;
+    const CodaState opening = OpeningState(marking);
     for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
-        OpenSyllable syllable = Open(word, tags, marking);
+        OpenSyllable syllable = Open(word, tags.syllable, opening);
         if (syllable.item != nullptr) last = syllable.item;
         const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags.phone, last);
         if (run.ended && syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
@@ -172,10 +177,12 @@ Item WriteSyllablesOfList(Item word, const PhoneList &list, PhoneClasses &classe
                           const OutputTags &tags) {
     Item last = word;
     const size_t count = list.count;
+    const CodaState opening = OpeningState(marking);
+    const OutputTags names = tags;
     for (size_t m = 0, first = 0; first < count; ++m) {
         const size_t stop = SyllableEndOf(list, m, classes) + 1;
-        OpenSyllable syllable = Open(word, tags, marking);
-        if (syllable.item != nullptr) last = WriteWholeSyllable(syllable, list, first, stop, tags.phone);
+        OpenSyllable syllable = Open(word, names.syllable, opening);
+        if (syllable.item != nullptr) last = WriteWholeSyllable(syllable, list, first, stop, names.phone);
         first = stop;
     }
     return last;

@@ -4,6 +4,7 @@
 #include "words/digit_names.h"
 #include "words/literal_text.h"
 #include "words/question_flag.h"
+#include "words/remembered_literal.h"
 #include "words/token_types.h"
 #include "words/word_passes.h"
 
@@ -37,17 +38,25 @@ void MakeDigitWords(Item token) {
 
 bool IsQuestionMark(Item token) { return IsLiteral(FirstDaughterText(token), kQuestionMark); }
 
+// The three token types the pass acts on, each known by address once seen:
+// the pass reads the "type" of every token and sets no "type".
+struct ActedOnTypes {
+    RememberedLiteral<UnitsOf(kTextType)> text{kTextType};
+    RememberedLiteral<UnitsOf(kDigitType)> digit{kDigitType};
+    RememberedLiteral<UnitsOf(kPuncType)> punc{kPuncType};
+};
+
 // The type is read before the language: a token whose type makes no word and
 // no flag (most punctuation) needs no language test.
-void MakeWordsOf(const ModuleLanguage &language, Item token, QuestionFlagger &questions) {
+void MakeWordsOf(const ModuleLanguage &language, Item token, ActedOnTypes &types, QuestionFlagger &questions) {
     const char16_t *type = item_feat_wstring(token, kTypeKey);
     if (type == nullptr) {
         if (language.Holds(token)) MakeUntypedWord(token);
-    } else if (IsLiteral(type, kTextType)) {
+    } else if (types.text.Matches(type)) {
         if (language.Holds(token)) MakeTextWord(token);
-    } else if (IsLiteral(type, kDigitType)) {
+    } else if (types.digit.Matches(type)) {
         if (language.Holds(token)) MakeDigitWords(token);
-    } else if (IsLiteral(type, kPuncType)) {
+    } else if (types.punc.Matches(type)) {
         if (IsQuestionMark(token) && language.Holds(token)) questions.Flag(token);
     }
 }
@@ -63,6 +72,7 @@ LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
     const char16_t *token_tag = TokenTagName();
     const ModuleLanguage language(iface, root);
     QuestionFlagger questions(root);
+    ActedOnTypes types;
     Item token = utt_walk_next_tag(root, root, 1, token_tag);
     while (token != nullptr) {
         // The next token is found before this one gets its words: the walk
@@ -70,7 +80,7 @@ LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
         // They are no tokens and stand before the token's next sibling, so
         // the next token is the same either way.
         Item next = utt_walk_next_tag(token, root, 1, token_tag);
-        MakeWordsOf(language, token, questions);
+        MakeWordsOf(language, token, types, questions);
         token = next;
     }
     LaterPassStarts starts;

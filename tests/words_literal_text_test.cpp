@@ -3,11 +3,14 @@
 // literal the steps ask about.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <nuv_utils.h>
 
 #include "words/literal_text.h"
+#include "words/remembered_literal.h"
 #include "words/token_types.h"
 
 namespace {
@@ -37,6 +40,42 @@ TEST(LiteralText, TheEmptyLiteralMatchesOnlyTheEmptyText) {
     EXPECT_TRUE(nlpda::IsLiteral(u"", u""));
     EXPECT_FALSE(nlpda::IsLiteral(u"a", u""));
     EXPECT_FALSE(nlpda::IsLiteral(nullptr, u""));
+}
+
+// The remembered address answers as the compare does, whatever the order of
+// the texts: each text is asked twice in a row (the second time by address
+// when the first matched), and a copy of a matched text at another address
+// is still compared by its units. Every text stays where it is while asked
+// about, as a step's feature values do.
+template <size_t N>
+void ExpectRememberedAgreesWithCompare(const char16_t (&literal)[N]) {
+    nlpda::RememberedLiteral<N> remembered(literal);
+    const std::vector<std::u16string> copies(std::begin(kTexts), std::end(kTexts));
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const char16_t *text = kTexts[i];
+        const bool expected = nlpda::IsLiteral(text, literal);
+        EXPECT_EQ(remembered.Matches(text), expected) << "first ask, literal of " << N - 1 << " units";
+        EXPECT_EQ(remembered.Matches(text), expected) << "second ask, literal of " << N - 1 << " units";
+        EXPECT_EQ(remembered.Matches(copies[i].c_str()), expected) << "copy, literal of " << N - 1 << " units";
+    }
+    EXPECT_FALSE(remembered.Matches(nullptr));
+    EXPECT_TRUE(remembered.Matches(literal));
+}
+
+TEST(RememberedLiteral, AgreesWithTheCompareForEveryTypeAndMark) {
+    ExpectRememberedAgreesWithCompare(nlpda::kTextType);
+    ExpectRememberedAgreesWithCompare(nlpda::kDigitType);
+    ExpectRememberedAgreesWithCompare(nlpda::kPuncType);
+    ExpectRememberedAgreesWithCompare(nlpda::kQuestionMark);
+}
+
+TEST(RememberedLiteral, ANullTextNeverMatchesBeforeOrAfterAMatch) {
+    nlpda::RememberedLiteral<nlpda::UnitsOf(nlpda::kPuncType)> punc(nlpda::kPuncType);
+    EXPECT_FALSE(punc.Matches(nullptr));
+    const std::u16string type(u"punc");
+    EXPECT_TRUE(punc.Matches(type.c_str()));
+    EXPECT_FALSE(punc.Matches(nullptr));
+    EXPECT_TRUE(punc.Matches(type.c_str()));
 }
 
 }  // namespace

@@ -42,4 +42,13 @@ inline constexpr Latin1VowelTable kLatin1Vowels = MakeLatin1VowelTable();
 
 constexpr bool IsDanishVowel(char16_t c) { return c < kLatin1Units && kLatin1Vowels.vowel[c]; }
 
+// The vowels of a word's name; a word without "name" has none.
+constexpr size_t CountDanishVowels(const char16_t *name) {
+    if (name == nullptr) return 0;
+    size_t vowels = 0;
+    for (; *name != 0; ++name)
+        if (IsDanishVowel(*name)) ++vowels;
+    return vowels;
+}
+
 }  // namespace nlpda

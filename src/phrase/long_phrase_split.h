@@ -3,6 +3,8 @@
 
 #include <nuv_utils.h>
 
+#include "host/tree.h"
+#include "phrase/danish_vowel.h"
 #include "phrase/pending_phrase.h"
 #include "phrase/phrase_steps.h"
 
@@ -27,8 +29,12 @@ class LongPhraseSplit {
     void End();
 
   private:
-    // Lists a word without a delay and splits the stretch while it is too long.
-    void Join(Item word);
+    // Lists a word without a delay and splits the stretch while it is too
+    // long. Inline: nearly every word joins, and the split itself is rare.
+    void Join(Item word) {
+        phrase_.Append(word, CountDanishVowels(item_feat_wstring(word, kNameKey)));
+        while (phrase_.Overlong()) phrase_.SplitAtMiddle();
+    }
 
     PendingPhrase phrase_;
     Item last_word_ = nullptr;

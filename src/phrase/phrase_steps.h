@@ -7,6 +7,7 @@
 
 #include "host/module_language.h"
 #include "lang/lang.h"
+#include "phrase/long_break_set.h"
 #include "words/literal_text.h"
 #include "words/token_types.h"
 
@@ -26,12 +27,13 @@ inline constexpr char16_t kBreakMarked[] = u"1";
 void MarkBreakOn(Item word, Item break_item);
 
 // Rule 2: the word before each "punc" token, unless it has a "delay" already,
-// gets "long" when the mark is one of long_break_chars and "short" otherwise.
+// gets "long" when the mark is one of long_breaks (the interface's
+// long_break_chars) and "short" otherwise.
 // A token is a punctuation token when its "type" (null allowed) is "punc".
 constexpr bool IsPuncType(const char16_t *type) { return IsLiteral(type, kPuncType); }
 // True when the word has a "delay" afterwards (a mark that could not be
 // stored leaves it without one).
-bool MarkPunctuationOn(const char16_t *long_break_chars, Item word, Item punc_token);
+bool MarkPunctuationOn(const LongBreakSet &long_breaks, Item word, Item punc_token);
 
 // Rule 3: every word in the module's language gets "break" "1". Inline: every
 // word of every utterance passes here.

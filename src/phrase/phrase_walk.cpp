@@ -19,7 +19,7 @@ enum class WalkedKind { kWord, kBreak, kToken, kOther };
 
 class PhraseWalk {
   public:
-    PhraseWalk(const LangInterface *iface, Item root) : iface_(iface), language_(iface, root) {}
+    PhraseWalk(const LangInterface *iface, Item root) : long_breaks_(iface->long_break_chars), language_(iface, root) {}
 
     void Visit(Item item) {
         switch (KindOf(item_feat_wstring(item, kTagKey))) {
@@ -76,13 +76,13 @@ class PhraseWalk {
         // takes its answer instead of asking again (the language mark sets
         // no delay).
         const bool has_delay = first_punc_ != nullptr
-                                   ? MarkPunctuationOn(iface_->long_break_chars, word_, first_punc_)
+                                   ? MarkPunctuationOn(long_breaks_, word_, first_punc_)
                                    : item_feat_present(word_, kDelayKey) != 0;
         MarkLanguageOf(language_, word_);
         split_.Take(word_, has_delay);
     }
 
-    const LangInterface *iface_;
+    const LongBreakSet long_breaks_;
     ModuleLanguage language_;
     const char16_t *word_tag_ = WordTagName();
     const char16_t *break_tag_ = BreakTagName();

@@ -2,28 +2,10 @@
 // scan goes on with the words listed after the marked one, which is what a
 // rescan from the first word would find again, and the rule is checked anew.
 #include "host/tree.h"
-#include "phrase/danish_vowel.h"
 #include "phrase/long_phrase_split.h"
 #include "phrase/phrase_steps.h"
 
 namespace nlpda {
-namespace {
-
-// A word without "name" has no vowels.
-size_t CountDanishVowels(const char16_t *name) {
-    if (name == nullptr) return 0;
-    size_t vowels = 0;
-    for (; *name != 0; ++name)
-        if (IsDanishVowel(*name)) ++vowels;
-    return vowels;
-}
-
-}  // namespace
-
-void LongPhraseSplit::Join(Item word) {
-    phrase_.Append(word, CountDanishVowels(item_feat_wstring(word, kNameKey)));
-    while (phrase_.Overlong()) phrase_.SplitAtMiddle();
-}
 
 void LongPhraseSplit::End() {
     if (last_word_ != nullptr) item_set_wstring(last_word_, kDelayKey, kDelayLong);

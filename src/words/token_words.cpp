@@ -4,7 +4,9 @@
 #include "words/digit_names.h"
 #include "words/literal_text.h"
 #include "words/question_flag.h"
+#include "words/remembered_literal.h"
 #include "words/token_types.h"
+#include "words/word_maker.h"
 #include "words/word_passes.h"
 
 namespace nlpda {
@@ -12,43 +14,58 @@ namespace {
 
 // A token without "type": one word, unless the first daughter is itself a
 // tagged item (or missing).
-void MakeUntypedWord(Item token) {
+void MakeUntypedWord(const WordMaker &words, Item token) {
     Item daughter = item_daughter(token);
     if (daughter == nullptr || item_feat_present(daughter, kTagKey)) return;
-    MakeWord(token, item_feat_wstring(daughter, kTextKey));
+    words.Make(token, item_feat_wstring(daughter, kTextKey));
 }
 
 // A "text" token: one word with the first daughter's text, whatever its tag.
-void MakeTextWord(Item token) {
+void MakeTextWord(const WordMaker &words, Item token) {
     Item daughter = item_daughter(token);
     if (daughter == nullptr) return;
-    MakeWord(token, item_feat_wstring(daughter, kTextKey));
+    words.Make(token, item_feat_wstring(daughter, kTextKey));
 }
 
 // A "digit" token: one word per digit, in text order; other units make none.
-void MakeDigitWords(Item token) {
+void MakeDigitWords(const WordMaker &words, Item token) {
     const char16_t *digits = FirstDaughterText(token);
     if (digits == nullptr) return;
     for (; *digits != 0; ++digits) {
         const char16_t *name = DigitName(*digits);
-        if (name != nullptr) MakeWord(token, name);
+        if (name != nullptr) words.Make(token, name);
     }
 }
 
 bool IsQuestionMark(Item token) { return IsLiteral(FirstDaughterText(token), kQuestionMark); }
 
+// What the pass keeps while it walks the tokens: the language test, the
+// three token types it acts on (each known by address once seen: the pass
+// reads the "type" of every token and sets no "type"), the word tag and the
+// question flags.
+struct TokenPass {
+    TokenPass(const LangInterface *iface, Item root) : language(iface, root), questions(root) {}
+
+    const ModuleLanguage language;
+    RememberedLiteral<UnitsOf(kTextType)> text{kTextType};
+    RememberedLiteral<UnitsOf(kDigitType)> digit{kDigitType};
+    RememberedLiteral<UnitsOf(kPuncType)> punc{kPuncType};
+    const WordMaker words;
+    QuestionFlagger questions;
+};
+
 // The type is read before the language: a token whose type makes no word and
 // no flag (most punctuation) needs no language test.
-void MakeWordsOf(const ModuleLanguage &language, Item token, QuestionFlagger &questions) {
+void MakeWordsOf(TokenPass &pass, Item token) {
     const char16_t *type = item_feat_wstring(token, kTypeKey);
     if (type == nullptr) {
-        if (language.Holds(token)) MakeUntypedWord(token);
-    } else if (IsLiteral(type, kTextType)) {
-        if (language.Holds(token)) MakeTextWord(token);
-    } else if (IsLiteral(type, kDigitType)) {
-        if (language.Holds(token)) MakeDigitWords(token);
-    } else if (IsLiteral(type, kPuncType)) {
-        if (IsQuestionMark(token) && language.Holds(token)) questions.Flag(token);
+        if (pass.language.Holds(token)) MakeUntypedWord(pass.words, token);
+    } else if (pass.text.Matches(type)) {
+        if (pass.language.Holds(token)) MakeTextWord(pass.words, token);
+    } else if (pass.digit.Matches(type)) {
+        if (pass.language.Holds(token)) MakeDigitWords(pass.words, token);
+    } else if (pass.punc.Matches(type)) {
+        if (IsQuestionMark(token) && pass.language.Holds(token)) pass.questions.Flag(token);
     }
 }
 
@@ -61,8 +78,7 @@ void MakeWordsOf(const ModuleLanguage &language, Item token, QuestionFlagger &qu
 // the same before and after the pass.
 LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
     const char16_t *token_tag = TokenTagName();
-    const ModuleLanguage language(iface, root);
-    QuestionFlagger questions(root);
+    TokenPass pass(iface, root);
     Item token = utt_walk_next_tag(root, root, 1, token_tag);
     while (token != nullptr) {
         // The next token is found before this one gets its words: the walk
@@ -70,7 +86,7 @@ LaterPassStarts MakeTokenWords(const LangInterface *iface, Item root) {
         // They are no tokens and stand before the token's next sibling, so
         // the next token is the same either way.
         Item next = utt_walk_next_tag(token, root, 1, token_tag);
-        MakeWordsOf(language, token, questions);
+        MakeWordsOf(pass, token);
         token = next;
     }
     LaterPassStarts starts;

@@ -8,6 +8,7 @@
 // feature blocks, uncommon keys) stays out of line in tree_features.cpp.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -79,10 +80,25 @@ inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
     return kInlineFeatures;
 }
 
+// The two bytes of packed_values and the first inline key read as one word
+// (as a load of them from memory reads it), with the spilled bit and the
+// whole key set.
+constexpr uint16_t kSpilledOrFirstKeyMask() {
+    static_assert(offsetof(NuvItem, inline_keys) == offsetof(NuvItem, packed_values) + 1, "side by side");
+    constexpr bool kLittle = std::endian::native == std::endian::little;
+    constexpr unsigned kPackedShift = kLittle ? 0 : 8;
+    constexpr unsigned kKeyShift = kLittle ? 8 : 0;
+    return static_cast<uint16_t>((uint16_t{kSpilledBit} << kPackedShift) | (uint16_t{0xFF} << kKeyShift));
+}
+
 // Whether nothing has been set on the item yet: its first inline slot is
-// free and no feature went to the blocks.
+// free and no feature went to the blocks. Every tag set asks: the two bytes
+// are read and tested as one word.
 inline bool HasNoFeatures(const NuvItem *item) {
-    return item->inline_keys[0] == kOtherKeyId && (item->packed_values & kSpilledBit) == 0;
+    static_assert(kOtherKeyId == 0, "a free slot's key is zero");
+    uint16_t both;
+    std::memcpy(&both, reinterpret_cast<const unsigned char *>(item) + offsetof(NuvItem, packed_values), sizeof both);
+    return (both & kSpilledOrFirstKeyMask()) == 0;
 }
 
 // Stores value as the first feature of an item that HasNoFeatures, in slot 0

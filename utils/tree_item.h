@@ -48,13 +48,14 @@ struct NuvItem {
     NuvItem *next;
     NuvItem *parent;
     nuv::TagId tag_id;
+    // Bit i set: inline_values[i] holds the value's units themselves, else
+    // the bytes of a pointer to it. kSpilledBit set: the last slot holds the
+    // first feature block. It sits right before the first key, so that
+    // "no features yet" is one test of the two bytes (see HasNoFeatures).
+    uint8_t packed_values;
     // Inline features: key ids (kOtherKeyId marks a free slot; the used slots
     // come first) and, below, their values (tag-name constants or arena copies).
     nuv::KeyId inline_keys[nuv::kInlineFeatures];
-    // Bit i set: inline_values[i] holds the value's units themselves, else
-    // the bytes of a pointer to it. kSpilledBit set: the last slot holds the
-    // first feature block.
-    uint8_t packed_values;
     // The tree epoch at which lang_holder was last known right.
     nuv::LangEpoch lang_epoch;
     NuvItem *prev;  // previous sibling; for a first daughter, the last one

@@ -45,11 +45,14 @@ static_assert((kSubtreeBits & kSpilledBit) == 0 && (kSubtreeBits & ((1U << kInli
               "the subtree bits share no bit with the packed slots or the spilled bit");
 
 // Records that item now has the tag: its bit goes on the item and its
-// ancestors, up to the first that has it.
+// ancestors, up to the first that has it. The item's own bit is set without
+// a test: when it had the bit already, so has every ancestor, and the climb
+// stops at its parent.
 inline void NoteSubtreeTag(NuvItem *item, TagId tag) {
     const uint8_t bit = SubtreeBitOf(tag);
     if (bit == 0) return;
-    for (NuvItem *at = item; at != nullptr && (at->packed_values & bit) == 0; at = at->parent)
+    item->packed_values = static_cast<uint8_t>(item->packed_values | bit);
+    for (NuvItem *at = item->parent; at != nullptr && (at->packed_values & bit) == 0; at = at->parent)
         at->packed_values = static_cast<uint8_t>(at->packed_values | bit);
 }
 

@@ -205,8 +205,9 @@ namespace {
 [[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
     const size_t bytes = (WideLength(value) + 1) * sizeof(char16_t);
     Arena *arena = &item->tree->arena;
-    if (bytes > kShortSpanBytes || !FitsInCurrent(arena, bytes)) return SetInlineCopyAnyway(item, i, id, value);
-    auto *copy = static_cast<unsigned char *>(TakeFitting(arena, bytes, 0));
+    void *space = nullptr;
+    if (bytes > kShortSpanBytes || !TakeIfFits(arena, bytes, &space)) return SetInlineCopyAnyway(item, i, id, value);
+    auto *copy = static_cast<unsigned char *>(space);
     CopyShortSpan(copy, reinterpret_cast<const unsigned char *>(value), bytes);
     StoreInlinePointer(item, i, reinterpret_cast<const char16_t *>(copy));
     item->inline_keys[i] = id;

@@ -641,6 +641,10 @@ TEST(TreeFeatures, ListedInTheOrderFirstSet) {
         {{"tag", "word"},   {"name", "hus"},      {"x-one", "1"},  {"delay", "long"}, {"break", "1"},
          {"time", "200ms"}, {"x-two", "2"},       {"flag", "question"}, {"tone", "0"}, {"x-three", "3"},
          {"alias", "a"},    {"ph", "hu:s"},       {"text", "t"},   {"type", "text"},  {"xml:lang", "da-DK"}},
+        // An uncommon key second or fourth: the slots still free then take
+        // nothing after it.
+        {{"name", "a"}, {"x-second", "1"}, {"tone", "0"}, {"tag", "syllable"}},
+        {{"tag", "word"}, {"name", "a"}, {"tone", "1"}, {"x-fourth", "1"}, {"type", "t"}, {"text", "abcde"}},
         // Values of every length around what a slot holds, inline and in the blocks.
         {{"name", ""}, {"text", "a"}, {"type", "ab"}, {"flag", "abc"}, {"tone", "abcd"}, {"time", "abcde"},
          {"offset", "12"}, {"length", "3"}, {"x-short", "ab"}, {"x-long", "abcdefgh"}},

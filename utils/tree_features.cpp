@@ -24,7 +24,7 @@ bool KeyMatches(const FeatureSlot &slot, KeyQuery key) {
 
 size_t InlineCount(const NuvItem *item) {
     size_t n = 0;
-    while (n < kInlineFeatures && item->inline_keys[n] != kOtherKeyId) ++n;
+    while (n < kInlineFeatures && HoldsFeature(item->inline_keys[n])) ++n;
     return n;
 }
 
@@ -106,13 +106,15 @@ void CopySpan(unsigned char *to, const unsigned char *from, size_t bytes) {
 }
 
 // Hangs the first block from the block slot; the feature there, if any,
-// becomes the block's first.
+// becomes the block's first. The block slot and every free slot are sealed.
 void StartBlocks(NuvItem *item, FeatureBlock *block) {
     if (item->inline_keys[kBlockSlot] != kOtherKeyId) {
         block->slots[0] = FeatureSlot{kCommonKeys[item->inline_keys[kBlockSlot]], InlineValue(item, kBlockSlot)};
         block->used = 1;
-        item->inline_keys[kBlockSlot] = kOtherKeyId;
     }
+    for (size_t i = 0; i < kBlockSlot; ++i)
+        if (item->inline_keys[i] == kOtherKeyId) item->inline_keys[i] = kSealedKeyId;
+    item->inline_keys[kBlockSlot] = kSealedKeyId;
     std::memcpy(item->inline_values[kBlockSlot], &block, sizeof block);
     item->packed_values = static_cast<uint8_t>(item->packed_values | kSpilledBit);
 }

@@ -8,7 +8,6 @@
 // feature blocks, uncommon keys) stays out of line in tree_features.cpp.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -70,36 +69,19 @@ int SetOtherFeature(NuvItem *item, const char *key, const char16_t *value);
 // The inline slot for a feature with a common key id, found in one scan: the
 // slot that holds it, else the free slot a new feature takes (the used slots
 // come first, so a free slot means the key is in none after it; once
-// features spill, new ones go to the blocks), else kInlineFeatures.
+// features spill, the slots left are sealed and new ones go to the blocks),
+// else kInlineFeatures.
 inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
     for (size_t i = 0; i < kInlineFeatures; ++i) {
         const KeyId held = item->inline_keys[i];
-        if (held == id) return i;
-        if (held == kOtherKeyId) return (item->packed_values & kSpilledBit) == 0 ? i : kInlineFeatures;
+        if (held == id || held == kOtherKeyId) return i;
     }
     return kInlineFeatures;
 }
 
-// The two bytes of packed_values and the first inline key read as one word
-// (as a load of them from memory reads it), with the spilled bit and the
-// whole key set.
-constexpr uint16_t kSpilledOrFirstKeyMask() {
-    static_assert(offsetof(NuvItem, inline_keys) == offsetof(NuvItem, packed_values) + 1, "side by side");
-    constexpr bool kLittle = std::endian::native == std::endian::little;
-    constexpr unsigned kPackedShift = kLittle ? 0 : 8;
-    constexpr unsigned kKeyShift = kLittle ? 8 : 0;
-    return static_cast<uint16_t>((uint16_t{kSpilledBit} << kPackedShift) | (uint16_t{0xFF} << kKeyShift));
-}
-
 // Whether nothing has been set on the item yet: its first inline slot is
-// free and no feature went to the blocks. Every tag set asks: the two bytes
-// are read and tested as one word.
-inline bool HasNoFeatures(const NuvItem *item) {
-    static_assert(kOtherKeyId == 0, "a free slot's key is zero");
-    uint16_t both;
-    std::memcpy(&both, reinterpret_cast<const unsigned char *>(item) + offsetof(NuvItem, packed_values), sizeof both);
-    return (both & kSpilledOrFirstKeyMask()) == 0;
-}
+// free (a sealed slot is not, so no feature went to the blocks either).
+inline bool HasNoFeatures(const NuvItem *item) { return item->inline_keys[0] == kOtherKeyId; }
 
 // Stores value as the first feature of an item that HasNoFeatures, in slot 0
 // under id. Nearly every item has its tag set first, right after it is made:
@@ -168,10 +150,8 @@ template <size_t I>
         return SetCommonInBlocks(item, id, value);
     } else {
         const KeyId held = item->inline_keys[I];
-        if (held == id) return SetInline(item, I, id, value);
-        if (held != kOtherKeyId) return SetCommonFromSlot<I + 1>(item, id, value);
-        if ((item->packed_values & kSpilledBit) != 0) return SetCommonInBlocks(item, id, value);
-        return SetInline(item, I, id, value);
+        if (held == id || held == kOtherKeyId) return SetInline(item, I, id, value);
+        return SetCommonFromSlot<I + 1>(item, id, value);
     }
 }
 

@@ -35,13 +35,30 @@ const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
 // The value of the item's feature with that key, or null. An interned tag
 // (or its absence) is answered from the tag id alone: the names' table holds
 // null for kNoTagId, so one load answers both.
+// The value of a feature outside the inline slots, or null, when the
+// features have spilled; else null.
+inline const char16_t *BlockValue(const NuvItem *item, KeyQuery key) {
+    return (item->packed_values & kSpilledBit) != 0 ? OverflowValue(item, key) : nullptr;
+}
+
+// The value of the feature with a common key from inline slot I on, else
+// from the blocks. Unrolled by slot, so that each slot's value is read with
+// its place and packed bit as constants.
+template <size_t I>
+[[gnu::always_inline]] inline const char16_t *CommonValueFromSlot(const NuvItem *item, KeyQuery key) {
+    if constexpr (I == kInlineFeatures) {
+        return BlockValue(item, key);
+    } else {
+        if (item->inline_keys[I] == key.id) return InlineValue(item, I);
+        return CommonValueFromSlot<I + 1>(item, key);
+    }
+}
+
 inline const char16_t *FeatureValue(const NuvItem *item, KeyQuery key) {
     static_assert(kTagNames[kNoTagId] == nullptr, "no tag reads as null");
     if (key.id == kTagKeyId && item->tag_id != kOtherTagId) return kTagNames[item->tag_id];
-    if (key.id != kOtherKeyId)
-        for (size_t i = 0; i < kInlineFeatures; ++i)
-            if (item->inline_keys[i] == key.id) return InlineValue(item, i);
-    return (item->packed_values & kSpilledBit) != 0 ? OverflowValue(item, key) : nullptr;
+    if (key.id == kOtherKeyId) return BlockValue(item, key);
+    return CommonValueFromSlot<0>(item, key);
 }
 
 // Number of features.

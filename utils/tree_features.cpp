@@ -51,11 +51,14 @@ template <typename Unit>
     return copy;
 }
 
-size_t WideLength(const char16_t *text) {
-    size_t n = 0;
+// The length of text, whose first known units are no terminator.
+size_t LengthFrom(const char16_t *text, size_t known) {
+    size_t n = known;
     while (text[n] != 0) ++n;
     return n;
 }
+
+size_t WideLength(const char16_t *text) { return LengthFrom(text, 0); }
 
 template <size_t N>
 void CopyBytes(unsigned char *to, const unsigned char *from) {
@@ -204,8 +207,8 @@ namespace {
 // Nearly every copy is a short name that fits in the current chunk: that
 // path makes no call, so it saves no registers; any other copy goes the
 // general way, by a tail call.
-[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    const size_t bytes = (WideLength(value) + 1) * sizeof(char16_t);
+[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value, size_t known_units) {
+    const size_t bytes = (LengthFrom(value, known_units) + 1) * sizeof(char16_t);
     Arena *arena = &item->tree->arena;
     void *space = nullptr;
     if (bytes > kShortSpanBytes || !TakeIfFits(arena, bytes, &space)) return SetInlineCopyAnyway(item, i, id, value);

@@ -417,6 +417,22 @@ TEST(TreeWalk, AWalkForATagNoItemHasEndsAtOnce) {
     EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, u"custom"), word);
 }
 
+// An item may get a tag after items under it got the same one: the walks
+// for that tag then meet the item, the items under it and the items of
+// other branches tagged later.
+TEST(TreeWalk, ATagSetAboveItemsOfTheSameTagIsMetByTheWalks) {
+    Tree tree;
+    Item outer = Add(tree.root(), {});
+    Item inner = Add(outer, {{"tag", "word"}});
+    ASSERT_EQ(item_set_wstring(outer, "tag", WordTagName()), NUV_OK);
+    Item other = Add(Add(tree.root(), {{"tag", "token"}}), {{"tag", "word"}});
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, WordTagName()), outer);
+    EXPECT_EQ(utt_walk_next_tag(outer, tree.root(), 1, WordTagName()), inner);
+    EXPECT_EQ(utt_walk_next_tag(inner, tree.root(), 1, WordTagName()), other);
+    EXPECT_EQ(utt_walk_next_tag(other, tree.root(), 1, WordTagName()), nullptr);
+    EXPECT_EQ(utt_walk_prev_tag(other, tree.root(), 1, WordTagName()), inner);
+}
+
 TEST(TreeTags, InternedTagIsTheLibraryConstant) {
     struct Case {
         const char *text;
@@ -625,6 +641,10 @@ TEST(TreeFeatures, ListedInTheOrderFirstSet) {
         {{"tag", "word"},   {"name", "hus"},      {"x-one", "1"},  {"delay", "long"}, {"break", "1"},
          {"time", "200ms"}, {"x-two", "2"},       {"flag", "question"}, {"tone", "0"}, {"x-three", "3"},
          {"alias", "a"},    {"ph", "hu:s"},       {"text", "t"},   {"type", "text"},  {"xml:lang", "da-DK"}},
+        // An uncommon key second or fourth: the slots still free then take
+        // nothing after it.
+        {{"name", "a"}, {"x-second", "1"}, {"tone", "0"}, {"tag", "syllable"}},
+        {{"tag", "word"}, {"name", "a"}, {"tone", "1"}, {"x-fourth", "1"}, {"type", "t"}, {"text", "abcde"}},
         // Values of every length around what a slot holds, inline and in the blocks.
         {{"name", ""}, {"text", "a"}, {"type", "ab"}, {"flag", "abc"}, {"tone", "abcd"}, {"time", "abcde"},
          {"offset", "12"}, {"length", "3"}, {"x-short", "ab"}, {"x-long", "abcdefgh"}},

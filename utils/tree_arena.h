@@ -70,6 +70,23 @@ inline void *TakeFitting(Arena *arena, size_t bytes, size_t pad) {
     return place;
 }
 
+// Takes a request aligned no wider than a grain from the current chunk into
+// space, or tells that it does not fit there (the arena unchanged). The
+// cursor the request would leave is worked out first and compared with the
+// chunk's end: it is then the new cursor, so the test costs one add and one
+// compare. The room left is whole grains, so this fits exactly what
+// FitsInCurrent does. The answer is the bool, not a null space, so that
+// the caller makes no second test of the space it got.
+inline bool TakeIfFits(Arena *arena, size_t bytes, void **space) {
+    unsigned char *place = arena->cursor;
+    const size_t taken = InGrains(bytes);
+    if (reinterpret_cast<uintptr_t>(place) + taken > reinterpret_cast<uintptr_t>(arena->end)) return false;
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(place) + kFillPrefetchBytes), 1);
+    arena->cursor = place + taken;
+    *space = place;
+    return true;
+}
+
 // The request from the current chunk, or null when it does not fit there.
 inline void *TakeFromCurrent(Arena *arena, size_t bytes, size_t align) {
     if (align <= kArenaGrain) return FitsInCurrent(arena, bytes) ? TakeFitting(arena, bytes, 0) : nullptr;

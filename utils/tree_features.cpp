@@ -24,7 +24,7 @@ bool KeyMatches(const FeatureSlot &slot, KeyQuery key) {
 
 size_t InlineCount(const NuvItem *item) {
     size_t n = 0;
-    while (n < kInlineFeatures && item->inline_keys[n] != kOtherKeyId) ++n;
+    while (n < kInlineFeatures && HoldsFeature(item->inline_keys[n])) ++n;
     return n;
 }
 
@@ -51,11 +51,14 @@ template <typename Unit>
     return copy;
 }
 
-size_t WideLength(const char16_t *text) {
-    size_t n = 0;
+// The length of text, whose first known units are no terminator.
+size_t LengthFrom(const char16_t *text, size_t known) {
+    size_t n = known;
     while (text[n] != 0) ++n;
     return n;
 }
+
+size_t WideLength(const char16_t *text) { return LengthFrom(text, 0); }
 
 template <size_t N>
 void CopyBytes(unsigned char *to, const unsigned char *from) {
@@ -106,13 +109,15 @@ void CopySpan(unsigned char *to, const unsigned char *from, size_t bytes) {
 }
 
 // Hangs the first block from the block slot; the feature there, if any,
-// becomes the block's first.
+// becomes the block's first. The block slot and every free slot are sealed.
 void StartBlocks(NuvItem *item, FeatureBlock *block) {
     if (item->inline_keys[kBlockSlot] != kOtherKeyId) {
         block->slots[0] = FeatureSlot{kCommonKeys[item->inline_keys[kBlockSlot]], InlineValue(item, kBlockSlot)};
         block->used = 1;
-        item->inline_keys[kBlockSlot] = kOtherKeyId;
     }
+    for (size_t i = 0; i < kBlockSlot; ++i)
+        if (item->inline_keys[i] == kOtherKeyId) item->inline_keys[i] = kSealedKeyId;
+    item->inline_keys[kBlockSlot] = kSealedKeyId;
     std::memcpy(item->inline_values[kBlockSlot], &block, sizeof block);
     item->packed_values = static_cast<uint8_t>(item->packed_values | kSpilledBit);
 }
@@ -202,11 +207,12 @@ namespace {
 // Nearly every copy is a short name that fits in the current chunk: that
 // path makes no call, so it saves no registers; any other copy goes the
 // general way, by a tail call.
-[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    const size_t bytes = (WideLength(value) + 1) * sizeof(char16_t);
+[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value, size_t known_units) {
+    const size_t bytes = (LengthFrom(value, known_units) + 1) * sizeof(char16_t);
     Arena *arena = &item->tree->arena;
-    if (bytes > kShortSpanBytes || !FitsInCurrent(arena, bytes)) return SetInlineCopyAnyway(item, i, id, value);
-    auto *copy = static_cast<unsigned char *>(TakeFitting(arena, bytes, 0));
+    void *space = nullptr;
+    if (bytes > kShortSpanBytes || !TakeIfFits(arena, bytes, &space)) return SetInlineCopyAnyway(item, i, id, value);
+    auto *copy = static_cast<unsigned char *>(space);
     CopyShortSpan(copy, reinterpret_cast<const unsigned char *>(value), bytes);
     StoreInlinePointer(item, i, reinterpret_cast<const char16_t *>(copy));
     item->inline_keys[i] = id;

@@ -35,13 +35,30 @@ const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
 // The value of the item's feature with that key, or null. An interned tag
 // (or its absence) is answered from the tag id alone: the names' table holds
 // null for kNoTagId, so one load answers both.
+// The value of a feature outside the inline slots, or null, when the
+// features have spilled; else null.
+inline const char16_t *BlockValue(const NuvItem *item, KeyQuery key) {
+    return (item->packed_values & kSpilledBit) != 0 ? OverflowValue(item, key) : nullptr;
+}
+
+// The value of the feature with a common key from inline slot I on, else
+// from the blocks. Unrolled by slot, so that each slot's value is read with
+// its place and packed bit as constants.
+template <size_t I>
+[[gnu::always_inline]] inline const char16_t *CommonValueFromSlot(const NuvItem *item, KeyQuery key) {
+    if constexpr (I == kInlineFeatures) {
+        return BlockValue(item, key);
+    } else {
+        if (item->inline_keys[I] == key.id) return InlineValue(item, I);
+        return CommonValueFromSlot<I + 1>(item, key);
+    }
+}
+
 inline const char16_t *FeatureValue(const NuvItem *item, KeyQuery key) {
     static_assert(kTagNames[kNoTagId] == nullptr, "no tag reads as null");
     if (key.id == kTagKeyId && item->tag_id != kOtherTagId) return kTagNames[item->tag_id];
-    if (key.id != kOtherKeyId)
-        for (size_t i = 0; i < kInlineFeatures; ++i)
-            if (item->inline_keys[i] == key.id) return InlineValue(item, i);
-    return (item->packed_values & kSpilledBit) != 0 ? OverflowValue(item, key) : nullptr;
+    if (key.id == kOtherKeyId) return BlockValue(item, key);
+    return CommonValueFromSlot<0>(item, key);
 }
 
 // Number of features.
@@ -57,8 +74,10 @@ constexpr int StoreResult(bool stored) { return stored ? NUV_OK : NUV_ERR_FAIL; 
 // call's result (NUV_ERR_FAIL, nothing changed, when out of memory), so that
 // the common path reaches them by a tail call and keeps nothing across it.
 // Stores an arena copy of value, which neither packs nor is a common value,
-// in inline slot i under id.
-int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value);
+// in inline slot i under id. The first known_units units of value are known
+// to be no terminator (the packing read them), so its length is counted on
+// from there.
+int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value, size_t known_units);
 // Stores value under a common key id in the blocks.
 int SetCommonInBlocks(NuvItem *item, KeyId id, const char16_t *value);
 // Stores a "tag" that is none of the seven names, or that goes to the blocks.
@@ -69,21 +88,19 @@ int SetOtherFeature(NuvItem *item, const char *key, const char16_t *value);
 // The inline slot for a feature with a common key id, found in one scan: the
 // slot that holds it, else the free slot a new feature takes (the used slots
 // come first, so a free slot means the key is in none after it; once
-// features spill, new ones go to the blocks), else kInlineFeatures.
+// features spill, the slots left are sealed and new ones go to the blocks),
+// else kInlineFeatures.
 inline size_t InlineSlotFor(const NuvItem *item, KeyId id) {
     for (size_t i = 0; i < kInlineFeatures; ++i) {
         const KeyId held = item->inline_keys[i];
-        if (held == id) return i;
-        if (held == kOtherKeyId) return (item->packed_values & kSpilledBit) == 0 ? i : kInlineFeatures;
+        if (held == id || held == kOtherKeyId) return i;
     }
     return kInlineFeatures;
 }
 
 // Whether nothing has been set on the item yet: its first inline slot is
-// free and no feature went to the blocks.
-inline bool HasNoFeatures(const NuvItem *item) {
-    return item->inline_keys[0] == kOtherKeyId && (item->packed_values & kSpilledBit) == 0;
-}
+// free (a sealed slot is not, so no feature went to the blocks either).
+inline bool HasNoFeatures(const NuvItem *item) { return item->inline_keys[0] == kOtherKeyId; }
 
 // Stores value as the first feature of an item that HasNoFeatures, in slot 0
 // under id. Nearly every item has its tag set first, right after it is made:
@@ -120,10 +137,11 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
 }
 
 // Stores value in inline slot i under id as constant (a common value equal
-// to it), or as an arena copy when constant is null.
+// to it), or as an arena copy when constant is null (see SetInlineCopy for
+// known_units).
 inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value,
-                                   const char16_t *constant) {
-    if (constant == nullptr) return SetInlineCopy(item, i, id, value);
+                                   const char16_t *constant, size_t known_units) {
+    if (constant == nullptr) return SetInlineCopy(item, i, id, value, known_units);
     StoreInlinePointer(item, i, constant);
     item->inline_keys[i] = id;
     return NUV_OK;
@@ -134,9 +152,9 @@ inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char
 // A value that did not pack is longer than kPackedUnits, which lets the
 // constants be matched by their first units as one word.
 [[gnu::always_inline]] inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    if (!MayPack(i)) return SetInlineConstantOrCopy(item, i, id, value, CommonValueOf(value));
+    if (!MayPack(i)) return SetInlineConstantOrCopy(item, i, id, value, CommonValueOf(value), 0);
     if (!TryStoreInlineText(item, i, value))
-        return SetInlineConstantOrCopy(item, i, id, value, CommonLongValueOf(value));
+        return SetInlineConstantOrCopy(item, i, id, value, CommonLongValueOf(value), kSlotUnits);
     item->inline_keys[i] = id;
     return NUV_OK;
 }
@@ -152,10 +170,8 @@ template <size_t I>
         return SetCommonInBlocks(item, id, value);
     } else {
         const KeyId held = item->inline_keys[I];
-        if (held == id) return SetInline(item, I, id, value);
-        if (held != kOtherKeyId) return SetCommonFromSlot<I + 1>(item, id, value);
-        if ((item->packed_values & kSpilledBit) != 0) return SetCommonInBlocks(item, id, value);
-        return SetInline(item, I, id, value);
+        if (held == id || held == kOtherKeyId) return SetInline(item, I, id, value);
+        return SetCommonFromSlot<I + 1>(item, id, value);
     }
 }
 

@@ -54,14 +54,25 @@ int IsLanguage(const char16_t *found, const char16_t *value) {
     return IsLanguage(nuv::OverflowValue(holder, kLangQuery), value);
 }
 
+// Whether the holder's "xml:lang", found from inline slot I on, is value.
+// Unrolled by slot, so that each slot's value is read with its place and
+// packed bit as constants; an inline value is never null.
+template <size_t I>
+[[gnu::always_inline]] inline int HolderHasLanguageFromSlot(const NuvItem *holder, const char16_t *value) {
+    if constexpr (I == nuv::kInlineFeatures) {
+        return HolderHasLanguageInBlocks(holder, value);
+    } else {
+        if (holder->inline_keys[I] == nuv::kLangKeyId) return SameValue(nuv::InlineValue(holder, I), value) ? 1 : 0;
+        return HolderHasLanguageFromSlot<I + 1>(holder, value);
+    }
+}
+
 // Whether the language holder's value (none when holder is null) is value.
 // A holder nearly always has the key inline (it is set early, on the root):
 // that path makes no call, so it saves no registers.
 int HolderHasLanguage(const NuvItem *holder, const char16_t *value) {
     if (holder == nullptr) return 0;
-    for (size_t i = 0; i < nuv::kInlineFeatures; ++i)
-        if (holder->inline_keys[i] == nuv::kLangKeyId) return IsLanguage(nuv::InlineValue(holder, i), value);
-    return HolderHasLanguageInBlocks(holder, value);
+    return HolderHasLanguageFromSlot<0>(holder, value);
 }
 
 // The language test of an item whose cached holder is stale, out of line.

@@ -48,8 +48,9 @@ struct NuvItem {
     NuvItem *next;
     NuvItem *parent;
     nuv::TagId tag_id;
-    // Inline features: key ids (kOtherKeyId marks a free slot; the used slots
-    // come first) and, below, their values (tag-name constants or arena copies).
+    // Inline features: key ids (kOtherKeyId marks a free slot, kSealedKeyId
+    // one no feature may take any more; the used slots come first) and,
+    // below, their values (tag-name constants or arena copies).
     nuv::KeyId inline_keys[nuv::kInlineFeatures];
     // Bit i set: inline_values[i] holds the value's units themselves, else
     // the bytes of a pointer to it. kSpilledBit set: the last slot holds the
@@ -72,6 +73,17 @@ namespace nuv {
 // The inline slot that holds the first feature block once features spill.
 inline constexpr size_t kBlockSlot = kInlineFeatures - 1;
 inline constexpr uint8_t kSpilledBit = 0x80;
+// The key of an inline slot that was free when the features spilled: new
+// features go to the blocks from then on, so no slot is free any more. A
+// free slot (kOtherKeyId) therefore tells by itself that the features have
+// not spilled, and a set that finds one needs no test of kSpilledBit.
+inline constexpr KeyId kSealedKeyId = 0xFF;
+static_assert(kSealedKeyId != kOtherKeyId && kSealedKeyId >= sizeof kCommonKeys / sizeof kCommonKeys[0],
+              "no common key has the sealed id");
+
+// Whether an inline slot's key is that of a feature (neither free nor
+// sealed).
+constexpr bool HoldsFeature(KeyId key) { return key != kOtherKeyId && key != kSealedKeyId; }
 
 static_assert(kInlineFeatures < 8, "one bit of packed_values per inline slot, and the spilled bit");
 static_assert(sizeof(NuvItem::inline_values[0]) >= sizeof(const char16_t *), "a slot holds a pointer");

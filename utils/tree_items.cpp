@@ -129,6 +129,7 @@ extern "C" Item item_parent(Item item) { return item != nullptr ? item->parent :
 extern "C" Item item_add_daughter(Item parent, Item /*reserved*/) {
     if (parent == nullptr) return nullptr;
     nuv::Tree *tree = parent->tree;
-    if (!nuv::FitsInCurrent(&tree->arena, sizeof(NuvItem))) return AddDaughterInNewChunk(parent);
-    return AddDaughterIn(nuv::TakeFitting(&tree->arena, sizeof(NuvItem), 0), tree, parent);
+    void *space = nullptr;
+    if (!nuv::TakeIfFits(&tree->arena, sizeof(NuvItem), &space)) return AddDaughterInNewChunk(parent);
+    return AddDaughterIn(space, tree, parent);
 }

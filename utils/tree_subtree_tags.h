@@ -1,16 +1,20 @@
 // What a subtree holds, for the tag walks: every item keeps a bit for each of
-// a few tags that it or one of its descendants has ever had, so that a walk
-// for such a tag passes over a subtree without one in a single step instead
-// of visiting every item of it. A tree step asks "is there a syllable
-// anywhere?" of the root in constant time, and a walk for words leaves the
-// text daughters of punctuation tokens unread.
+// a few tags that one of its descendants (the item itself not counted) has
+// ever had, so that a walk for such a tag passes over the items under an
+// item without one in a single step instead of visiting every one of them.
+// A tree step asks "is there a syllable anywhere?" of the root in constant
+// time, a walk for words leaves the text daughters of punctuation tokens
+// unread, and a walk from one word to the next leaves the word's syllables
+// and phones unread (the word itself is not what its bit speaks of: the walk
+// has met it already).
 //
 // Items are only ever added, never moved or removed, so the bits only grow:
-// setting a tag sets its bit on the item and on every ancestor up to the
-// first that has it already (each item gains each bit once, so keeping the
-// bits costs O(1) amortised per tag set). A replaced tag leaves its bit: the
-// bits may claim a tag that is gone, never miss one that is there, so a walk
-// that uses them visits exactly the items a walk without them would.
+// setting a tag sets its bit on the item's parent and on every ancestor up
+// to the first that has it already (each item gains each bit once, so
+// keeping the bits costs O(1) amortised per tag set). A replaced tag leaves
+// its bit: the bits may claim a tag that is gone, never miss one that is
+// there, so a walk that uses them visits exactly the items a walk without
+// them would.
 //
 // The bits sit in the item's packed_values byte (bits 4 to 6), beside the
 // packed-slot bits and the spilled bit.
@@ -44,19 +48,19 @@ static_assert(SubtreeBitOf(kTokenTagId) == 0 && SubtreeBitOf(kPhoneTagId) == 0 &
 static_assert((kSubtreeBits & kSpilledBit) == 0 && (kSubtreeBits & ((1U << kInlineFeatures) - 1)) == 0,
               "the subtree bits share no bit with the packed slots or the spilled bit");
 
-// Records that item now has the tag: its bit goes on the item and its
-// ancestors, up to the first that has it.
+// Records that item now has the tag: its bit goes on the item's ancestors,
+// from its parent up to the first that has it (when an item has the bit, so
+// has every ancestor of it).
 inline void NoteSubtreeTag(NuvItem *item, TagId tag) {
     const uint8_t bit = SubtreeBitOf(tag);
     if (bit == 0) return;
-    for (NuvItem *at = item; at != nullptr && (at->packed_values & bit) == 0; at = at->parent)
+    for (NuvItem *at = item->parent; at != nullptr && (at->packed_values & bit) == 0; at = at->parent)
         at->packed_values = static_cast<uint8_t>(at->packed_values | bit);
 }
 
-// False only when neither the item nor any item under it has ever had the
-// tag, so that a walk for it may pass over the whole subtree; true for a tag
-// the bits do not follow.
-inline bool SubtreeMayHold(const NuvItem *item, TagId tag) {
+// False only when no item under item has ever had the tag, so that a walk
+// for it may pass over them all; true for a tag the bits do not follow.
+inline bool DescendantsMayHold(const NuvItem *item, TagId tag) {
     const uint8_t bit = SubtreeBitOf(tag);
     return bit == 0 || (item->packed_values & bit) != 0;
 }

@@ -60,12 +60,12 @@ constexpr bool SameWideText(const char16_t *a, const char16_t *b) {
     return *a == *b;
 }
 
-// The row number of a byte offset into kTagRows, or a number of at least
-// kTagNameCount when the offset is not at the start of a row. Rotating the
-// offset right by the row size's bits turns the row number into the low bits
-// and any remainder within a row into the highest ones, so one compare tests
-// both "inside the table" and "at a row's start" (an offset before the table
-// wraps to a large number and fails as well).
+// The row number of a byte offset from the start of a row of kTagRows, or
+// a number of at least kTagNameCount when the offset is not at the start of
+// a row. Rotating the offset right by the row size's bits turns the row
+// number into the low bits and any remainder within a row into the highest
+// ones, so one compare tests both "inside the table" and "at a row's start"
+// (an offset before the table wraps to a large number and fails as well).
 constexpr uintptr_t RowOfOffset(uintptr_t offset) {
     constexpr int kRowShift = std::countr_zero(sizeof kTagRows[0]);
     static_assert(std::has_single_bit(sizeof kTagRows[0]), "rows are a power of two bytes");
@@ -76,11 +76,18 @@ static_assert(RowOfOffset(0) == 0 && RowOfOffset(7 * sizeof kTagRows[0]) == 7);
 static_assert(RowOfOffset(sizeof kTagRows[0] + 2) >= kTagNameCount && RowOfOffset(sizeof kTagRows) >= kTagNameCount);
 static_assert(RowOfOffset(static_cast<uintptr_t>(-static_cast<intptr_t>(sizeof kTagRows[0]))) >= kTagNameCount);
 
-// The id of a row of kTagRows that value points at the start of, else
-// kNoTagId. The address is compared as a number: value may point anywhere.
+// The rows that hold a name: all but the empty row 0 (kNoTagId).
+inline constexpr size_t kFirstNamedRow = kNoTagId + 1;
+inline constexpr uintptr_t kNamedRows = kTagNameCount - kFirstNamedRow;
+
+// The id of a row of kTagRows holding a name that value points at the start
+// of, else kNoTagId. The address is compared as a number: value may point
+// anywhere. The offset is taken from the first named row, so that the empty
+// row 0 falls outside the range tested and needs no test of its own.
 inline TagId TagIdByAddress(const char16_t *value) {
-    const uintptr_t row = RowOfOffset(reinterpret_cast<uintptr_t>(value) - reinterpret_cast<uintptr_t>(kTagRows));
-    return row < kTagNameCount ? static_cast<TagId>(row) : kNoTagId;
+    const uintptr_t named_row =
+        RowOfOffset(reinterpret_cast<uintptr_t>(value) - reinterpret_cast<uintptr_t>(kTagRows[kFirstNamedRow]));
+    return named_row < kNamedRows ? static_cast<TagId>(named_row + kFirstNamedRow) : kNoTagId;
 }
 
 // id when value equals the name of id, else kOtherTagId.

@@ -79,7 +79,7 @@ class TagMatcher {
 
     bool IsInterned() const { return nuv::IsInterned(id_); }
 
-    // False when no item of the subtree can match (see SubtreeMayHold).
+    // False when no item under item can match (see DescendantsMayHold).
     bool MayBeUnder(const NuvItem *item) const {
         return subtree_bit_ == 0 || (item->packed_values & subtree_bit_) != 0;
     }
@@ -99,8 +99,9 @@ Item WalkBackwardToTag(Item item, Item scope, const char16_t *tag) {
     return nullptr;
 }
 
-// The next item in preorder, or the one after item's subtree when no item of
-// the subtree can match.
+// The next item in preorder, or the one after item's subtree when no item
+// under item can match (item itself has been tested already, or is where
+// the walk starts).
 NuvItem *StepForward(const TagMatcher &matcher, NuvItem *item, const NuvItem *scope) {
     return matcher.MayBeUnder(item) ? NextInScope(item, scope) : nuv::NextAfterSubtree(item, scope);
 }

@@ -276,5 +276,19 @@ TEST(Framer, CountsLongUtterancesAcrossTheCensusStretches) {
     }
 }
 
+// CountCharacters counts in stretches of bytes too: ASCII and multi-byte text
+// of lengths around the stretch ends counts one per character.
+TEST(CountCharacters, CountsEveryCharacterAcrossTheStretches) {
+    const std::string_view characters[] = {"a", "\xC3\xB8", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\n"};
+    for (const std::string_view character : characters) {
+        for (const std::size_t repeats : {0, 1, 63, 64, 85, 127, 128, 254, 255, 256, 510, 511, 1000}) {
+            std::string text;
+            for (std::size_t i = 0; i < repeats; ++i) text += character;
+            EXPECT_EQ(CountCharacters(text), repeats) << character << " x " << repeats;
+            EXPECT_EQ(CountCharacters(text + "z"), repeats + 1) << character << " x " << repeats;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nlpda_tool

@@ -22,18 +22,16 @@ struct ByteCensus {
 
 // The characters and line feeds are counted with no branch, in a loop the
 // compiler runs a vector at a time; the last feed, where there is one, is
-// then found from the end. The counts are kept a byte wide over a stretch of
-// bytes too short to overflow them, so that a vector step adds sixteen byte
-// lanes at once instead of widening each byte to a 64-bit lane first.
-constexpr std::size_t kCensusStretch = 255;
+// then found from the end. The counts are kept a byte wide over each stretch
+// of kByteCountStretch bytes.
 
 ByteCensus TakeCensus(std::string_view utf8) {
     // Local counts: sums into the struct's members would be kept in memory,
     // and the loop would not be vectorized.
     std::uint64_t characters = 0;
     std::uint64_t line_feeds = 0;
-    for (std::size_t begin = 0; begin < utf8.size(); begin += kCensusStretch) {
-        const std::string_view stretch = utf8.substr(begin, kCensusStretch);
+    for (std::size_t begin = 0; begin < utf8.size(); begin += kByteCountStretch) {
+        const std::string_view stretch = utf8.substr(begin, kByteCountStretch);
         std::uint8_t stretch_characters = 0;
         std::uint8_t stretch_feeds = 0;
         for (const char c : stretch) {

@@ -148,11 +148,30 @@ TEST(LastLookupTest, HoldsOnlyTheWordItTook) {
     }
 }
 
+// The second question comes with the buffer of the first: asked at the
+// address it was taken from, the word is held without being read again, and
+// the unit compare above is left for words at other addresses.
+TEST(LastLookupTest, TheAddressTheWordWasTakenFromHoldsIt) {
+    const std::string pron = "p";
+    for (const std::size_t length : {0, 1, 3, 4, 5, 8, 63, 64, 65}) {
+        const std::u16string word(length, u'x');
+        const std::u16string copy = word;
+        LastLookup last;
+        last.Take(word.c_str());
+        last.Answer(&pron);
+        EXPECT_TRUE(last.Holds(word.c_str())) << length;
+        EXPECT_TRUE(last.Holds(copy.c_str())) << length;
+        EXPECT_FALSE(last.Holds((word + u"y").c_str())) << length;
+        last.Forget();
+        EXPECT_FALSE(last.Holds(word.c_str())) << length;
+    }
+}
+
 // The kept word is padded with zero units (see PaddedWord) whatever was kept
 // before it, inline or in the string for long words.
 TEST(LastLookupTest, KeepsTheWordPadded) {
     LastLookup last;
-    const std::size_t lengths[] = {70, 0, 9, 1, 64, 3, 65, 4, 12, 66, 5};
+    const std::size_t lengths[] = {70, 0, 9, 1, 64, 3, 65, 4, 12, 66, 5, 2, 7, 8, 63, 6, 62, 61, 60};
     for (const std::size_t length : lengths) {
         const std::u16string word(length, u'x');
         last.Take(word.c_str());

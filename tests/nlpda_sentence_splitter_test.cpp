@@ -2,6 +2,8 @@
 // not, read whole or a byte at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -242,6 +244,50 @@ TEST(Framer, CountsTheCharactersOfEachUtterance) {
         EXPECT_EQ(framed.characters, CountCharacters(std::string_view(framed.raw.bytes).substr(framed.mark_bytes)));
     }
     EXPECT_EQ(counts, (std::vector<std::uint64_t>{5, 6, 5}));
+}
+
+// The census counts in stretches of bytes: utterances shorter and longer than
+// a stretch, with line feeds and multi-byte characters on either side of a
+// stretch's end, are counted as the characters are, and the line and column
+// of each next utterance follow from all the bytes before it.
+TEST(Framer, CountsLongUtterancesAcrossTheCensusStretches) {
+    for (const bool ascii_only : {false, true})
+    for (const std::size_t length : {1, 200, 254, 255, 256, 300, 509, 510, 511, 800}) {
+        std::string first;
+        for (std::size_t i = 0; first.size() < length; ++i)
+            first += ascii_only ? "a" : i % 37 == 36 ? "\n" : i % 5 == 4 ? "\xC3\xB8" : i % 11 == 10 ? "\xE2\x82\xAC" : "a";
+        const std::string text = first + ". Og " + first + ". Slut.";
+        StringSource source(text, "text");
+        PlainTextFramer framer(source, {});
+        FramedUtterance framed;
+        std::string before;  // the bytes of the utterances framed so far
+        while (framer.Next(&framed)) {
+            const std::size_t last_feed = before.rfind('\n');
+            const auto feeds = static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n'));
+            EXPECT_EQ(framed.characters, CountCharacters(framed.raw.bytes)) << length;
+            EXPECT_EQ(framed.first_char, CountCharacters(before)) << length;  // counted from 0
+            EXPECT_EQ(framed.line, feeds + 1) << length;
+            EXPECT_EQ(framed.column,
+                      CountCharacters(last_feed == std::string::npos ? before : before.substr(last_feed + 1)) + 1)
+                << length;
+            before += framed.raw.bytes;
+        }
+        EXPECT_EQ(before, text);
+    }
+}
+
+// CountCharacters counts in stretches of bytes too: ASCII and multi-byte text
+// of lengths around the stretch ends counts one per character.
+TEST(CountCharacters, CountsEveryCharacterAcrossTheStretches) {
+    const std::string_view characters[] = {"a", "\xC3\xB8", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\n"};
+    for (const std::string_view character : characters) {
+        for (const std::size_t repeats : {0, 1, 63, 64, 85, 127, 128, 254, 255, 256, 510, 511, 1000}) {
+            std::string text;
+            for (std::size_t i = 0; i < repeats; ++i) text += character;
+            EXPECT_EQ(CountCharacters(text), repeats) << character << " x " << repeats;
+            EXPECT_EQ(CountCharacters(text + "z"), repeats + 1) << character << " x " << repeats;
+        }
+    }
 }
 
 }  // namespace

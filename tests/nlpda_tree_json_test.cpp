@@ -51,6 +51,44 @@ TEST(DecodeUtf8, DecodesWellFormedText) {
     }
 }
 
+// ASCII is widened a block of bytes at a time, and the ASCII run before a
+// non-ASCII byte within a block in one step: every character placed at every
+// position around the block edges decodes as the byte-by-byte path does.
+TEST(DecodeUtf8, ASequenceAnywhereAmongAsciiBlocksDecodesTheSame) {
+    const DecodeCase characters[] = {
+        {"\xC3\xB8", u"\u00F8"}, {"\xE2\x82\xAC", u"\u20AC"}, {"\xF0\x9F\x98\x80", u"\U0001F600"}, {"z", u"z"},
+        {"\xC2\x80", u"\u0080"},  {"\xDF\xBF", u"\u07FF"},  {"\xE0\xA0\x80", u"\u0800"}};
+    for (const DecodeCase &c : characters) {
+        for (std::size_t before = 0; before <= 34; ++before) {
+            for (std::size_t after = 0; after <= 18; after += 3) {
+                std::string bytes(before, 'a');
+                std::u16string units(before, u'a');
+                bytes += c.bytes + std::string(after, 'b') + c.bytes;
+                units += c.units + std::u16string(after, u'b') + c.units;
+                std::u16string out = u"left over";
+                ASSERT_TRUE(DecodeUtf8(bytes, &out, nullptr)) << before << "/" << after;
+                EXPECT_EQ(out, units) << before << "/" << after;
+            }
+        }
+    }
+}
+
+TEST(DecodeUtf8, AnIllFormedByteAnywhereAmongAsciiBlocksIsReportedWhereItStands) {
+    const std::string bad_starts[] = {"\x80", "\xFF", "\xC3", "\xC3\xC3", "\xDF\x7F", "\xC1\xBF", "\xC3\xC0"};
+    for (const std::string &bad_start : bad_starts) {
+        for (std::size_t before = 0; before <= 40; ++before) {
+            const std::string bytes = std::string(before, 'a') + bad_start + std::string(20, 'b');
+            std::u16string out;
+            std::size_t bad = 99;
+            EXPECT_FALSE(DecodeUtf8(bytes, &out, &bad)) << before;
+            EXPECT_EQ(bad, before);
+            // The same start cut short by the end of the text.
+            EXPECT_FALSE(DecodeUtf8(std::string(before, 'a') + bad_start.substr(0, 1), &out, &bad)) << before;
+            EXPECT_EQ(bad, before);
+        }
+    }
+}
+
 struct BadCase {
     std::string bytes;
     std::size_t offset;

@@ -31,13 +31,31 @@ class LastLookup {
     }
     void Forget() { valid_ = false; }
 
-    // Whether an answer is kept for this zero-terminated word: the word is
-    // read once, compared unit by unit as it is read.
+    // Whether an answer is kept for this zero-terminated word. The module
+    // asks the second question with the buffer of the first, so the address
+    // Take was given settles it without reading the word; a word at any
+    // other address is read once, compared unit by unit as it is read.
     bool Holds(const char16_t *word) const;
     const std::string *pron() const { return pron_; }
 
   private:
     static constexpr std::size_t kInlineUnits = 64;
+
+    // Copies the word's units up to its terminator or kInlineUnits of them,
+    // whichever comes first, and returns how many it copied. A group of units
+    // a step, each unit read only once the one before it was no terminator:
+    // the loop is tested once per group instead of once per unit.
+    std::size_t CopyInline(const char16_t *word) {
+        static_assert(kInlineUnits % kGroupUnits == 0, "the inline units hold whole groups");
+        static_assert(kGroupUnits == 4, "a step copies four units");
+        for (std::size_t n = 0; n < kInlineUnits; n += kGroupUnits) {
+            if ((units_[n] = word[n]) == u'\0') return n;
+            if ((units_[n + 1] = word[n + 1]) == u'\0') return n + 1;
+            if ((units_[n + 2] = word[n + 2]) == u'\0') return n + 2;
+            if ((units_[n + 3] = word[n + 3]) == u'\0') return n + 3;
+        }
+        return kInlineUnits;
+    }
 
     std::u16string_view Kept() const {
         return padded().view();
@@ -46,6 +64,7 @@ class LastLookup {
     std::array<char16_t, kInlineUnits + kPadUnits> units_{};
     std::size_t length_ = 0;
     std::u16string long_word_;  // the word and its padding, when it is longer than kInlineUnits
+    const char16_t *taken_from_ = nullptr;  // the address Take copied the word from
     const std::string *pron_ = nullptr;
     bool valid_ = false;
 };
@@ -54,8 +73,8 @@ class LastLookup {
 inline std::u16string_view LastLookup::Take(const char16_t *word) {
     valid_ = false;
     pron_ = nullptr;
-    std::size_t n = 0;
-    for (; n < kInlineUnits && word[n] != u'\0'; ++n) units_[n] = word[n];
+    taken_from_ = word;
+    const std::size_t n = CopyInline(word);
     if (n == kInlineUnits && word[n] != u'\0') {
         long_word_.assign(word);
         length_ = long_word_.size();
@@ -69,6 +88,7 @@ inline std::u16string_view LastLookup::Take(const char16_t *word) {
 
 inline bool LastLookup::Holds(const char16_t *word) const {
     if (!valid_) return false;
+    if (word == taken_from_) return true;
     const std::u16string_view kept = Kept();
     for (std::size_t i = 0; i < kept.size(); ++i)
         if (word[i] != kept[i]) return false;  // a shorter word ends on its terminator here

@@ -1,5 +1,6 @@
 #include "plain_text_framer.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "ascii_space.h"
@@ -21,15 +22,25 @@ struct ByteCensus {
 
 // The characters and line feeds are counted with no branch, in a loop the
 // compiler runs a vector at a time; the last feed, where there is one, is
-// then found from the end.
+// then found from the end. The counts are kept a byte wide over each stretch
+// of kByteCountStretch bytes.
+
 ByteCensus TakeCensus(std::string_view utf8) {
     // Local counts: sums into the struct's members would be kept in memory,
     // and the loop would not be vectorized.
     std::uint64_t characters = 0;
     std::uint64_t line_feeds = 0;
-    for (const char c : utf8) {
-        characters += StartsCharacter(static_cast<unsigned char>(c)) ? 1 : 0;
-        line_feeds += c == kLineFeed ? 1 : 0;
+    for (std::size_t begin = 0; begin < utf8.size(); begin += kByteCountStretch) {
+        const std::string_view stretch = utf8.substr(begin, kByteCountStretch);
+        std::uint8_t stretch_characters = 0;
+        std::uint8_t stretch_feeds = 0;
+        for (const char c : stretch) {
+            stretch_characters = static_cast<std::uint8_t>(stretch_characters +
+                                                           (StartsCharacter(static_cast<unsigned char>(c)) ? 1 : 0));
+            stretch_feeds = static_cast<std::uint8_t>(stretch_feeds + (c == kLineFeed ? 1 : 0));
+        }
+        characters += stretch_characters;
+        line_feeds += stretch_feeds;
     }
     ByteCensus census;
     census.characters = characters;

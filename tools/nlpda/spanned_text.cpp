@@ -104,7 +104,13 @@ SourceSpan SpanOf(const SpannedText &text, std::size_t begin, std::size_t end) {
 
 std::uint64_t CountCharacters(std::string_view utf8) {
     std::uint64_t count = 0;
-    for (const char c : utf8) count += StartsCharacter(static_cast<unsigned char>(c)) ? 1 : 0;
+    for (std::size_t begin = 0; begin < utf8.size(); begin += kByteCountStretch) {
+        std::uint8_t stretch_count = 0;
+        for (const char c : utf8.substr(begin, kByteCountStretch))
+            stretch_count =
+                static_cast<std::uint8_t>(stretch_count + (StartsCharacter(static_cast<unsigned char>(c)) ? 1 : 0));
+        count += stretch_count;
+    }
     return count;
 }
 

@@ -64,4 +64,9 @@ inline bool StartsCharacter(unsigned char byte) {
 // Number of code points in well-formed UTF-8.
 std::uint64_t CountCharacters(std::string_view utf8);
 
+// Counts of bytes are kept a byte wide over stretches this long, which they
+// cannot overflow, so that a vectorized count adds sixteen byte lanes a step
+// instead of widening each byte to a 64-bit lane first.
+inline constexpr std::size_t kByteCountStretch = 255;
+
 }  // namespace nlpda_tool

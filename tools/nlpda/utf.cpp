@@ -1,6 +1,7 @@
 #include "utf.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -97,40 +98,106 @@ bool IsLowSurrogate(char16_t unit) { return unit >= kLowSurrogateFirst && unit <
 
 namespace {
 
-// ASCII bytes are taken a word at a time: the most of Danish text is ASCII,
-// and one test for eight bytes (and a widening the compiler does in a few
-// vector steps) costs less than a test and a store for each.
+// ASCII bytes are taken a block at a time: the most of Danish text is ASCII,
+// and one test for sixteen bytes and a widening the compiler does in a few
+// vector steps cost less than a test and a store for each. A block that holds
+// a non-ASCII byte still gives the ASCII run before it in one step.
 constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+constexpr std::size_t kBlockBytes = 2 * kWordBytes;
 constexpr std::uint64_t kHighBitOfEveryByte = 0x8080808080808080ULL;
+constexpr int kBitsPerByte = 8;
 
-bool WordIsAscii(const char *bytes) {
+std::uint64_t WordAt(const char *bytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, kWordBytes);
-    return (word & kHighBitOfEveryByte) == 0;
+    return word;
 }
 
-void WidenAsciiWord(const char *bytes, char16_t *units) {
-    for (std::size_t i = 0; i < kWordBytes; ++i) units[i] = static_cast<char16_t>(bytes[i]);
+// How many of the block's bytes before the first with its high bit set, as
+// the high bits of its two words (in memory order) tell; kBlockBytes when none.
+std::size_t AsciiPrefix(std::uint64_t first_high, std::uint64_t second_high) {
+    if (first_high != 0)
+        return static_cast<std::size_t>(std::countr_zero(first_high) / kBitsPerByte);
+    if (second_high != 0)
+        return kWordBytes + static_cast<std::size_t>(std::countr_zero(second_high) / kBitsPerByte);
+    return kBlockBytes;
+}
+
+// N bytes become units, through copies of their own so that the compiler
+// need not fear the two overlap and widens them in vector steps.
+template <std::size_t N>
+void Widen(const char *bytes, char16_t *units) {
+    std::array<unsigned char, N> narrow;
+    std::array<char16_t, N> wide;
+    std::memcpy(narrow.data(), bytes, N);
+    for (std::size_t i = 0; i < N; ++i) wide[i] = narrow[i];
+    std::memcpy(units, wide.data(), sizeof wide);
+}
+
+// The length of the ASCII run at bytes, at most kBlockBytes, written as units
+// at units. The units after the run are written too, with values of no
+// meaning: the caller's room holds the whole block, and the units written
+// next go over them.
+std::size_t WidenAsciiRun(const char *bytes, char16_t *units) {
+    const std::uint64_t first = WordAt(bytes);
+    const std::uint64_t second = WordAt(bytes + kWordBytes);
+    Widen<kBlockBytes>(bytes, units);
+    if constexpr (std::endian::native == std::endian::little) {
+        return AsciiPrefix(first & kHighBitOfEveryByte, second & kHighBitOfEveryByte);
+    } else {
+        std::size_t n = 0;
+        while (n < kBlockBytes && static_cast<unsigned char>(bytes[n]) < kContinuationLow) ++n;
+        return n;
+    }
+}
+
+// The two-byte sequences (æ, ø, å and the rest of Latin-1) are the only
+// non-ASCII ones most Danish text holds: they are decoded here, and every
+// other lead byte, or a two-byte lead whose second byte is no continuation
+// byte, is left to DecodeAt. Returns the unit, or 0 when it leaves it.
+constexpr unsigned char kFirstTwoByteLead = 0xC2;
+constexpr unsigned char kFirstThreeByteLead = 0xE0;
+constexpr unsigned char kTwoBytePayload = 0x1F;
+constexpr unsigned char kContinuationPayload = 0x3F;
+constexpr int kContinuationBits = 6;
+
+char16_t TwoByteUnitAt(std::string_view bytes, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (lead < kFirstTwoByteLead || lead >= kFirstThreeByteLead || bytes.size() - pos < 2) return 0;
+    const auto next = static_cast<unsigned char>(bytes[pos + 1]);
+    if (next < kContinuationLow || next > kContinuationHigh) return 0;
+    return static_cast<char16_t>(((lead & kTwoBytePayload) << kContinuationBits) | (next & kContinuationPayload));
 }
 
 }  // namespace
 
 // No sequence gives more UTF-16 units than it has bytes, so the units are
 // written into room for as many as there are bytes, with no check per unit,
-// and the room is cut to what was written.
+// and the room is cut to what was written. written never passes pos, so a
+// block widened whole at written stays within the room.
 bool DecodeUtf8(std::string_view bytes, std::u16string *out, std::size_t *bad_offset) {
     out->resize(bytes.size());
     char16_t *units = out->data();
     std::size_t written = 0;
     for (std::size_t pos = 0; pos < bytes.size();) {
-        if (bytes.size() - pos >= kWordBytes && WordIsAscii(bytes.data() + pos)) {
-            WidenAsciiWord(bytes.data() + pos, units + written);
+        if (bytes.size() - pos >= kBlockBytes) {
+            const std::size_t run = WidenAsciiRun(bytes.data() + pos, units + written);
+            pos += run;
+            written += run;
+            if (run != 0) continue;
+        } else if (bytes.size() - pos >= kWordBytes && (WordAt(bytes.data() + pos) & kHighBitOfEveryByte) == 0) {
+            // A short text or the end of a long one: eight ASCII bytes still go in one step.
+            Widen<kWordBytes>(bytes.data() + pos, units + written);
             pos += kWordBytes;
             written += kWordBytes;
             continue;
-        }
-        if (static_cast<unsigned char>(bytes[pos]) < kContinuationLow) {  // ASCII, the most of Danish text
+        } else if (static_cast<unsigned char>(bytes[pos]) < kContinuationLow) {  // ASCII, the most of Danish text
             units[written++] = static_cast<char16_t>(bytes[pos++]);
+            continue;
+        }
+        if (const char16_t unit = TwoByteUnitAt(bytes, pos); unit != 0) {
+            units[written++] = unit;
+            pos += 2;
             continue;
         }
         const Utf8Step step = DecodeAt(bytes, pos);

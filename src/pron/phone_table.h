@@ -137,49 +137,36 @@ inline constexpr PhoneFirstByteIndex PhoneIndexByFirstByte = MakePhoneFirstByteI
 // The row number that stands for "no row": the terminating row's.
 inline constexpr size_t kNoPhoneRow = kPhoneRowCount;
 
-// Most fields are one byte long once their tone digit is off, and a one-byte
-// text can equal only the one-byte symbol of its own byte: this table holds
-// that row's number by byte (kNoPhoneRow for a byte that is no one-byte
-// symbol).
-struct OneByteSymbolRows {
+// A row number by a symbol's first byte, for the symbols of one kind: a
+// field of that kind can equal only the symbol of its own first byte
+// (kNoPhoneRow for a byte that starts no such symbol).
+struct SymbolRowsByFirstByte {
     uint8_t of_byte[kByteValues];
 };
 
-constexpr OneByteSymbolRows MakeOneByteSymbolRows() {
-    OneByteSymbolRows rows{};
+constexpr SymbolRowsByFirstByte MakeSymbolRowsByFirstByte(bool (*is_of_kind)(const char *symbol)) {
+    SymbolRowsByFirstByte rows{};
     for (uint8_t &row : rows.of_byte) row = static_cast<uint8_t>(kNoPhoneRow);
     for (size_t i = 0; i < kPhoneRowCount; ++i) {
         const char *symbol = PhoneTable[i].symbol;
-        if (symbol[0] != '\0' && symbol[1] == '\0') rows.of_byte[static_cast<unsigned char>(symbol[0])] = static_cast<uint8_t>(i);
+        if (symbol[0] == '\0' || !is_of_kind(symbol)) continue;
+        rows.of_byte[static_cast<unsigned char>(symbol[0])] = static_cast<uint8_t>(i);
     }
     return rows;
 }
-
-inline constexpr OneByteSymbolRows PhoneRowsOfOneByte = MakeOneByteSymbolRows();
 
 // The byte that follows a vowel symbol to make it long ("a:").
 inline constexpr char kLongVowelByte = ':';
 
+constexpr bool IsOneByteSymbol(const char *symbol) { return symbol[1] == '\0'; }
+constexpr bool IsLongVowelSymbol(const char *symbol) { return symbol[1] == kLongVowelByte && symbol[2] == '\0'; }
+
+// Most fields are one byte long once their tone digit is off.
+inline constexpr SymbolRowsByFirstByte PhoneRowsOfOneByte = MakeSymbolRowsByFirstByte(IsOneByteSymbol);
+
 // Nearly every field that is not one symbol byte is a long vowel: a symbol
-// byte and the length byte. A two-byte text whose second byte is that one
-// can equal only the symbol of exactly those two bytes: this table holds
-// that row's number by first byte (kNoPhoneRow for a byte with no such row).
-struct LongVowelSymbolRows {
-    uint8_t of_byte[kByteValues];
-};
-
-constexpr LongVowelSymbolRows MakeLongVowelSymbolRows() {
-    LongVowelSymbolRows rows{};
-    for (uint8_t &row : rows.of_byte) row = static_cast<uint8_t>(kNoPhoneRow);
-    for (size_t i = 0; i < kPhoneRowCount; ++i) {
-        const char *symbol = PhoneTable[i].symbol;
-        const bool long_vowel = symbol[0] != '\0' && symbol[1] == kLongVowelByte && symbol[2] == '\0';
-        if (long_vowel) rows.of_byte[static_cast<unsigned char>(symbol[0])] = static_cast<uint8_t>(i);
-    }
-    return rows;
-}
-
-inline constexpr LongVowelSymbolRows PhoneRowsOfLongVowel = MakeLongVowelSymbolRows();
+// byte and the length byte.
+inline constexpr SymbolRowsByFirstByte PhoneRowsOfLongVowel = MakeSymbolRowsByFirstByte(IsLongVowelSymbol);
 
 namespace phone_table_checks {
 

@@ -318,5 +318,29 @@ TEST(CountCharacters, CountsEveryCharacterAcrossTheStretches) {
     }
 }
 
+// Counted back from the end a block at a time, against a count after the
+// last feed found by rfind: the feed (or none) at every place around the
+// block bounds, characters of every length about it.
+TEST(CountCharactersAfterLastFeed, CountsWhatFollowsTheLastFeed) {
+    const std::string_view characters[] = {"a", "\xC3\xB8", "\xC2\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", " "};
+    for (const std::string_view character : characters) {
+        for (const std::size_t repeats : {0, 1, 7, 15, 16, 17, 40}) {
+            std::string filler;
+            for (std::size_t i = 0; i < repeats; ++i) filler += character;
+            for (std::size_t place = 0; place <= filler.size(); ++place) {
+                for (const std::string_view feeds : {"", "\n", "\n\n"}) {
+                    std::string text = filler;
+                    text.insert(place, feeds);
+                    const std::size_t last = text.rfind('\n');
+                    const std::uint64_t expected =
+                        CountCharacters(last == std::string::npos ? text : text.substr(last + 1));
+                    EXPECT_EQ(CountCharactersAfterLastFeed(text), expected)
+                        << character << " x " << repeats << ", feeds at " << place;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nlpda_tool

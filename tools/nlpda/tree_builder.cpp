@@ -137,27 +137,33 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
 
 // The token's text is ended in place for as long as the tree takes its copy.
 // Inline: it runs for every token.
+template <SpanFeatures kSpans>
 inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
                                              std::size_t length, const SpannedText &text, std::size_t first) const {
     const EndMark token_end(units + length);
+    Item token = AddDaughter(parent);
+    SetTerminatedFeature(token, kTagKey, token_tag_);
+    SetTerminatedFeature(token, kTypeKey, type);
     // The span is worked out only for an output that shows it.
-    const SourceSpan span = spans_ == SpanFeatures::kWrite ? SpanOf(text, first, first + length) : SourceSpan{};
-    Item token = NewToken(parent, token_tag_, type, span, spans_);
+    if constexpr (kSpans == SpanFeatures::kWrite) SetSpan(token, SpanOf(text, first, first + length));
     SetTerminatedFeature(AddDaughter(token), kTextKey, units);
 }
 
-void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
-                                std::size_t end, std::vector<PassedOver> *passed_over) const {
+template <SpanFeatures kSpans>
+void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text,
+                                      std::size_t begin, std::size_t end,
+                                      std::vector<PassedOver> *passed_over) const {
     char16_t *const chunk = units.data() + begin;
     const std::size_t size = end - begin;
     // The units GetToken reads end where the chunk does, so that no token
     // reaches past it.
     const EndMark chunk_end(chunk + size);
+    LangInterface *const iface = iface_;
     for (std::size_t at = 0; at < size;) {
         TokenType type = TOKEN_OTHER;
-        const std::size_t length = Bounded(iface_->GetToken(iface_, chunk + at, &type), size - at);
+        const std::size_t length = Bounded(iface->GetToken(iface, chunk + at, &type), size - at);
         if (const char16_t *name = TypeName(type)) {
-            AddMarkedToken(parent, name, chunk + at, length, text, begin + at);
+            AddMarkedToken<kSpans>(parent, name, chunk + at, length, text, begin + at);
         } else if (type != TOKEN_SPACE) {
             PassOver(text, begin + at, begin + at + length, passed_over);
         }
@@ -165,5 +171,12 @@ void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const Spanne
     }
 }
 
+void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
+                                std::size_t end, std::vector<PassedOver> *passed_over) const {
+    if (spans_ == SpanFeatures::kWrite)
+        AddChunkTokens<SpanFeatures::kWrite>(parent, units, text, begin, end, passed_over);
+    else
+        AddChunkTokens<SpanFeatures::kOmit>(parent, units, text, begin, end, passed_over);
+}
 
 }  // namespace nlpda_tool

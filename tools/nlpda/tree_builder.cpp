@@ -1,6 +1,7 @@
 #include "tree_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "item_features.h"
@@ -50,6 +51,28 @@ class EndMark {
     char16_t saved_;
 };
 
+// The module's white space, asked of every unit passed over (mostly the
+// line feeds and blanks between sentences): units below kMaskUnits by a bit
+// of a mask made once per call, others by the set itself.
+class SpaceSet {
+  public:
+    explicit SpaceSet(const char16_t *set) : set_(set) {
+        if (set == nullptr) return;
+        for (const char16_t *unit = set; *unit != u'\0'; ++unit)
+            if (*unit < kMaskUnits) low_units_ |= std::uint64_t{1} << *unit;
+    }
+    // As nuv_wcschr: the terminator is no member.
+    bool Holds(char16_t unit) const {
+        if (unit < kMaskUnits) return ((low_units_ >> unit) & 1U) != 0;
+        return nuv_wcschr(set_, unit) != nullptr;
+    }
+
+  private:
+    static constexpr char16_t kMaskUnits = 64;
+    const char16_t *set_;
+    std::uint64_t low_units_ = 0;
+};
+
 // A token item with its tag, type and span, still without its text daughter.
 Item NewToken(Item parent, const char16_t *tag, const char16_t *type, SourceSpan span, SpanFeatures spans) {
     Item token = AddDaughter(parent);
@@ -65,7 +88,8 @@ Item NewToken(Item parent, const char16_t *tag, const char16_t *type, SourceSpan
 // no token, claimed or not, and is no loss.
 void TokenTreeBuilder::PassOver(const SpannedText &text, std::size_t begin, std::size_t end,
                                 std::vector<PassedOver> *passed_over) const {
-    auto is_space = [&](std::size_t at) { return nuv_wcschr(iface_->space_chars, text.text[at]) != nullptr; };
+    const SpaceSet spaces(iface_->space_chars);
+    auto is_space = [&](std::size_t at) { return spaces.Holds(text.text[at]); };
     while (begin < end) {
         while (begin < end && is_space(begin)) ++begin;
         std::size_t run_end = begin;

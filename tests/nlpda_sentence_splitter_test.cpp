@@ -278,6 +278,34 @@ TEST(Framer, CountsLongUtterancesAcrossTheCensusStretches) {
 
 // CountCharacters counts in stretches of bytes too: ASCII and multi-byte text
 // of lengths around the stretch ends counts one per character.
+// The block scan against a byte-by-byte search, with the candidate (or none)
+// at every place around the block bounds, non-ASCII bytes about it.
+TEST(FindCutCandidate, FindsWhatAByteByByteSearchFinds) {
+    const auto byte_by_byte = [](std::string_view bytes, std::size_t from) {
+        for (std::size_t at = from; at < bytes.size(); ++at)
+            if (bytes[at] == '.' || bytes[at] == '!' || bytes[at] == '?' || bytes[at] == '\n') return at;
+        return bytes.size();
+    };
+    const std::string fillers[] = {"abcdefgh", "\xC3\xA6\xC3\xB8\xC3\xA5 \t\r", "\xE2\x80\x9D\xFF\x80,;-"};
+    const char candidates[] = {'.', '!', '?', '\n', ','};  // ',' stands for none
+    for (const std::string &filler : fillers) {
+        for (const char candidate : candidates) {
+            for (std::size_t place = 0; place < 40; ++place) {
+                std::string bytes;
+                while (bytes.size() < 48) bytes += filler;
+                bytes.resize(48);
+                bytes[place] = candidate;
+                for (const std::size_t length : {place, place + 1, std::size_t{17}, std::size_t{33}, bytes.size()}) {
+                    const std::string_view view = std::string_view(bytes).substr(0, length);
+                    for (const std::size_t from : {std::size_t{0}, std::size_t{1}, place, place + 1, std::size_t{16}})
+                        EXPECT_EQ(FindCutCandidate(view, from), byte_by_byte(view, std::min(from, view.size())))
+                            << "place " << place << ", length " << length << ", from " << from;
+                }
+            }
+        }
+    }
+}
+
 TEST(CountCharacters, CountsEveryCharacterAcrossTheStretches) {
     const std::string_view characters[] = {"a", "\xC3\xB8", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\n"};
     for (const std::string_view character : characters) {
@@ -286,6 +314,30 @@ TEST(CountCharacters, CountsEveryCharacterAcrossTheStretches) {
             for (std::size_t i = 0; i < repeats; ++i) text += character;
             EXPECT_EQ(CountCharacters(text), repeats) << character << " x " << repeats;
             EXPECT_EQ(CountCharacters(text + "z"), repeats + 1) << character << " x " << repeats;
+        }
+    }
+}
+
+// Counted back from the end a block at a time, against a count after the
+// last feed found by rfind: the feed (or none) at every place around the
+// block bounds, characters of every length about it.
+TEST(CountCharactersAfterLastFeed, CountsWhatFollowsTheLastFeed) {
+    const std::string_view characters[] = {"a", "\xC3\xB8", "\xC2\xBF", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", " "};
+    for (const std::string_view character : characters) {
+        for (const std::size_t repeats : {0, 1, 7, 15, 16, 17, 40}) {
+            std::string filler;
+            for (std::size_t i = 0; i < repeats; ++i) filler += character;
+            for (std::size_t place = 0; place <= filler.size(); ++place) {
+                for (const std::string_view feeds : {"", "\n", "\n\n"}) {
+                    std::string text = filler;
+                    text.insert(place, feeds);
+                    const std::size_t last = text.rfind('\n');
+                    const std::uint64_t expected =
+                        CountCharacters(last == std::string::npos ? text : text.substr(last + 1));
+                    EXPECT_EQ(CountCharactersAfterLastFeed(text), expected)
+                        << character << " x " << repeats << ", feeds at " << place;
+                }
+            }
         }
     }
 }

@@ -126,6 +126,40 @@ TEST_F(PlainTextTest, EachUtteranceReadsAsItDoesAlone) {
     }
 }
 
+// What one utterance shows, to compare utterances read two ways.
+std::string Summary(const Utterance &utterance) {
+    std::string summary = std::to_string(utterance.number) + "|" + utterance.text + "|" +
+                          std::to_string(utterance.span.offset) + "+" + std::to_string(utterance.span.length) + "|";
+    for (const std::string &token : TokenSummary(utterance.root.get())) summary += token + " ";
+    for (const PassedOver &stretch : utterance.passed_over)
+        summary += "passed:" + stretch.text + "@" + std::to_string(stretch.span.offset) + " ";
+    for (const std::string &note : utterance.notes) summary += "note:" + note + " ";
+    return summary;
+}
+
+// The reader builds each utterance into the one it is given: one kept for
+// all (long text before short, passed-over text before none) reads as fresh
+// ones do, with nothing of the utterance before it left over.
+TEST_F(PlainTextTest, AnUtteranceReadIntoAgainHoldsOnlyTheNewOne) {
+    const std::string text =
+        "Det var en lang dag i byen, hvor vi gik fra den ene ende til den anden ende. Ja! "
+        "Hej \xC2\xBD kg, (\xC3\xB6) ja. Nej. Smil \xF0\x9F\x98\x80 nu. Kom du 3. maj?";
+    std::vector<std::string> fresh;
+    for (const Utterance &utterance : Read(text)) fresh.push_back(Summary(utterance));
+    ASSERT_EQ(fresh.size(), 6u);
+
+    StringSource source(text, "<text>");
+    PlainTextReader reader(source, {}, *builder_, host_->replacer());
+    std::vector<std::string> reused;
+    Utterance utterance;
+    utterance.notes.push_back("left from before");
+    while (reader.Next(&utterance)) {
+        reused.push_back(Summary(utterance));
+        utterance.notes.push_back("left from before");
+    }
+    EXPECT_EQ(reused, fresh);
+}
+
 TEST_F(PlainTextTest, ByteOrderMarkCountsAsACharacter) {
     std::vector<Utterance> utterances = Read("\xEF\xBB\xBFHej");
     ASSERT_EQ(utterances.size(), 1u);

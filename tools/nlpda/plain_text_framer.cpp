@@ -46,7 +46,7 @@ ByteCensus TakeCensus(std::string_view utf8) {
     census.characters = characters;
     census.line_feeds = line_feeds;
     census.characters_after_last_feed =
-        census.line_feeds == 0 ? census.characters : CountCharacters(utf8.substr(utf8.rfind(kLineFeed) + 1));
+        census.line_feeds == 0 ? census.characters : CountCharactersAfterLastFeed(utf8);
     return census;
 }
 

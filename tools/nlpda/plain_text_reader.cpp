@@ -45,6 +45,17 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
 
 Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
+    Utterance utterance;
+    BuildPlainUtteranceInto(framed, raw_bytes, name, builder, replacer, scratch, &utterance);
+    return utterance;
+}
+
+// Reading utterance after utterance into the same one spares a string and a
+// list for each, and the tree let go before the next is made leaves its
+// memory warm for it.
+void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                             const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
+                             Utterance *out) {
     const std::string_view bytes = raw_bytes.substr(framed.mark_bytes);
     std::size_t bad = 0;
     if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, raw_bytes, name, bad + framed.mark_bytes);
@@ -54,17 +65,18 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view ra
     const std::size_t text_begin = SkipAsciiWhiteSpace(bytes);
     const std::size_t text_end = std::max(text_begin, EndBeforeAsciiWhiteSpace(bytes));
     const std::size_t trailing_space = bytes.size() - text_end;
-    Utterance utterance;
-    utterance.root = NewUtteranceRoot(kDefaultLanguage);
-    utterance.number = framed.number;
-    utterance.text = std::string(bytes.substr(text_begin, text_end - text_begin));
-    utterance.span = {framed.first_char + text_begin, framed.characters - text_begin - trailing_space};
+    out->root.reset();
+    out->root = NewUtteranceRoot(kDefaultLanguage);
+    out->number = framed.number;
+    out->text.assign(bytes.substr(text_begin, text_end - text_begin));
+    out->span = {framed.first_char + text_begin, framed.characters - text_begin - trailing_space};
+    out->passed_over.clear();
+    out->notes.clear();
     SpanFromCharacter(scratch, framed.first_char, framed.characters);
     if (replacer != nullptr)
-        builder.AddText(utterance.root.get(), ApplyRules(replacer, *scratch), &utterance.passed_over);
+        builder.AddText(out->root.get(), ApplyRules(replacer, *scratch), &out->passed_over);
     else
-        builder.AddTextInPlace(utterance.root.get(), *scratch, &utterance.passed_over);
-    return utterance;
+        builder.AddTextInPlace(out->root.get(), *scratch, &out->passed_over);
 }
 
 PlainTextReader::PlainTextReader(ByteSource &source, std::vector<std::string> abbreviations,
@@ -73,7 +85,7 @@ PlainTextReader::PlainTextReader(ByteSource &source, std::vector<std::string> ab
 
 bool PlainTextReader::Next(Utterance *out) {
     if (!framer_.Next(&framed_)) return false;
-    *out = BuildPlainUtterance(framed_, name_, builder_, replacer_, &scratch_);
+    BuildPlainUtteranceInto(framed_, framed_.raw.bytes, name_, builder_, replacer_, &scratch_, out);
     return true;
 }
 

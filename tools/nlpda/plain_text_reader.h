@@ -30,6 +30,12 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &
 // utterances in one buffer.
 Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                               const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
+// The same, built into out in place of what it held: its tree is let go
+// first, and its buffers serve the new utterance. Invalid UTF-8 throws
+// before out is touched.
+void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                             const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
+                             Utterance *out);
 
 class PlainTextReader {
   public:
@@ -37,8 +43,9 @@ class PlainTextReader {
     PlainTextReader(ByteSource &source, std::vector<std::string> abbreviations, const TokenTreeBuilder &builder,
                     HReplacer replacer);
 
-    // The next utterance that holds anything but white space; false at the
-    // end. Invalid UTF-8 throws InputError naming the byte offset.
+    // The next utterance that holds anything but white space, built in out
+    // in place of what it held; false at the end. Invalid UTF-8 throws
+    // InputError naming the byte offset.
     bool Next(Utterance *out);
 
     std::uint64_t bytes_read() const { return framer_.bytes_read(); }

@@ -1,13 +1,19 @@
 #include "sentence_splitter.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace nlpda_tool {
 namespace {
 
 constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::string_view kTerminals = ".!?";
+static_assert(kTerminals.size() == 3, "the block scan tests each terminal");
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::string_view kLineBlanks = " \t\r";
 constexpr char kPeriod = '.';
@@ -67,7 +73,44 @@ bool IsPartialCloser(std::string_view tail) {
     return false;
 }
 
+#if defined(__SSE2__)
+// Sentence ends are some tens of bytes apart, and the search for the next
+// one runs over every byte of the input: sixteen bytes are tested a step
+// against the four bytes that may end an utterance (kTerminals and the
+// line feed).
+constexpr std::size_t kScanBlock = 16;
+
+// The offset in bytes of the first candidate in the block at, or kScanBlock.
+std::size_t CandidateInBlock(const char *at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[0])),
+                     _mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[1]))),
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[2])),
+                     _mm_cmpeq_epi8(block, _mm_set1_epi8(kLineFeed))));
+    const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
+    return mask == 0 ? kScanBlock : static_cast<std::size_t>(__builtin_ctz(mask));
+}
+
+// Whole blocks first; what is left is tested a byte at a time.
+std::size_t ScanWholeBlocks(std::string_view bytes, std::size_t at) {
+    for (; bytes.size() - at >= kScanBlock; at += kScanBlock) {
+        const std::size_t found = CandidateInBlock(bytes.data() + at);
+        if (found != kScanBlock) return at + found;
+    }
+    return at;
+}
+#else
+std::size_t ScanWholeBlocks(std::string_view, std::size_t at) { return at; }
+#endif
+
 }  // namespace
+
+std::size_t FindCutCandidate(std::string_view bytes, std::size_t from) {
+    std::size_t at = from < bytes.size() ? ScanWholeBlocks(bytes, from) : bytes.size();
+    while (at < bytes.size() && !MayCut(bytes[at])) ++at;
+    return at;
+}
 
 bool SentenceSplitter::Next(RawUtterance *out) {
     for (;;) {
@@ -95,16 +138,16 @@ bool SentenceSplitter::AnswersWithoutReading() {
 }
 
 std::optional<std::size_t> SentenceSplitter::FindCut() {
-    for (std::size_t at = scan_; at < buffer_.size(); ++at) {
-        const char c = buffer_[at];
-        if (!MayCut(c)) continue;
+    const std::string_view bytes(buffer_);
+    for (std::size_t at = FindCutCandidate(bytes, scan_); at < bytes.size(); at = FindCutCandidate(bytes, at + 1)) {
+        const char c = bytes[at];
         const Verdict verdict = c == kLineFeed ? JudgeLineFeed(at) : JudgeTerminal(at);
         if (verdict.kind == Verdict::kNeedMore) {
             scan_ = at;
             return std::nullopt;
         }
         if (verdict.kind == Verdict::kCut) return verdict.position;
-        at = verdict.position - 1;
+        at = verdict.position - 1;  // the scan goes on from verdict.position
     }
     scan_ = buffer_.size();
     return std::nullopt;

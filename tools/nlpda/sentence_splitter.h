@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "byte_source.h"
@@ -21,6 +22,10 @@
 namespace nlpda_tool {
 
 inline constexpr std::size_t kMaxUtteranceBytes = 1 << 14;
+
+// The offset of the first byte at or after from that may end an utterance
+// (".", "!", "?" or a line feed), or bytes.size() when there is none.
+std::size_t FindCutCandidate(std::string_view bytes, std::size_t from);
 
 // The bytes of one utterance and where they start in the input.
 struct RawUtterance {

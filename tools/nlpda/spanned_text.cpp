@@ -1,11 +1,17 @@
 #include "spanned_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace nlpda_tool {
 namespace {
 
+constexpr char kLineFeed = '\n';
 constexpr char16_t kHighSurrogateFirst = 0xD800;
 constexpr char16_t kLowSurrogateFirst = 0xDC00;
 constexpr char16_t kSurrogateEnd = 0xE000;
@@ -35,6 +41,50 @@ void CountFrom(SpannedText *text, std::uint64_t first_char) {
     text->spans.clear();
     text->counted_from = first_char;
 }
+
+// The characters after the last feed in utf8[0, end), counted back from end
+// one byte at a time; count is added.
+std::uint64_t CountBackToFeed(std::string_view utf8, std::size_t end, std::uint64_t count) {
+    for (; end > 0 && utf8[end - 1] != kLineFeed; --end)
+        count += StartsCharacter(static_cast<unsigned char>(utf8[end - 1])) ? 1 : 0;
+    return count;
+}
+
+#if defined(__SSE2__)
+// The framer wants the column after each utterance, and an utterance's last
+// line feed is mostly the one it starts with: the bytes are read from the
+// end, sixteen a step, counting the characters until a feed turns up.
+constexpr std::size_t kBackBlock = 16;
+constexpr unsigned kBlockBits = (1U << kBackBlock) - 1;
+// As signed bytes, the continuation bytes 0x80..0xBF are those below the
+// first lead byte 0xC0 (-64).
+constexpr char kFirstLeadSigned = static_cast<char>(kFirstMultiByteLead);
+
+// One bit for each byte of block that starts a character.
+unsigned CharacterStarts(__m128i block) {
+    const __m128i continuations = _mm_cmpgt_epi8(_mm_set1_epi8(kFirstLeadSigned), block);
+    return ~static_cast<unsigned>(_mm_movemask_epi8(continuations)) & kBlockBits;
+}
+
+std::uint64_t CountBackInBlocks(std::string_view utf8) {
+    std::uint64_t count = 0;
+    std::size_t end = utf8.size();
+    for (; end >= kBackBlock; end -= kBackBlock) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(utf8.data() + end - kBackBlock));
+        const auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(kLineFeed))));
+        const unsigned starts = CharacterStarts(block);
+        if (feeds != 0) {
+            // Only the bytes above the block's last feed count.
+            const int after_last_feed = std::bit_width(feeds);
+            return count + static_cast<unsigned>(std::popcount(starts >> after_last_feed));
+        }
+        count += static_cast<unsigned>(std::popcount(starts));
+    }
+    return CountBackToFeed(utf8, end, count);
+}
+#else
+std::uint64_t CountBackInBlocks(std::string_view utf8) { return CountBackToFeed(utf8, utf8.size(), 0); }
+#endif
 
 }  // namespace
 
@@ -113,5 +163,7 @@ std::uint64_t CountCharacters(std::string_view utf8) {
     }
     return count;
 }
+
+std::uint64_t CountCharactersAfterLastFeed(std::string_view utf8) { return CountBackInBlocks(utf8); }
 
 }  // namespace nlpda_tool

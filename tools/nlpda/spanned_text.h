@@ -64,6 +64,10 @@ inline bool StartsCharacter(unsigned char byte) {
 // Number of code points in well-formed UTF-8.
 std::uint64_t CountCharacters(std::string_view utf8);
 
+// Number of code points in well-formed UTF-8 after its last line feed; all
+// of them when it holds none.
+std::uint64_t CountCharactersAfterLastFeed(std::string_view utf8);
+
 // Counts of bytes are kept a byte wide over stretches this long, which they
 // cannot overflow, so that a vectorized count adds sixteen byte lanes a step
 // instead of widening each byte to a 64-bit lane first.

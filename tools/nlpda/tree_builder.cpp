@@ -1,6 +1,7 @@
 #include "tree_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "item_features.h"
@@ -50,6 +51,28 @@ class EndMark {
     char16_t saved_;
 };
 
+// The module's white space, asked of every unit passed over (mostly the
+// line feeds and blanks between sentences): units below kMaskUnits by a bit
+// of a mask made once per call, others by the set itself.
+class SpaceSet {
+  public:
+    explicit SpaceSet(const char16_t *set) : set_(set) {
+        if (set == nullptr) return;
+        for (const char16_t *unit = set; *unit != u'\0'; ++unit)
+            if (*unit < kMaskUnits) low_units_ |= std::uint64_t{1} << *unit;
+    }
+    // As nuv_wcschr: the terminator is no member.
+    bool Holds(char16_t unit) const {
+        if (unit < kMaskUnits) return ((low_units_ >> unit) & 1U) != 0;
+        return nuv_wcschr(set_, unit) != nullptr;
+    }
+
+  private:
+    static constexpr char16_t kMaskUnits = 64;
+    const char16_t *set_;
+    std::uint64_t low_units_ = 0;
+};
+
 // A token item with its tag, type and span, still without its text daughter.
 Item NewToken(Item parent, const char16_t *tag, const char16_t *type, SourceSpan span, SpanFeatures spans) {
     Item token = AddDaughter(parent);
@@ -65,7 +88,8 @@ Item NewToken(Item parent, const char16_t *tag, const char16_t *type, SourceSpan
 // no token, claimed or not, and is no loss.
 void TokenTreeBuilder::PassOver(const SpannedText &text, std::size_t begin, std::size_t end,
                                 std::vector<PassedOver> *passed_over) const {
-    auto is_space = [&](std::size_t at) { return nuv_wcschr(iface_->space_chars, text.text[at]) != nullptr; };
+    const SpaceSet spaces(iface_->space_chars);
+    auto is_space = [&](std::size_t at) { return spaces.Holds(text.text[at]); };
     while (begin < end) {
         while (begin < end && is_space(begin)) ++begin;
         std::size_t run_end = begin;
@@ -137,27 +161,33 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
 
 // The token's text is ended in place for as long as the tree takes its copy.
 // Inline: it runs for every token.
+template <SpanFeatures kSpans>
 inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
                                              std::size_t length, const SpannedText &text, std::size_t first) const {
     const EndMark token_end(units + length);
+    Item token = AddDaughter(parent);
+    SetTerminatedFeature(token, kTagKey, token_tag_);
+    SetTerminatedFeature(token, kTypeKey, type);
     // The span is worked out only for an output that shows it.
-    const SourceSpan span = spans_ == SpanFeatures::kWrite ? SpanOf(text, first, first + length) : SourceSpan{};
-    Item token = NewToken(parent, token_tag_, type, span, spans_);
+    if constexpr (kSpans == SpanFeatures::kWrite) SetSpan(token, SpanOf(text, first, first + length));
     SetTerminatedFeature(AddDaughter(token), kTextKey, units);
 }
 
-void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
-                                std::size_t end, std::vector<PassedOver> *passed_over) const {
+template <SpanFeatures kSpans>
+void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text,
+                                      std::size_t begin, std::size_t end,
+                                      std::vector<PassedOver> *passed_over) const {
     char16_t *const chunk = units.data() + begin;
     const std::size_t size = end - begin;
     // The units GetToken reads end where the chunk does, so that no token
     // reaches past it.
     const EndMark chunk_end(chunk + size);
+    LangInterface *const iface = iface_;
     for (std::size_t at = 0; at < size;) {
         TokenType type = TOKEN_OTHER;
-        const std::size_t length = Bounded(iface_->GetToken(iface_, chunk + at, &type), size - at);
+        const std::size_t length = Bounded(iface->GetToken(iface, chunk + at, &type), size - at);
         if (const char16_t *name = TypeName(type)) {
-            AddMarkedToken(parent, name, chunk + at, length, text, begin + at);
+            AddMarkedToken<kSpans>(parent, name, chunk + at, length, text, begin + at);
         } else if (type != TOKEN_SPACE) {
             PassOver(text, begin + at, begin + at + length, passed_over);
         }
@@ -165,5 +195,12 @@ void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const Spanne
     }
 }
 
+void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
+                                std::size_t end, std::vector<PassedOver> *passed_over) const {
+    if (spans_ == SpanFeatures::kWrite)
+        AddChunkTokens<SpanFeatures::kWrite>(parent, units, text, begin, end, passed_over);
+    else
+        AddChunkTokens<SpanFeatures::kOmit>(parent, units, text, begin, end, passed_over);
+}
 
 }  // namespace nlpda_tool

@@ -57,7 +57,13 @@ class TokenTreeBuilder {
                      std::vector<PassedOver> *passed_over, bool continues) const;
     void AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over) const;
+    // AddChunk for builders that write spans, or that omit them: the choice
+    // is made once per chunk rather than twice per token.
+    template <SpanFeatures kSpans>
+    void AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
+                        std::size_t end, std::vector<PassedOver> *passed_over) const;
     // A token of type with the length units at units, which start at first in text.
+    template <SpanFeatures kSpans>
     void AddMarkedToken(Item parent, const char16_t *type, char16_t *units, std::size_t length,
                         const SpannedText &text, std::size_t first) const;
     void PassOver(const SpannedText &text, std::size_t begin, std::size_t end,

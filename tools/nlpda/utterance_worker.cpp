@@ -41,6 +41,11 @@ Utterance UtteranceWorker::BuildPlain(const FramedUtterance &framed, std::string
     return BuildPlainUtterance(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_);
 }
 
+void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
+                                     const std::string &name, Utterance *out) {
+    BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out);
+}
+
 void UtteranceWorker::RunSteps(Utterance &utterance) const {
     LangInterface *iface = host_->iface();
     Item root = utterance.root.get();

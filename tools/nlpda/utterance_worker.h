@@ -44,6 +44,10 @@ class UtteranceWorker {
     Utterance BuildPlain(const FramedUtterance &framed, const std::string &name);
     // The same for an utterance whose bytes are raw_bytes.
     Utterance BuildPlain(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name);
+    // The same, built into out in place of what it held (see
+    // BuildPlainUtteranceInto), for a caller that keeps one utterance for all.
+    void BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                        Utterance *out);
     // Token2Word, Word2Phrase and Word2Phone.
     void RunSteps(Utterance &utterance) const;
     // The processed utterance in the output format.

@@ -171,8 +171,10 @@ class FrontEnd {
         }
         PlainTextFramer framer(input, Abbreviations());
         FramedUtterance framed;
+        // One utterance for all: each is built into the buffers of the one before.
+        Utterance utterance;
         while (framer.Next(&framed)) {
-            Utterance utterance = worker.BuildPlain(framed, input.name());
+            worker.BuildPlainInto(framed, framed.raw.bytes, input.name(), &utterance);
             Finish(worker, utterance, input.name());
             progress_->Update(framer.bytes_read());
         }
@@ -268,16 +270,18 @@ class FrontEnd {
         std::ostringstream output;
         try {
             std::size_t begin = 0;
+            Utterance utterance;  // each of the batch is built into the buffers of the one before
             for (std::size_t i = 0; i < batch.framed.size(); ++i) {
                 const std::size_t end = batch.framed_ends[i];
                 const std::string_view bytes = std::string_view(batch.framed_bytes).substr(begin, end - begin);
                 begin = end;
-                Utterance utterance = worker.BuildPlain(batch.framed[i], bytes, name);
+                worker.BuildPlainInto(batch.framed[i], bytes, name, &utterance);
                 RenderUtterance(worker, utterance, name, output, &rendered);
             }
-            for (Utterance &utterance : batch.built) {
-                RenderUtterance(worker, utterance, name, output, &rendered);
-                utterance = Utterance();  // its tree goes now, not with the batch
+            utterance = Utterance();  // the last tree goes now, not with the batch
+            for (Utterance &built : batch.built) {
+                RenderUtterance(worker, built, name, output, &rendered);
+                built = Utterance();  // its tree goes now, not with the batch
             }
         } catch (...) {
             rendered.error = std::current_exception();

@@ -32,15 +32,6 @@ UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
       builder_(host_->iface(), SpansFor(settings.format)),
       format_(settings.format) {}
 
-Utterance UtteranceWorker::BuildPlain(const FramedUtterance &framed, const std::string &name) {
-    return BuildPlain(framed, framed.raw.bytes, name);
-}
-
-Utterance UtteranceWorker::BuildPlain(const FramedUtterance &framed, std::string_view raw_bytes,
-                                      const std::string &name) {
-    return BuildPlainUtterance(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_);
-}
-
 void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
                                      const std::string &name, Utterance *out) {
     BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out);

@@ -39,13 +39,10 @@ class UtteranceWorker {
     HReplacer replacer() const { return host_->replacer(); }
     HConverter converter() const { return host_->converter(); }
 
-    // The tree of a framed plain-text utterance (see BuildPlainUtterance),
-    // decoded in buffers the worker keeps from one utterance to the next.
-    Utterance BuildPlain(const FramedUtterance &framed, const std::string &name);
-    // The same for an utterance whose bytes are raw_bytes.
-    Utterance BuildPlain(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name);
-    // The same, built into out in place of what it held (see
-    // BuildPlainUtteranceInto), for a caller that keeps one utterance for all.
+    // Builds the tree of a framed plain-text utterance whose bytes are
+    // raw_bytes into out, in place of what it held (see
+    // BuildPlainUtteranceInto), decoded in buffers the worker keeps from one
+    // utterance to the next: a caller keeps one utterance for all.
     void BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                         Utterance *out);
     // Token2Word, Word2Phrase and Word2Phone.

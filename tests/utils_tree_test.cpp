@@ -941,6 +941,41 @@ TEST(TreeFeatures, KeysAreComparedAsText) {
     EXPECT_EQ(Feat(item, ""), "empty key");
 }
 
+// The presence test has a path of its own (it reads no value); it must say
+// "present" exactly when the value read finds one, whatever the item's
+// features look like and wherever the key sits.
+TEST(TreeFeatures, PresenceAgreesWithTheValueReadOnEveryShapeOfItem) {
+    Tree tree;
+    const std::vector<std::vector<std::pair<std::string, std::string>>> shapes = {
+        {},
+        {{"tag", "word"}},
+        {{"tag", "tagname"}},
+        {{"name", "n"}},
+        {{"name", "n"}, {"tag", "phone"}},
+        {{"tag", "token"}, {"type", "punc"}, {"text", "a longer text value"}},
+        {{"tag", "word"}, {"name", "hus"}, {"delay", "1"}, {"flag", "q"}},
+        {{"tag", "word"}, {"name", "hus"}, {"tone", "1"}, {"time", "2"}, {"delay", "3"}},
+        {{"tag", "other"}, {"x-key", "v"}, {"delay", "4"}},
+        {{"x-key", "v"}, {"tag", "syllable"}, {"alias", "a"}, {"ph", "p"}, {"offset", "0"}, {"length", "5"}},
+        {{"tag", "sub"}, {"name", "a"}, {"text", "b"}, {"type", "c"}, {"tone", "d"}, {"break", "e"}},
+    };
+    const char *const keys[] = {"tag",   "name", "text", "type",  "xml:lang", "delay", "break", "flag",
+                                "tone",  "time", "alias", "ph",   "offset",   "length", "x-key", "",
+                                "t",     "ta",   "tags", "ty",    "types",    "d",      "dela",  "delays",
+                                "n",     "nam",  "to",   "te",    "ti",       "x",      "p",     "Delay"};
+    for (const auto &features : shapes) {
+        Item item = item_add_daughter(tree.root(), nullptr);
+        for (const auto &[key, value] : features)
+            ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
+        for (const char *key : keys) {
+            const std::string copy = key;
+            const bool has_value = item_feat_wstring(item, copy.c_str()) != nullptr;
+            EXPECT_EQ(item_feat_present(item, copy.c_str()), has_value ? 1 : 0)
+                << "key \"" << key << "\" on an item with " << features.size() << " features";
+        }
+    }
+}
+
 // root(xml:lang da-DK)
 //   outer(xml:lang en-GB)
 //     inner

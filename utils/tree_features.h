@@ -29,6 +29,10 @@ struct KeyQuery {
 
 inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{KeyIdOf(key), key}; }
 
+// The query of a read: the same id, told apart in the order reads come (see
+// ReadKeyIdOf).
+inline KeyQuery MakeReadQuery(const char *key) { return KeyQuery{ReadKeyIdOf(key), key}; }
+
 // The value of a feature outside the inline slots, or null.
 const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
 

@@ -173,8 +173,10 @@ template <size_t I>
     if constexpr (I == kInlineFeatures) {
         return SetCommonInBlocks(item, id, value);
     } else {
+        // A set mostly adds a feature: the free slot is then the one the
+        // scan stops at, so it is tested first there.
         const KeyId held = item->inline_keys[I];
-        if (held == id || held == kOtherKeyId) return SetInline(item, I, id, value);
+        if (held == kOtherKeyId || held == id) return SetInline(item, I, id, value);
         return SetCommonFromSlot<I + 1>(item, id, value);
     }
 }

@@ -20,18 +20,20 @@
 
 namespace nuv {
 
-// A key as looked up: its id when it is a common key, else kOtherKeyId and
-// the text. Passed by value: it travels in two registers.
+// A key as looked up: the text, and its id when it is a common key, else
+// kOtherKeyId. Passed by value: it travels in two registers. The text comes
+// first, so that an exported call passes it on in the register it came in
+// (the second argument's) and its hot paths copy no register.
 struct KeyQuery {
-    KeyId id;
     const char *text;
+    KeyId id;
 };
 
-inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{KeyIdOf(key), key}; }
+inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{key, KeyIdOf(key)}; }
 
 // The query of a read: the same id, told apart in the order reads come (see
 // ReadKeyIdOf).
-inline KeyQuery MakeReadQuery(const char *key) { return KeyQuery{ReadKeyIdOf(key), key}; }
+inline KeyQuery MakeReadQuery(const char *key) { return KeyQuery{key, ReadKeyIdOf(key)}; }
 
 // The value of a feature outside the inline slots, or null.
 const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);

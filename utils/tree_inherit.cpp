@@ -42,7 +42,7 @@ bool SameValue(const char16_t *found, const char16_t *value) {
     return found != nullptr && SameValue(found, value) ? 1 : 0;
 }
 
-constexpr nuv::KeyQuery kLangQuery{nuv::kLangKeyId, nuv::kLangKey};
+constexpr nuv::KeyQuery kLangQuery{nuv::kLangKey, nuv::kLangKeyId};
 
 // Whether a holder's value found is value (none when found is null).
 int IsLanguage(const char16_t *found, const char16_t *value) {

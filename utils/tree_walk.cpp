@@ -86,7 +86,7 @@ class TagMatcher {
     bool MayBeUnder(const NuvItem *item) const { return (item->packed_values & subtree_bit_) != 0; }
 
   private:
-    static constexpr nuv::KeyQuery kTagQuery{nuv::kTagKeyId, nuv::kTagKey};
+    static constexpr nuv::KeyQuery kTagQuery{nuv::kTagKey, nuv::kTagKeyId};
     const char16_t *tag_;
     nuv::TagId id_;
     uint8_t subtree_bit_;

@@ -578,6 +578,29 @@ TEST(TreeFeatures, SettingAValueFromItsOwnFeatureWorks) {
     EXPECT_EQ(Feat(item, "name"), "selv");
 }
 
+// A null value is refused whatever the key, on a fresh item and on one with
+// features (the "tag" path tests it last, after the tag constants' address
+// test), and leaves the item as it was.
+TEST(TreeFeatures, ANullValueIsRefusedForEveryKindOfKey) {
+    Tree tree;
+    const char *const keys[] = {"tag", "name", "text", "type", "xml:lang", "delay", "tone", "x-key", ""};
+    for (const char *key : keys) {
+        Item fresh = item_add_daughter(tree.root(), nullptr);
+        EXPECT_EQ(item_set_wstring(fresh, key, nullptr), NUV_ERR_FAIL) << key;
+        EXPECT_EQ(item_feat_count(fresh), 0u) << key;
+        EXPECT_EQ(item_feat_wstring(fresh, key), nullptr) << key;
+
+        Item full = Add(tree.root(), {{"tag", "word"}, {"name", "hus"}, {"xml:lang", "da-DK"}, {"x-key", "v"}});
+        EXPECT_EQ(item_set_wstring(full, key, nullptr), NUV_ERR_FAIL) << key;
+        EXPECT_EQ(item_feat_count(full), 4u) << key;
+        EXPECT_EQ(Feat(full, "tag"), "word") << key;
+        EXPECT_EQ(Feat(full, "name"), "hus") << key;
+        EXPECT_EQ(Feat(full, "xml:lang"), "da-DK") << key;
+        EXPECT_EQ(Feat(full, "x-key"), "v") << key;
+        EXPECT_EQ(utt_walk_next_tag(fresh, tree.root(), 1, u"word"), full) << key;
+    }
+}
+
 TEST(TreeFeatures, NullArgumentsSetNothing) {
     Tree tree;
     Item item = Add(tree.root(), {{"name", "hus"}});

@@ -61,10 +61,14 @@ namespace {
 
 }  // namespace
 
+// A null value is refused on every path before it is read; the "tag" path
+// tests it only after the address test for the library's constants.
 extern "C" int item_set_wstring(Item item, const char *key, const char16_t *value) {
-    if (item == nullptr || key == nullptr || value == nullptr) return NUV_ERR_FAIL;
-    switch (const nuv::KeyId id = nuv::KeyIdOf(key)) {
-        case nuv::kTagKeyId: return nuv::SetTagFeature(item, value);
+    if (item == nullptr || key == nullptr) return NUV_ERR_FAIL;
+    const nuv::KeyId id = nuv::KeyIdOf(key);
+    if (id == nuv::kTagKeyId) return nuv::SetTagFeature(item, value);
+    if (value == nullptr) return NUV_ERR_FAIL;
+    switch (id) {
         case nuv::kLangKeyId: return SetLangFeature(item, value);
         case nuv::kOtherKeyId: return nuv::SetOtherFeature(item, key, value);
         default: return nuv::SetCommonFeature(item, id, value);

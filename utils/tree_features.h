@@ -213,17 +213,25 @@ inline void NoteTag(NuvItem *item, TagId tag) {
     return NUV_OK;
 }
 
-// Stores a "tag": one of the seven names as the library's constant, and the
-// tag id and the subtree bits follow it. Nearly every tag set passes one of
-// the library's own constants (the tag-name accessors): that value is then
-// the constant to store, and is told by its address, so its path neither
-// reads its text nor looks the name up again.
-[[gnu::always_inline]] inline int SetTagFeature(NuvItem *item, const char16_t *value) {
-    if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
-        return StoreInternedTag(item, by_address, value);
+// Stores a "tag" value that is none of the library's constants (see
+// SetTagFeature): one of the seven names as the constant, and the tag id and
+// the subtree bits follow it.
+[[gnu::always_inline]] inline int SetTagByText(NuvItem *item, const char16_t *value) {
     const TagId tag = TagIdByText(value);
     if (!IsInterned(tag)) return SetTagElsewhere(item, tag, value);
     return StoreInternedTag(item, tag, kTagRows[tag]);
+}
+
+// Stores a "tag"; value may be null, which stores nothing (NUV_ERR_FAIL).
+// Nearly every tag set passes one of the library's own constants (the
+// tag-name accessors): that value is then the constant to store, and is told
+// by its address, so its path neither reads its text nor looks the name up
+// again, nor tests it for null (no constant is).
+[[gnu::always_inline]] inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+    if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
+        return StoreInternedTag(item, by_address, value);
+    if (value == nullptr) return NUV_ERR_FAIL;
+    return SetTagByText(item, value);
 }
 
 }  // namespace nuv

@@ -1063,6 +1063,29 @@ TEST(TreeInherit, NoneFoundOrNullGivesZero) {
     EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", nullptr), 0);
 }
 
+// A null value matches no stored value, wherever the value is found: in an
+// inline slot (packed, a constant, an arena copy), in the blocks, through a
+// holder found by climbing, or under another key.
+TEST(TreeInherit, ANullValueMatchesNoFormOfStoredValue) {
+    const char *const values[] = {"da", "da-DK", "en-GB-oxendict", ""};
+    for (const char *text : values) {
+        Tree tree;
+        Item inline_holder = Add(tree.root(), {{"xml:lang", text}, {"flag", text}});
+        Item under_inline = item_add_daughter(inline_holder, nullptr);
+        Item block_holder = Add(tree.root(), {{"x-a", "1"}, {"name", "n"}, {"xml:lang", text}});
+        Item under_blocks = item_add_daughter(block_holder, nullptr);
+        Item late = Add(under_inline, {{"tag", "word"}});
+        item_set_wstring(under_inline, "xml:lang", u"sv-SE");  // leaves late's cached holder stale
+        for (Item item : {inline_holder, under_inline, block_holder, under_blocks, late}) {
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", nullptr), 0) << text;
+            EXPECT_EQ(IsHasInheritAtt(item, "flag", nullptr), 0) << text;
+            EXPECT_EQ(IsHasInheritAtt(item, "x-a", nullptr), 0) << text;
+        }
+        EXPECT_EQ(IsHasInheritAtt(late, "xml:lang", u"sv-SE"), 1) << text;
+        EXPECT_EQ(IsHasInheritAtt(under_blocks, "xml:lang", U16(text).c_str()), 1) << text;
+    }
+}
+
 TEST(TreeInherit, AnEmptyOwnValueHidesTheAncestors) {
     Tree tree;
     item_set_wstring(tree.root(), "xml:lang", u"da-DK");

@@ -404,6 +404,18 @@ TEST(TreeWalk, TagWalksMeetWhatThePlainWalkMeetsOnChangingRandomTrees) {
     }
 }
 
+// A null tag names no tag: the walks for it meet nothing, not even the items
+// that have no "tag" at all.
+TEST(TreeWalk, AWalkForANullTagMeetsNoItemWithoutATag) {
+    Tree tree;
+    Item untagged = item_add_daughter(tree.root(), nullptr);
+    Item under = item_add_daughter(untagged, nullptr);
+    Add(tree.root(), {{"tag", "word"}});
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, nullptr), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(untagged, tree.root(), 1, nullptr), nullptr);
+    EXPECT_EQ(utt_walk_prev_tag(under, tree.root(), 1, nullptr), nullptr);
+}
+
 TEST(TreeWalk, AWalkForATagNoItemHasEndsAtOnce) {
     Tree tree;
     Item token = Add(tree.root(), {{"tag", "token"}});

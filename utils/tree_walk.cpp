@@ -6,6 +6,7 @@
 #include "tree_walk.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "nuv_utils.h"
 #include "tree_features.h"
@@ -69,8 +70,10 @@ NuvItem *PrevInScope(NuvItem *item, const NuvItem *scope) {
 // interned either, and then as text.
 class TagMatcher {
   public:
-    explicit TagMatcher(const char16_t *tag)
-        : tag_(tag), id_(nuv::TagIdOf(tag)), subtree_bit_(nuv::SubtreeBitOf(id_)) {}
+    explicit TagMatcher(const char16_t *tag) : TagMatcher(tag, nuv::TagIdOf(tag)) {}
+
+    // id is TagIdOf(tag), found already.
+    TagMatcher(const char16_t *tag, nuv::TagId id) : tag_(tag), id_(id), subtree_bit_(nuv::SubtreeBitOf(id)) {}
 
     bool Matches(const NuvItem *item) const {
         if (item->tag_id != id_) return false;
@@ -129,9 +132,20 @@ template <bool kFollowsSubtrees>
     return WalkForward<false>(TagMatcher(tag), item, scope);
 }
 
+// TagIdOf(tag) for a tag that is not null. The library's constants (nearly
+// every walk passes one) are told by address, and none is null, so that
+// path makes no null test.
+std::optional<nuv::TagId> TagIdOfNonNull(const char16_t *tag) {
+    if (const nuv::TagId by_address = nuv::TagIdByAddress(tag); by_address != nuv::kNoTagId) return by_address;
+    if (tag == nullptr) return std::nullopt;
+    return nuv::TagIdByText(tag);
+}
+
 Item WalkForwardToTag(Item item, Item scope, const char16_t *tag) {
-    if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
-    const TagMatcher matcher(tag);
+    if (item == nullptr || scope == nullptr || !SameTree(item, scope)) return nullptr;
+    const std::optional<nuv::TagId> id = TagIdOfNonNull(tag);
+    if (!id) return nullptr;
+    const TagMatcher matcher(tag, *id);
     if (!matcher.IsInterned()) return WalkForwardToOtherTag(item, scope, tag);
     if (matcher.FollowsSubtrees()) return WalkForward<true>(matcher, item, scope);
     return WalkForward<false>(matcher, item, scope);

@@ -404,6 +404,18 @@ TEST(TreeWalk, TagWalksMeetWhatThePlainWalkMeetsOnChangingRandomTrees) {
     }
 }
 
+// A null tag names no tag: the walks for it meet nothing, not even the items
+// that have no "tag" at all.
+TEST(TreeWalk, AWalkForANullTagMeetsNoItemWithoutATag) {
+    Tree tree;
+    Item untagged = item_add_daughter(tree.root(), nullptr);
+    Item under = item_add_daughter(untagged, nullptr);
+    Add(tree.root(), {{"tag", "word"}});
+    EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, nullptr), nullptr);
+    EXPECT_EQ(utt_walk_next_tag(untagged, tree.root(), 1, nullptr), nullptr);
+    EXPECT_EQ(utt_walk_prev_tag(under, tree.root(), 1, nullptr), nullptr);
+}
+
 TEST(TreeWalk, AWalkForATagNoItemHasEndsAtOnce) {
     Tree tree;
     Item token = Add(tree.root(), {{"tag", "token"}});
@@ -576,6 +588,29 @@ TEST(TreeFeatures, SettingAValueFromItsOwnFeatureWorks) {
     Item item = Add(tree.root(), {{"name", "selv"}});
     ASSERT_EQ(item_set_wstring(item, "name", item_feat_wstring(item, "name")), NUV_OK);
     EXPECT_EQ(Feat(item, "name"), "selv");
+}
+
+// A null value is refused whatever the key, on a fresh item and on one with
+// features (the "tag" path tests it last, after the tag constants' address
+// test), and leaves the item as it was.
+TEST(TreeFeatures, ANullValueIsRefusedForEveryKindOfKey) {
+    Tree tree;
+    const char *const keys[] = {"tag", "name", "text", "type", "xml:lang", "delay", "tone", "x-key", ""};
+    for (const char *key : keys) {
+        Item fresh = item_add_daughter(tree.root(), nullptr);
+        EXPECT_EQ(item_set_wstring(fresh, key, nullptr), NUV_ERR_FAIL) << key;
+        EXPECT_EQ(item_feat_count(fresh), 0u) << key;
+        EXPECT_EQ(item_feat_wstring(fresh, key), nullptr) << key;
+
+        Item full = Add(tree.root(), {{"tag", "word"}, {"name", "hus"}, {"xml:lang", "da-DK"}, {"x-key", "v"}});
+        EXPECT_EQ(item_set_wstring(full, key, nullptr), NUV_ERR_FAIL) << key;
+        EXPECT_EQ(item_feat_count(full), 4u) << key;
+        EXPECT_EQ(Feat(full, "tag"), "word") << key;
+        EXPECT_EQ(Feat(full, "name"), "hus") << key;
+        EXPECT_EQ(Feat(full, "xml:lang"), "da-DK") << key;
+        EXPECT_EQ(Feat(full, "x-key"), "v") << key;
+        EXPECT_EQ(utt_walk_next_tag(fresh, tree.root(), 1, u"word"), full) << key;
+    }
 }
 
 TEST(TreeFeatures, NullArgumentsSetNothing) {
@@ -941,6 +976,41 @@ TEST(TreeFeatures, KeysAreComparedAsText) {
     EXPECT_EQ(Feat(item, ""), "empty key");
 }
 
+// The presence test has a path of its own (it reads no value); it must say
+// "present" exactly when the value read finds one, whatever the item's
+// features look like and wherever the key sits.
+TEST(TreeFeatures, PresenceAgreesWithTheValueReadOnEveryShapeOfItem) {
+    Tree tree;
+    const std::vector<std::vector<std::pair<std::string, std::string>>> shapes = {
+        {},
+        {{"tag", "word"}},
+        {{"tag", "tagname"}},
+        {{"name", "n"}},
+        {{"name", "n"}, {"tag", "phone"}},
+        {{"tag", "token"}, {"type", "punc"}, {"text", "a longer text value"}},
+        {{"tag", "word"}, {"name", "hus"}, {"delay", "1"}, {"flag", "q"}},
+        {{"tag", "word"}, {"name", "hus"}, {"tone", "1"}, {"time", "2"}, {"delay", "3"}},
+        {{"tag", "other"}, {"x-key", "v"}, {"delay", "4"}},
+        {{"x-key", "v"}, {"tag", "syllable"}, {"alias", "a"}, {"ph", "p"}, {"offset", "0"}, {"length", "5"}},
+        {{"tag", "sub"}, {"name", "a"}, {"text", "b"}, {"type", "c"}, {"tone", "d"}, {"break", "e"}},
+    };
+    const char *const keys[] = {"tag",   "name", "text", "type",  "xml:lang", "delay", "break", "flag",
+                                "tone",  "time", "alias", "ph",   "offset",   "length", "x-key", "",
+                                "t",     "ta",   "tags", "ty",    "types",    "d",      "dela",  "delays",
+                                "n",     "nam",  "to",   "te",    "ti",       "x",      "p",     "Delay"};
+    for (const auto &features : shapes) {
+        Item item = item_add_daughter(tree.root(), nullptr);
+        for (const auto &[key, value] : features)
+            ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
+        for (const char *key : keys) {
+            const std::string copy = key;
+            const bool has_value = item_feat_wstring(item, copy.c_str()) != nullptr;
+            EXPECT_EQ(item_feat_present(item, copy.c_str()), has_value ? 1 : 0)
+                << "key \"" << key << "\" on an item with " << features.size() << " features";
+        }
+    }
+}
+
 // root(xml:lang da-DK)
 //   outer(xml:lang en-GB)
 //     inner
@@ -1003,6 +1073,29 @@ TEST(TreeInherit, NoneFoundOrNullGivesZero) {
     EXPECT_EQ(IsHasInheritAtt(nullptr, "xml:lang", u"da-DK"), 0);
     EXPECT_EQ(IsHasInheritAtt(item, nullptr, u"da-DK"), 0);
     EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", nullptr), 0);
+}
+
+// A null value matches no stored value, wherever the value is found: in an
+// inline slot (packed, a constant, an arena copy), in the blocks, through a
+// holder found by climbing, or under another key.
+TEST(TreeInherit, ANullValueMatchesNoFormOfStoredValue) {
+    const char *const values[] = {"da", "da-DK", "en-GB-oxendict", ""};
+    for (const char *text : values) {
+        Tree tree;
+        Item inline_holder = Add(tree.root(), {{"xml:lang", text}, {"flag", text}});
+        Item under_inline = item_add_daughter(inline_holder, nullptr);
+        Item block_holder = Add(tree.root(), {{"x-a", "1"}, {"name", "n"}, {"xml:lang", text}});
+        Item under_blocks = item_add_daughter(block_holder, nullptr);
+        Item late = Add(under_inline, {{"tag", "word"}});
+        item_set_wstring(under_inline, "xml:lang", u"sv-SE");  // leaves late's cached holder stale
+        for (Item item : {inline_holder, under_inline, block_holder, under_blocks, late}) {
+            EXPECT_EQ(IsHasInheritAtt(item, "xml:lang", nullptr), 0) << text;
+            EXPECT_EQ(IsHasInheritAtt(item, "flag", nullptr), 0) << text;
+            EXPECT_EQ(IsHasInheritAtt(item, "x-a", nullptr), 0) << text;
+        }
+        EXPECT_EQ(IsHasInheritAtt(late, "xml:lang", u"sv-SE"), 1) << text;
+        EXPECT_EQ(IsHasInheritAtt(under_blocks, "xml:lang", U16(text).c_str()), 1) << text;
+    }
 }
 
 TEST(TreeInherit, AnEmptyOwnValueHidesTheAncestors) {

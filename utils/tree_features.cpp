@@ -220,7 +220,7 @@ namespace {
 }
 
 [[gnu::noinline]] int SetCommonInBlocks(NuvItem *item, KeyId id, const char16_t *value) {
-    return StoreResult(SetInBlocks(item, KeyQuery{id, kCommonKeys[id]}, nullptr, value));
+    return StoreResult(SetInBlocks(item, KeyQuery{kCommonKeys[id], id}, nullptr, value));
 }
 
 [[gnu::noinline]] int SetTagElsewhere(NuvItem *item, TagId tag, const char16_t *value) {
@@ -228,7 +228,7 @@ namespace {
     int result = NUV_OK;
     if (slot == kInlineFeatures) {
         const char16_t *tag_name = IsInterned(tag) ? TagNameOf(tag) : nullptr;
-        result = StoreResult(SetInBlocks(item, KeyQuery{kTagKeyId, kTagKey}, tag_name, value));
+        result = StoreResult(SetInBlocks(item, KeyQuery{kTagKey, kTagKeyId}, tag_name, value));
     } else {
         result = SetInline(item, slot, kTagKeyId, value);
     }
@@ -237,7 +237,7 @@ namespace {
 }
 
 [[gnu::noinline]] int SetOtherFeature(NuvItem *item, const char *key, const char16_t *value) {
-    return StoreResult(SetInBlocks(item, KeyQuery{kOtherKeyId, key}, nullptr, value));
+    return StoreResult(SetInBlocks(item, KeyQuery{key, kOtherKeyId}, nullptr, value));
 }
 
 }  // namespace nuv

@@ -20,14 +20,20 @@
 
 namespace nuv {
 
-// A key as looked up: its id when it is a common key, else kOtherKeyId and
-// the text. Passed by value: it travels in two registers.
+// A key as looked up: the text, and its id when it is a common key, else
+// kOtherKeyId. Passed by value: it travels in two registers. The text comes
+// first, so that an exported call passes it on in the register it came in
+// (the second argument's) and its hot paths copy no register.
 struct KeyQuery {
-    KeyId id;
     const char *text;
+    KeyId id;
 };
 
-inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{KeyIdOf(key), key}; }
+inline KeyQuery MakeKeyQuery(const char *key) { return KeyQuery{key, KeyIdOf(key)}; }
+
+// The query of a read: the same id, told apart in the order reads come (see
+// ReadKeyIdOf).
+inline KeyQuery MakeReadQuery(const char *key) { return KeyQuery{key, ReadKeyIdOf(key)}; }
 
 // The value of a feature outside the inline slots, or null.
 const char16_t *OverflowValue(const NuvItem *item, KeyQuery key);
@@ -169,8 +175,10 @@ template <size_t I>
     if constexpr (I == kInlineFeatures) {
         return SetCommonInBlocks(item, id, value);
     } else {
+        // A set mostly adds a feature: the free slot is then the one the
+        // scan stops at, so it is tested first there.
         const KeyId held = item->inline_keys[I];
-        if (held == id || held == kOtherKeyId) return SetInline(item, I, id, value);
+        if (held == kOtherKeyId || held == id) return SetInline(item, I, id, value);
         return SetCommonFromSlot<I + 1>(item, id, value);
     }
 }
@@ -205,17 +213,25 @@ inline void NoteTag(NuvItem *item, TagId tag) {
     return NUV_OK;
 }
 
-// Stores a "tag": one of the seven names as the library's constant, and the
-// tag id and the subtree bits follow it. Nearly every tag set passes one of
-// the library's own constants (the tag-name accessors): that value is then
-// the constant to store, and is told by its address, so its path neither
-// reads its text nor looks the name up again.
-[[gnu::always_inline]] inline int SetTagFeature(NuvItem *item, const char16_t *value) {
-    if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
-        return StoreInternedTag(item, by_address, value);
+// Stores a "tag" value that is none of the library's constants (see
+// SetTagFeature): one of the seven names as the constant, and the tag id and
+// the subtree bits follow it.
+[[gnu::always_inline]] inline int SetTagByText(NuvItem *item, const char16_t *value) {
     const TagId tag = TagIdByText(value);
     if (!IsInterned(tag)) return SetTagElsewhere(item, tag, value);
     return StoreInternedTag(item, tag, kTagRows[tag]);
+}
+
+// Stores a "tag"; value may be null, which stores nothing (NUV_ERR_FAIL).
+// Nearly every tag set passes one of the library's own constants (the
+// tag-name accessors): that value is then the constant to store, and is told
+// by its address, so its path neither reads its text nor looks the name up
+// again, nor tests it for null (no constant is).
+[[gnu::always_inline]] inline int SetTagFeature(NuvItem *item, const char16_t *value) {
+    if (const TagId by_address = TagIdByAddress(value); by_address != kNoTagId)
+        return StoreInternedTag(item, by_address, value);
+    if (value == nullptr) return NUV_ERR_FAIL;
+    return SetTagByText(item, value);
 }
 
 }  // namespace nuv

@@ -27,11 +27,13 @@ constexpr bool SameAsConstant(const char16_t *text, const char16_t (&constant)[N
     return true;
 }
 
-// Whether a found value equals the one asked about. The same pointer is
-// equal at once; the Danish tag, stored as the library's constant whoever set
-// it, is compared as that constant; any other as text.
+// Whether a found value (never null) equals the one asked about (null asks
+// about no value, and matches none). The same pointer is equal at once, and
+// needs no null test; the Danish tag, stored as the library's constant
+// whoever set it, is compared as that constant; any other as text.
 bool SameValue(const char16_t *found, const char16_t *value) {
     if (found == value) return true;
+    if (value == nullptr) return false;
     if (found == nuv::kDanishValue) return SameAsConstant(value, nuv::kDanishValue);
     return nuv::SameWideText(found, value);
 }
@@ -42,7 +44,7 @@ bool SameValue(const char16_t *found, const char16_t *value) {
     return found != nullptr && SameValue(found, value) ? 1 : 0;
 }
 
-constexpr nuv::KeyQuery kLangQuery{nuv::kLangKeyId, nuv::kLangKey};
+constexpr nuv::KeyQuery kLangQuery{nuv::kLangKey, nuv::kLangKeyId};
 
 // Whether a holder's value found is value (none when found is null).
 int IsLanguage(const char16_t *found, const char16_t *value) {
@@ -84,9 +86,11 @@ int HolderHasLanguage(const NuvItem *holder, const char16_t *value) {
 
 // Nearly every call asks for "xml:lang" (the language test of a tree step),
 // so that key is tried first, by its bytes, and an item whose cached holder
-// is current (nearly every item) is answered with no call at all.
+// is current (nearly every item) is answered with no call at all. A null
+// value gives 0: SameValue refuses it, so the common answer (the holder's
+// own pointer passed back) needs no null test.
 extern "C" int IsHasInheritAtt(Item item, const char *key, const char16_t *value) {
-    if (item == nullptr || key == nullptr || value == nullptr) return 0;
+    if (item == nullptr || key == nullptr) return 0;
     if (nuv::IdIfSame(key, nuv::kLangKey, nuv::kLangKeyId) != nuv::kLangKeyId) return HasNearestValue(item, key, value);
     if (!nuv::HasCurrentLangEntry(item)) return HasLanguageAfterClimbing(item, value);
     return HolderHasLanguage(nuv::CurrentLangHolder(item), value);

@@ -106,6 +106,33 @@ constexpr KeyId KeyIdOf(const char *key) {
     return RareKeyId(key);
 }
 
+// The same ids in the order the reads come: after "tag" (every walk step),
+// the module asks tokens for "type" and text items for "text" far more often
+// than anything is asked for "tone", and every word for "delay" (which few
+// words have). Setting keeps the order above, where "tone" (every syllable)
+// leads; a read of "delay" here makes two compares instead of a jump table's
+// bounds test, load and indirect jump.
+constexpr KeyId ReadTKeyId(const char *key) {
+    const char second = key[1];
+    if (second == 'y') return IdIfSame(key, kTypeKey, kTypeKeyId);
+    if (second == 'e') return IdIfSame(key, kTextKey, kTextKeyId);
+    if (second == 'o') return IdIfSame(key, kToneKey, kToneKeyId);
+    if (second == 'i') return IdIfSame(key, kTimeKey, kTimeKeyId);
+    return kOtherKeyId;
+}
+
+constexpr KeyId ReadKeyIdOf(const char *key) {
+    if (IdIfSame(key, kTagKey, kTagKeyId) == kTagKeyId) return kTagKeyId;
+    const char first = key[0];
+    if (first == 't') return ReadTKeyId(key);
+    if (first == 'n') return IdIfSame(key, kNameKey, kNameKeyId);
+    if (first == 'd') return IdIfSame(key, kDelayKey, kDelayKeyId);
+    return RareKeyId(key);
+}
+
+// Both dispatches give every key the same id.
+constexpr bool SameIdsForReads(const char *key) { return ReadKeyIdOf(key) == KeyIdOf(key); }
+
 static_assert(KeyIdOf("tag") == kTagKeyId && KeyIdOf("xml:lang") == kLangKeyId);
 static_assert(KeyIdOf("ta") == kOtherKeyId && KeyIdOf("tags") == kOtherKeyId);
 static_assert(KeyIdOf("") == kOtherKeyId && KeyIdOf("p") == kOtherKeyId);
@@ -116,5 +143,14 @@ static_assert(KeyIdOf("type") == kTypeKeyId && KeyIdOf("text") == kTextKeyId && 
               KeyIdOf("offset") == kOffsetKeyId && KeyIdOf("length") == kLengthKeyId);
 static_assert(KeyIdOf("n") == kOtherKeyId && KeyIdOf("tx") == kOtherKeyId && KeyIdOf("xml") == kOtherKeyId &&
               KeyIdOf("phone") == kOtherKeyId && KeyIdOf("Tag") == kOtherKeyId);
+static_assert(SameIdsForReads("tag") && SameIdsForReads("name") && SameIdsForReads("text") &&
+              SameIdsForReads("type") && SameIdsForReads("xml:lang") && SameIdsForReads("delay") &&
+              SameIdsForReads("break") && SameIdsForReads("flag") && SameIdsForReads("tone") &&
+              SameIdsForReads("time") && SameIdsForReads("alias") && SameIdsForReads("ph") &&
+              SameIdsForReads("offset") && SameIdsForReads("length"));
+static_assert(SameIdsForReads("") && SameIdsForReads("t") && SameIdsForReads("d") && SameIdsForReads("de") &&
+              SameIdsForReads("delays") && SameIdsForReads("dela") && SameIdsForReads("ty") &&
+              SameIdsForReads("types") && SameIdsForReads("te") && SameIdsForReads("to") &&
+              SameIdsForReads("ti") && SameIdsForReads("tx") && SameIdsForReads("n") && SameIdsForReads("Delay"));
 
 }  // namespace nuv

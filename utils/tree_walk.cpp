@@ -6,6 +6,7 @@
 #include "tree_walk.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "nuv_utils.h"
 #include "tree_features.h"
@@ -69,8 +70,10 @@ NuvItem *PrevInScope(NuvItem *item, const NuvItem *scope) {
 // interned either, and then as text.
 class TagMatcher {
   public:
-    explicit TagMatcher(const char16_t *tag)
-        : tag_(tag), id_(nuv::TagIdOf(tag)), subtree_bit_(nuv::SubtreeBitOf(id_)) {}
+    explicit TagMatcher(const char16_t *tag) : TagMatcher(tag, nuv::TagIdOf(tag)) {}
+
+    // id is TagIdOf(tag), found already.
+    TagMatcher(const char16_t *tag, nuv::TagId id) : tag_(tag), id_(id), subtree_bit_(nuv::SubtreeBitOf(id)) {}
 
     bool Matches(const NuvItem *item) const {
         if (item->tag_id != id_) return false;
@@ -79,13 +82,14 @@ class TagMatcher {
 
     bool IsInterned() const { return nuv::IsInterned(id_); }
 
-    // False when no item under item can match (see DescendantsMayHold).
-    bool MayBeUnder(const NuvItem *item) const {
-        return subtree_bit_ == 0 || (item->packed_values & subtree_bit_) != 0;
-    }
+    // Whether the subtree bits follow the tag (see DescendantsMayHold).
+    bool FollowsSubtrees() const { return subtree_bit_ != 0; }
+
+    // For a tag the bits follow: false when no item under item can match.
+    bool MayBeUnder(const NuvItem *item) const { return (item->packed_values & subtree_bit_) != 0; }
 
   private:
-    static constexpr nuv::KeyQuery kTagQuery{nuv::kTagKeyId, nuv::kTagKey};
+    static constexpr nuv::KeyQuery kTagQuery{nuv::kTagKey, nuv::kTagKeyId};
     const char16_t *tag_;
     nuv::TagId id_;
     uint8_t subtree_bit_;
@@ -99,33 +103,52 @@ Item WalkBackwardToTag(Item item, Item scope, const char16_t *tag) {
     return nullptr;
 }
 
-// The next item in preorder, or the one after item's subtree when no item
-// under item can match (item itself has been tested already, or is where
-// the walk starts).
+// The next item in preorder, or, for a tag the subtree bits follow, the one
+// after item's subtree when no item under item can match (item itself has
+// been tested already, or is where the walk starts). Which of the two a walk
+// takes is settled once per walk, so that a step tests no more than it needs.
+template <bool kFollowsSubtrees>
 NuvItem *StepForward(const TagMatcher &matcher, NuvItem *item, const NuvItem *scope) {
-    return matcher.MayBeUnder(item) ? NextInScope(item, scope) : nuv::NextAfterSubtree(item, scope);
+    if constexpr (kFollowsSubtrees) {
+        if (!matcher.MayBeUnder(item)) return nuv::NextAfterSubtree(item, scope);
+    }
+    return NextInScope(item, scope);
 }
 
 // The forward walk passes over every subtree that holds no item of the tag
 // (the item it starts from included) in one step.
+template <bool kFollowsSubtrees>
 [[gnu::always_inline]] inline Item WalkForward(const TagMatcher &matcher, Item item, Item scope) {
-    for (NuvItem *at = StepForward(matcher, item, scope); at != nullptr; at = StepForward(matcher, at, scope))
+    for (NuvItem *at = StepForward<kFollowsSubtrees>(matcher, item, scope); at != nullptr;
+         at = StepForward<kFollowsSubtrees>(matcher, at, scope))
         if (matcher.Matches(at)) return at;
     return nullptr;
 }
 
 // A walk for text that is none of the seven names compares text, a call:
 // kept out of line, it leaves the walk for a name (nearly every walk) with
-// no registers to save.
+// no registers to save. The bits follow no such tag.
 [[gnu::noinline]] Item WalkForwardToOtherTag(Item item, Item scope, const char16_t *tag) {
-    return WalkForward(TagMatcher(tag), item, scope);
+    return WalkForward<false>(TagMatcher(tag), item, scope);
+}
+
+// TagIdOf(tag) for a tag that is not null. The library's constants (nearly
+// every walk passes one) are told by address, and none is null, so that
+// path makes no null test.
+std::optional<nuv::TagId> TagIdOfNonNull(const char16_t *tag) {
+    if (const nuv::TagId by_address = nuv::TagIdByAddress(tag); by_address != nuv::kNoTagId) return by_address;
+    if (tag == nullptr) return std::nullopt;
+    return nuv::TagIdByText(tag);
 }
 
 Item WalkForwardToTag(Item item, Item scope, const char16_t *tag) {
-    if (item == nullptr || scope == nullptr || tag == nullptr || !SameTree(item, scope)) return nullptr;
-    const TagMatcher matcher(tag);
+    if (item == nullptr || scope == nullptr || !SameTree(item, scope)) return nullptr;
+    const std::optional<nuv::TagId> id = TagIdOfNonNull(tag);
+    if (!id) return nullptr;
+    const TagMatcher matcher(tag, *id);
     if (!matcher.IsInterned()) return WalkForwardToOtherTag(item, scope, tag);
-    return WalkForward(matcher, item, scope);
+    if (matcher.FollowsSubtrees()) return WalkForward<true>(matcher, item, scope);
+    return WalkForward<false>(matcher, item, scope);
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ template <typename Unit>
 
 // The length of text, whose first known units are no terminator.
 size_t LengthFrom(const char16_t *text, size_t known) {
-    size_t n = known;
-    while (text[n] != 0) ++n;
-    return n;
+    const char16_t *end = text + known;
+    while (*end != 0) ++end;
+    return static_cast<size_t>(end - text);
 }
 
 size_t WideLength(const char16_t *text) { return LengthFrom(text, 0); }
@@ -87,6 +87,25 @@ inline void CopyShortSpan(unsigned char *to, const unsigned char *from, size_t b
         CopyBytes<kHalf>(to + bytes - kHalf, from + bytes - kHalf);
     } else {
         CopyBytes<sizeof(char16_t)>(to, from);
+    }
+}
+
+// CopyShortSpan for a span known to hold at least kLeastBytes bytes: a value
+// that did not pack has kSlotUnits units or more before its terminator, so
+// the copy of nearly every token and word name skips the sub-word cases.
+template <size_t kLeastBytes>
+inline void CopyShortSpanOfAtLeast(unsigned char *to, const unsigned char *from, size_t bytes) {
+    constexpr size_t kWord = sizeof(uint64_t);
+    if constexpr (kLeastBytes >= kWord) {
+        if (bytes > 2 * kWord) {
+            CopyBytes<2 * kWord>(to, from);
+            CopyBytes<2 * kWord>(to + bytes - 2 * kWord, from + bytes - 2 * kWord);
+        } else {
+            CopyBytes<kWord>(to, from);
+            CopyBytes<kWord>(to + bytes - kWord, from + bytes - kWord);
+        }
+    } else {
+        CopyShortSpan(to, from, bytes);
     }
 }
 
@@ -207,17 +226,22 @@ namespace {
 // Nearly every copy is a short name that fits in the current chunk: that
 // path makes no call, so it saves no registers; any other copy goes the
 // general way, by a tail call.
-[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value, size_t known_units) {
-    const size_t bytes = (LengthFrom(value, known_units) + 1) * sizeof(char16_t);
+template <size_t kKnownUnits>
+[[gnu::noinline]] int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
+    const size_t bytes = (LengthFrom(value, kKnownUnits) + 1) * sizeof(char16_t);
     Arena *arena = &item->tree->arena;
     void *space = nullptr;
     if (bytes > kShortSpanBytes || !TakeIfFits(arena, bytes, &space)) return SetInlineCopyAnyway(item, i, id, value);
     auto *copy = static_cast<unsigned char *>(space);
-    CopyShortSpan(copy, reinterpret_cast<const unsigned char *>(value), bytes);
+    constexpr size_t kLeastBytes = (kKnownUnits + 1) * sizeof(char16_t);
+    CopyShortSpanOfAtLeast<kLeastBytes>(copy, reinterpret_cast<const unsigned char *>(value), bytes);
     StoreInlinePointer(item, i, reinterpret_cast<const char16_t *>(copy));
     item->inline_keys[i] = id;
     return NUV_OK;
 }
+
+template int SetInlineCopy<0>(NuvItem *item, size_t i, KeyId id, const char16_t *value);
+template int SetInlineCopy<kSlotUnits>(NuvItem *item, size_t i, KeyId id, const char16_t *value);
 
 [[gnu::noinline]] int SetCommonInBlocks(NuvItem *item, KeyId id, const char16_t *value) {
     return StoreResult(SetInBlocks(item, KeyQuery{kCommonKeys[id], id}, nullptr, value));

@@ -80,10 +80,11 @@ constexpr int StoreResult(bool stored) { return stored ? NUV_OK : NUV_ERR_FAIL; 
 // call's result (NUV_ERR_FAIL, nothing changed, when out of memory), so that
 // the common path reaches them by a tail call and keeps nothing across it.
 // Stores an arena copy of value, which neither packs nor is a common value,
-// in inline slot i under id. The first known_units units of value are known
+// in inline slot i under id. The first kKnownUnits units of value are known
 // to be no terminator (the packing read them), so its length is counted on
-// from there.
-int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value, size_t known_units);
+// from there; made for 0 and kSlotUnits only.
+template <size_t kKnownUnits>
+int SetInlineCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value);
 // Stores value under a common key id in the blocks.
 int SetCommonInBlocks(NuvItem *item, KeyId id, const char16_t *value);
 // Stores a "tag" that is none of the seven names, or that goes to the blocks.
@@ -144,10 +145,11 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
 
 // Stores value in inline slot i under id as constant (a common value equal
 // to it), or as an arena copy when constant is null (see SetInlineCopy for
-// known_units).
+// kKnownUnits).
+template <size_t kKnownUnits>
 inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value,
-                                   const char16_t *constant, size_t known_units) {
-    if (constant == nullptr) return SetInlineCopy(item, i, id, value, known_units);
+                                   const char16_t *constant) {
+    if (constant == nullptr) return SetInlineCopy<kKnownUnits>(item, i, id, value);
     StoreInlinePointer(item, i, constant);
     item->inline_keys[i] = id;
     return NUV_OK;
@@ -158,9 +160,9 @@ inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char
 // A value that did not pack is longer than kPackedUnits, which lets the
 // constants be matched by their first units as one word.
 [[gnu::always_inline]] inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    if (!MayPack(i)) return SetInlineConstantOrCopy(item, i, id, value, CommonValueOf(value), 0);
+    if (!MayPack(i)) return SetInlineConstantOrCopy<0>(item, i, id, value, CommonValueOf(value));
     if (!TryStoreInlineText(item, i, value))
-        return SetInlineConstantOrCopy(item, i, id, value, CommonLongValueOf(value), kSlotUnits);
+        return SetInlineConstantOrCopy<kSlotUnits>(item, i, id, value, CommonLongValueOf(value));
     item->inline_keys[i] = id;
     return NUV_OK;
 }

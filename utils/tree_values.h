@@ -89,10 +89,13 @@ constexpr const char16_t *IfSameLongValue(const char16_t *value, uint64_t head, 
 // compare of the first four units read as one word (they are all nonzero,
 // so the load stays within the value) and a unit or two after them, instead
 // of a loop over the units.
+// The first unit is taken from the head word rather than read again, so
+// that the packing's register for it need not be kept alive beside the word
+// it builds.
 inline const char16_t *CommonLongValueOf(const char16_t *value) {
     uint64_t head;
     std::memcpy(&head, value, sizeof head);
-    switch (value[0]) {
+    switch (static_cast<char16_t>(head >> PackedUnitShift(0))) {
         case u'l': return IfSameLongValue(value, head, kLongValue);
         case u's': return IfSameLongValue(value, head, kShortValue);
         case u'b': return IfSameLongValue(value, head, kBreakValue);

@@ -82,6 +82,15 @@ void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
     bytes.swap(framed.raw.bytes);
 }
 
+// Room for a full batch up front: the reading thread is the one thread
+// every worker waits on, and growing the lists an utterance at a time moved
+// each description again and again on it.
+void ReserveFullBatch(WorkBatch *batch) {
+    batch->framed.reserve(kBatchUtterances);
+    batch->framed_ends.reserve(kBatchUtterances);
+    batch->framed_bytes.reserve(kBatchBytes);
+}
+
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
 
@@ -237,7 +246,7 @@ class FrontEnd {
         FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
         for (;;) {
             WorkBatch batch;
-            batch.framed_bytes.reserve(kBatchBytes);
+            ReserveFullBatch(&batch);
             while (batch.framed.size() < kBatchUtterances && batch.framed_bytes.size() < kBatchBytes &&
                    (batch.framed.empty() || framer.AnswersWithoutReading()) && framer.Next(&framed))
                 AddFramed(framed, &batch);

@@ -32,19 +32,34 @@ struct RunResult {
     std::string error;  // what RunOrdered threw, or ""
 };
 
+// Where the jobs come from: a producer thread, or the workers reading in turns.
+enum class Reading { kProducer, kWorkers };
+constexpr Reading kBothReadings[] = {Reading::kProducer, Reading::kWorkers};
+
+const char *Name(Reading reading) { return reading == Reading::kProducer ? "producer" : "workers read"; }
+
 // Runs count jobs 0..count-1 through `workers` threads; work on job
 // failing_job (if any) throws, as does the producer after producer_fails_after jobs.
 RunResult RunSquares(std::size_t workers, std::size_t window, int count, int failing_job = -1,
-                     int producer_fails_after = -1) {
+                     int producer_fails_after = -1, Reading reading = Reading::kProducer) {
     RunResult run;
     OrderedStages<int, int> stages;
-    stages.produce = [&](const std::function<bool(int &&)> &push) {
-        for (int job = 0; job < count; ++job) {
-            if (job == producer_fails_after) throw std::runtime_error("producer failed");
-            int value = job;
-            if (!push(std::move(value))) return;
-        }
-    };
+    if (reading == Reading::kProducer) {
+        stages.produce = [&](const std::function<bool(int &&)> &push) {
+            for (int job = 0; job < count; ++job) {
+                if (job == producer_fails_after) throw std::runtime_error("producer failed");
+                int value = job;
+                if (!push(std::move(value))) return;
+            }
+        };
+    } else {
+        stages.read = [&, next = 0](int *job) mutable {
+            if (next == count) return false;
+            if (next == producer_fails_after) throw std::runtime_error("producer failed");
+            *job = next++;
+            return true;
+        };
+    }
     stages.work = [&](std::size_t, int &&job) {
         if (job == failing_job) throw std::runtime_error("work failed on " + std::to_string(job));
         return Square(job);
@@ -65,35 +80,107 @@ std::vector<int> SquaresBelow(int count) {
 }
 
 TEST(OrderedRun, ResultsComeInTheProducersOrder) {
-    for (const std::size_t workers : {1u, 2u, 8u}) {
-        for (const std::size_t window : {1u, 3u, 64u}) {
-            const RunResult run = RunSquares(workers, window, 500);
-            EXPECT_EQ(run.error, "") << workers << " workers, window " << window;
-            EXPECT_EQ(run.consumed, SquaresBelow(500)) << workers << " workers, window " << window;
+    for (const Reading reading : kBothReadings) {
+        for (const std::size_t workers : {1u, 2u, 8u}) {
+            for (const std::size_t window : {1u, 3u, 64u}) {
+                const RunResult run = RunSquares(workers, window, 500, -1, -1, reading);
+                EXPECT_EQ(run.error, "") << Name(reading) << ", " << workers << " workers, window " << window;
+                EXPECT_EQ(run.consumed, SquaresBelow(500))
+                    << Name(reading) << ", " << workers << " workers, window " << window;
+            }
         }
     }
 }
 
 TEST(OrderedRun, NoJobsNoResults) {
-    const RunResult run = RunSquares(4, 8, 0);
-    EXPECT_EQ(run.error, "");
-    EXPECT_TRUE(run.consumed.empty());
+    for (const Reading reading : kBothReadings) {
+        const RunResult run = RunSquares(4, 8, 0, -1, -1, reading);
+        EXPECT_EQ(run.error, "") << Name(reading);
+        EXPECT_TRUE(run.consumed.empty()) << Name(reading);
+    }
 }
 
 TEST(OrderedRun, AFailingJobEndsTheRunAfterTheResultsBeforeIt) {
-    for (const int failing : {0, 1, 37, 499}) {
-        const RunResult run = RunSquares(4, 16, 500, failing);
-        EXPECT_EQ(run.error, "work failed on " + std::to_string(failing));
-        EXPECT_EQ(run.consumed, SquaresBelow(failing));
+    for (const Reading reading : kBothReadings) {
+        for (const int failing : {0, 1, 37, 499}) {
+            const RunResult run = RunSquares(4, 16, 500, failing, -1, reading);
+            EXPECT_EQ(run.error, "work failed on " + std::to_string(failing)) << Name(reading);
+            EXPECT_EQ(run.consumed, SquaresBelow(failing)) << Name(reading);
+        }
     }
 }
 
 TEST(OrderedRun, AFailingProducerEndsTheRunAfterTheJobsItMade) {
-    for (const int made : {0, 5, 200}) {
-        const RunResult run = RunSquares(3, 4, 500, -1, made);
-        EXPECT_EQ(run.error, "producer failed");
-        EXPECT_EQ(run.consumed, SquaresBelow(made));
+    for (const Reading reading : kBothReadings) {
+        for (const int made : {0, 5, 200}) {
+            const RunResult run = RunSquares(3, 4, 500, -1, made, reading);
+            EXPECT_EQ(run.error, "producer failed") << Name(reading);
+            EXPECT_EQ(run.consumed, SquaresBelow(made)) << Name(reading);
+        }
     }
+}
+
+TEST(OrderedRun, WorkersThatReadStayWithinTheWindow) {
+    constexpr std::size_t kWindow = 5;
+    std::atomic<std::size_t> read{0};
+    std::size_t consumed = 0;
+    std::size_t most_ahead = 0;
+    OrderedStages<int, int> stages;
+    stages.read = [&](int *job) {
+        if (read == 300) return false;
+        *job = static_cast<int>(read++);
+        return true;
+    };
+    stages.work = [](std::size_t, int &&job) { return Square(job); };
+    stages.consume = [&](int &&, bool) {
+        // The result at hand left the window; a worker may read into its room.
+        most_ahead = std::max(most_ahead, read.load() - consumed);
+        ++consumed;
+    };
+    RunOrdered(4, kWindow, stages);
+    EXPECT_EQ(consumed, 300u);
+    EXPECT_LE(most_ahead, kWindow + 1);
+}
+
+TEST(OrderedRun, AFailingConsumerStopsWorkersThatWouldReadForever) {
+    OrderedStages<int, int> stages;
+    stages.read = [next = 0](int *job) mutable {
+        *job = next++;
+        return true;
+    };
+    stages.work = [](std::size_t, int &&job) { return job; };
+    int consumed = 0;
+    stages.consume = [&](int &&, bool) {
+        if (++consumed == 10) throw std::runtime_error("cannot write");
+    };
+    EXPECT_THROW(RunOrdered(3, 4, stages), std::runtime_error);
+    EXPECT_EQ(consumed, 10);
+}
+
+TEST(OrderedRun, InterruptWakesAWorkerWaitingForInput) {
+    std::mutex lock;
+    std::condition_variable woken;
+    bool interrupted = false;
+    OrderedStages<int, int> stages;
+    stages.read = [&, first = true](int *job) mutable {
+        if (first) {
+            first = false;
+            *job = 1;
+            return true;
+        }
+        std::unique_lock<std::mutex> hold(lock);  // input that never comes
+        woken.wait(hold, [&] { return interrupted; });
+        return false;
+    };
+    stages.work = [](std::size_t, int &&job) { return job; };
+    stages.consume = [](int &&, bool) { throw std::runtime_error("stop here"); };
+    stages.interrupt = [&] {
+        const std::lock_guard<std::mutex> hold(lock);
+        interrupted = true;
+        woken.notify_all();
+    };
+    EXPECT_THROW(RunOrdered(2, 4, stages), std::runtime_error);
+    EXPECT_TRUE(interrupted);
 }
 
 TEST(OrderedRun, TheProducerStaysWithinTheWindow) {

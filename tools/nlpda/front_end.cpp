@@ -82,6 +82,15 @@ void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
     bytes.swap(framed.raw.bytes);
 }
 
+// Room for a full batch up front: the reading thread is the one thread
+// every worker waits on, and growing the lists an utterance at a time moved
+// each description again and again on it.
+void ReserveFullBatch(WorkBatch *batch) {
+    batch->framed.reserve(kBatchUtterances);
+    batch->framed_ends.reserve(kBatchUtterances);
+    batch->framed_bytes.reserve(kBatchBytes);
+}
+
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
 
@@ -191,9 +200,10 @@ class FrontEnd {
         if (!out_) throw InternalError(kOutputFailed);
     }
 
-    // options_.jobs utterances at a time: this thread writes, one thread
-    // reads (and for SSML builds the trees), each of the others has a
-    // module of its own and builds, processes and renders utterances.
+    // options_.jobs utterances at a time: this thread writes, each of the
+    // others has a module of its own and builds, processes and renders
+    // utterances, and frames plain text in turns; SSML is read (its trees
+    // built) by a thread of its own.
     void RunParallel(ByteSource &input, bool ssml) {
         std::vector<std::unique_ptr<UtteranceWorker>> workers;
         for (std::size_t i = 0; i < options_.jobs; ++i) workers.push_back(std::make_unique<UtteranceWorker>(settings_));
@@ -205,6 +215,8 @@ class FrontEnd {
         }
         const std::string &name = input.name();
         const StopSignal stop;
+        std::optional<PlainTextFramer> framer;
+        FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
 
         OrderedStages<WorkBatch, RenderedBatch> stages;
         if (ssml) {
@@ -212,7 +224,11 @@ class FrontEnd {
                 ProduceSsml(*document, *ssml_builder, push);
             };
         } else {
-            stages.produce = [&](const std::function<bool(WorkBatch &&)> &push) { ProducePlainText(input, push); };
+            // The workers frame the text in turns: a reading thread of its
+            // own made one thread more than there are jobs, and where the
+            // jobs took every core it was starved and the workers with it.
+            framer.emplace(input, Abbreviations());
+            stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
         stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
@@ -230,21 +246,17 @@ class FrontEnd {
         if (!out_) throw InternalError(kOutputFailed);
     }
 
-    // A batch grows only while the next utterance is read already: where
-    // the input has to be waited for, what there is goes to work.
-    void ProducePlainText(ByteSource &input, const std::function<bool(WorkBatch &&)> &push) const {
-        PlainTextFramer framer(input, Abbreviations());
-        FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
-        for (;;) {
-            WorkBatch batch;
-            batch.framed_bytes.reserve(kBatchBytes);
-            while (batch.framed.size() < kBatchUtterances && batch.framed_bytes.size() < kBatchBytes &&
-                   (batch.framed.empty() || framer.AnswersWithoutReading()) && framer.Next(&framed))
-                AddFramed(framed, &batch);
-            if (batch.framed.empty()) return;
-            batch.bytes_read = framer.bytes_read();
-            if (!push(std::move(batch))) return;
-        }
+    // The next batch, false at the end. A batch grows only while the next
+    // utterance is read already: where the input has to be waited for, what
+    // there is goes to work.
+    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
+        ReserveFullBatch(batch);
+        while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
+               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
+            AddFramed(*framed, batch);
+        if (batch->framed.empty()) return false;
+        batch->bytes_read = framer.bytes_read();
+        return true;
     }
 
     static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,

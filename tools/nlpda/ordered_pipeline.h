@@ -4,7 +4,8 @@
 // most `window` jobs are between Push and the consumer's Next (queued, being
 // worked on, or done and waiting for those before them), so memory stays
 // bounded however far the producer could read ahead; Push waits for room.
-// Both rings are allocated up front, so no call allocates.
+// Both rings are allocated up front, so no call allocates. In place of the
+// producer, the workers may read the jobs themselves, one at a time.
 #pragma once
 
 #include <algorithm>
@@ -55,11 +56,7 @@ class OrderedPipeline {
         std::unique_lock<std::mutex> hold(lock_);
         work_.wait(hold, [&] { return stopped_ || taken_ < pushed_ || closed_; });
         if (stopped_ || taken_ == pushed_) return std::nullopt;
-        const std::uint64_t sequence = taken_++;
-        std::optional<Job> &slot = jobs_[Slot(sequence)];
-        *job = std::move(*slot);
-        slot.reset();
-        return sequence;
+        return TakeLocked(job);
     }
 
     // Worker: the result of the job Take numbered sequence.
@@ -82,6 +79,8 @@ class OrderedPipeline {
         ++consumed_;
         *more_ready = results_[Slot(consumed_)].has_value();
         room_.notify_one();
+        // Where the workers read, one may be waiting for this room.
+        if (read_ahead_ != 0 && !reading_) work_.notify_one();
         return result;
     }
 
@@ -94,18 +93,79 @@ class OrderedPipeline {
         ready_.notify_all();
     }
 
+    // Workers that read the jobs themselves, in place of a producer thread:
+    // one at a time holds the turn to read (see Await). read_ahead: how
+    // many jobs the reader keeps queued before it goes to work itself.
+    void ReadInWorkers(std::size_t read_ahead) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        read_ahead_ = std::max<std::size_t>(read_ahead, 1);
+    }
+
+    enum class Turn { kWork, kRead, kDone };
+
+    // Worker, when the workers read: a job to work on (moved into *job, its
+    // number in *sequence), or the turn to read, or nothing more to do.
+    // Reading comes first while few jobs are queued, so the queue is
+    // refilled before it runs dry.
+    Turn Await(Job *job, std::uint64_t *sequence) {
+        std::unique_lock<std::mutex> hold(lock_);
+        work_.wait(hold, [&] { return stopped_ || MayRead() || taken_ < pushed_ || closed_; });
+        if (stopped_) return Turn::kDone;
+        if (MayRead() && pushed_ - taken_ < read_ahead_) {
+            reading_ = true;
+            return Turn::kRead;
+        }
+        if (taken_ == pushed_) return Turn::kDone;
+        *sequence = TakeLocked(job);
+        return Turn::kWork;
+    }
+
+    // Reader, holding the turn: the next job. True: read another; false:
+    // the turn is given back (enough is queued, the window is full, or the
+    // run has stopped).
+    bool PushRead(Job job) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (stopped_) return reading_ = false;
+        jobs_[Slot(pushed_)].emplace(std::move(job));
+        ++pushed_;
+        work_.notify_one();
+        reading_ = !stopped_ && pushed_ - consumed_ < window() && pushed_ - taken_ < read_ahead_;
+        return reading_;
+    }
+
+    // Reader, holding the turn: there is no more input.
+    void EndRead() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        reading_ = false;
+        closed_ = true;
+        work_.notify_all();
+        ready_.notify_all();
+    }
+
   private:
+    bool MayRead() const { return read_ahead_ != 0 && !reading_ && !closed_ && pushed_ - consumed_ < window(); }
+
+    std::uint64_t TakeLocked(Job *job) {
+        const std::uint64_t sequence = taken_++;
+        std::optional<Job> &slot = jobs_[Slot(sequence)];
+        *job = std::move(*slot);
+        slot.reset();
+        return sequence;
+    }
+
     std::size_t Slot(std::uint64_t sequence) const { return static_cast<std::size_t>(sequence % window()); }
 
     std::mutex lock_;
     std::condition_variable room_;   // the producer waits for room in the window
-    std::condition_variable work_;   // workers wait for jobs
+    std::condition_variable work_;   // workers wait for jobs (or the turn to read)
     std::condition_variable ready_;  // the consumer waits for the next result
     std::vector<std::optional<Job>> jobs_;        // by sequence modulo the window
     std::vector<std::optional<Result>> results_;  // likewise
     std::uint64_t pushed_ = 0;
     std::uint64_t taken_ = 0;
     std::uint64_t consumed_ = 0;
+    std::size_t read_ahead_ = 0;  // 0: a producer pushes the jobs
+    bool reading_ = false;        // a worker holds the turn to read
     bool closed_ = false;
     bool stopped_ = false;
 };

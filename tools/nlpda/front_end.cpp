@@ -82,9 +82,9 @@ void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
     bytes.swap(framed.raw.bytes);
 }
 
-// Room for a full batch up front: the reading thread is the one thread
-// every worker waits on, and growing the lists an utterance at a time moved
-// each description again and again on it.
+// Room for a full batch up front: the worker whose turn it is to read is
+// the one the others wait on, and growing the lists an utterance at a time
+// moved each description again and again while it read.
 void ReserveFullBatch(WorkBatch *batch) {
     batch->framed.reserve(kBatchUtterances);
     batch->framed_ends.reserve(kBatchUtterances);

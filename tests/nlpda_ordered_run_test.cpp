@@ -5,9 +5,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -38,28 +41,41 @@ constexpr Reading kBothReadings[] = {Reading::kProducer, Reading::kWorkers};
 
 const char *Name(Reading reading) { return reading == Reading::kProducer ? "producer" : "workers read"; }
 
+// The jobs next() gives, until it gives none, handed to the pipeline by a
+// producer thread or read by the workers; handed (if given) counts the jobs
+// the pipeline has taken. What next() throws is the producer's failure.
+using NextJob = std::function<std::optional<int>()>;
+void FeedJobs(OrderedStages<int, int> *stages, Reading reading, NextJob next,
+              std::atomic<std::size_t> *handed = nullptr) {
+    if (reading == Reading::kProducer) {
+        stages->produce = [next, handed](const std::function<bool(int &&)> &push) mutable {
+            while (std::optional<int> job = next()) {
+                if (!push(std::move(*job))) return;
+                if (handed != nullptr) ++*handed;
+            }
+        };
+    } else {
+        stages->read = [next, handed](int *job) mutable {
+            const std::optional<int> read = next();
+            if (!read) return false;
+            *job = *read;
+            if (handed != nullptr) ++*handed;
+            return true;
+        };
+    }
+}
+
 // Runs count jobs 0..count-1 through `workers` threads; work on job
 // failing_job (if any) throws, as does the producer after producer_fails_after jobs.
 RunResult RunSquares(std::size_t workers, std::size_t window, int count, int failing_job = -1,
                      int producer_fails_after = -1, Reading reading = Reading::kProducer) {
     RunResult run;
     OrderedStages<int, int> stages;
-    if (reading == Reading::kProducer) {
-        stages.produce = [&](const std::function<bool(int &&)> &push) {
-            for (int job = 0; job < count; ++job) {
-                if (job == producer_fails_after) throw std::runtime_error("producer failed");
-                int value = job;
-                if (!push(std::move(value))) return;
-            }
-        };
-    } else {
-        stages.read = [&, next = 0](int *job) mutable {
-            if (next == count) return false;
-            if (next == producer_fails_after) throw std::runtime_error("producer failed");
-            *job = next++;
-            return true;
-        };
-    }
+    FeedJobs(&stages, reading, [count, producer_fails_after, next = 0]() mutable -> std::optional<int> {
+        if (next == count) return std::nullopt;
+        if (next == producer_fails_after) throw std::runtime_error("producer failed");
+        return next++;
+    });
     stages.work = [&](std::size_t, int &&job) {
         if (job == failing_job) throw std::runtime_error("work failed on " + std::to_string(job));
         return Square(job);
@@ -120,126 +136,71 @@ TEST(OrderedRun, AFailingProducerEndsTheRunAfterTheJobsItMade) {
     }
 }
 
-TEST(OrderedRun, WorkersThatReadStayWithinTheWindow) {
+TEST(OrderedRun, JobsStayWithinTheWindow) {
     constexpr std::size_t kWindow = 5;
-    std::atomic<std::size_t> read{0};
-    std::size_t consumed = 0;
-    std::size_t most_ahead = 0;
-    OrderedStages<int, int> stages;
-    stages.read = [&](int *job) {
-        if (read == 300) return false;
-        *job = static_cast<int>(read++);
-        return true;
-    };
-    stages.work = [](std::size_t, int &&job) { return Square(job); };
-    stages.consume = [&](int &&, bool) {
-        // The result at hand left the window; a worker may read into its room.
-        most_ahead = std::max(most_ahead, read.load() - consumed);
-        ++consumed;
-    };
-    RunOrdered(4, kWindow, stages);
-    EXPECT_EQ(consumed, 300u);
-    EXPECT_LE(most_ahead, kWindow + 1);
+    for (const Reading reading : kBothReadings) {
+        std::atomic<std::size_t> handed{0};
+        std::size_t consumed = 0;
+        std::size_t most_ahead = 0;
+        OrderedStages<int, int> stages;
+        FeedJobs(
+            &stages, reading,
+            [next = 0]() mutable -> std::optional<int> {
+                if (next == 300) return std::nullopt;
+                return next++;
+            },
+            &handed);
+        stages.work = [](std::size_t, int &&job) { return Square(job); };
+        stages.consume = [&](int &&, bool) {
+            // The result at hand left the window; the jobs may refill its room.
+            most_ahead = std::max(most_ahead, handed.load() - consumed);
+            ++consumed;
+        };
+        RunOrdered(4, kWindow, stages);
+        EXPECT_EQ(consumed, 300u) << Name(reading);
+        EXPECT_LE(most_ahead, kWindow + 1) << Name(reading);
+    }
 }
 
-TEST(OrderedRun, AFailingConsumerStopsWorkersThatWouldReadForever) {
-    OrderedStages<int, int> stages;
-    stages.read = [next = 0](int *job) mutable {
-        *job = next++;
-        return true;
-    };
-    stages.work = [](std::size_t, int &&job) { return job; };
-    int consumed = 0;
-    stages.consume = [&](int &&, bool) {
-        if (++consumed == 10) throw std::runtime_error("cannot write");
-    };
-    EXPECT_THROW(RunOrdered(3, 4, stages), std::runtime_error);
-    EXPECT_EQ(consumed, 10);
+TEST(OrderedRun, AFailingConsumerStopsJobsThatWouldGoOnForever) {
+    for (const Reading reading : kBothReadings) {
+        OrderedStages<int, int> stages;
+        FeedJobs(&stages, reading, [next = 0]() mutable -> std::optional<int> { return next++; });
+        stages.work = [](std::size_t, int &&job) { return job; };
+        int consumed = 0;
+        stages.consume = [&](int &&, bool) {
+            if (++consumed == 10) throw std::runtime_error("cannot write");
+        };
+        EXPECT_THROW(RunOrdered(3, 4, stages), std::runtime_error) << Name(reading);
+        EXPECT_EQ(consumed, 10) << Name(reading);
+    }
 }
 
-TEST(OrderedRun, InterruptWakesAWorkerWaitingForInput) {
-    std::mutex lock;
-    std::condition_variable woken;
-    bool interrupted = false;
-    OrderedStages<int, int> stages;
-    stages.read = [&, first = true](int *job) mutable {
-        if (first) {
-            first = false;
-            *job = 1;
-            return true;
-        }
-        std::unique_lock<std::mutex> hold(lock);  // input that never comes
-        woken.wait(hold, [&] { return interrupted; });
-        return false;
-    };
-    stages.work = [](std::size_t, int &&job) { return job; };
-    stages.consume = [](int &&, bool) { throw std::runtime_error("stop here"); };
-    stages.interrupt = [&] {
-        const std::lock_guard<std::mutex> hold(lock);
-        interrupted = true;
-        woken.notify_all();
-    };
-    EXPECT_THROW(RunOrdered(2, 4, stages), std::runtime_error);
-    EXPECT_TRUE(interrupted);
-}
-
-TEST(OrderedRun, TheProducerStaysWithinTheWindow) {
-    constexpr std::size_t kWindow = 5;
-    std::atomic<std::size_t> pushed{0};
-    std::size_t consumed = 0;
-    std::size_t most_ahead = 0;
-    OrderedStages<int, int> stages;
-    stages.produce = [&](const std::function<bool(int &&)> &push) {
-        for (int job = 0; job < 300; ++job) {
-            if (!push(int{job})) return;
-            ++pushed;
-        }
-    };
-    stages.work = [](std::size_t, int &&job) { return Square(job); };
-    stages.consume = [&](int &&, bool) {
-        // The result at hand left the window; the producer may refill it.
-        most_ahead = std::max(most_ahead, pushed.load() - consumed);
-        ++consumed;
-    };
-    RunOrdered(4, kWindow, stages);
-    EXPECT_EQ(consumed, 300u);
-    EXPECT_LE(most_ahead, kWindow + 1);
-}
-
-TEST(OrderedRun, AFailingConsumerStopsAProducerThatWouldGoOnForever) {
-    OrderedStages<int, int> stages;
-    stages.produce = [](const std::function<bool(int &&)> &push) {
-        for (int job = 0;; ++job)
-            if (!push(int{job})) return;
-    };
-    stages.work = [](std::size_t, int &&job) { return job; };
-    int consumed = 0;
-    stages.consume = [&](int &&, bool) {
-        if (++consumed == 10) throw std::runtime_error("cannot write");
-    };
-    EXPECT_THROW(RunOrdered(2, 4, stages), std::runtime_error);
-    EXPECT_EQ(consumed, 10);
-}
-
-TEST(OrderedRun, InterruptWakesAProducerWaitingForInput) {
-    std::mutex lock;
-    std::condition_variable woken;
-    bool interrupted = false;
-    OrderedStages<int, int> stages;
-    stages.produce = [&](const std::function<bool(int &&)> &push) {
-        push(1);
-        std::unique_lock<std::mutex> hold(lock);  // input that never comes
-        woken.wait(hold, [&] { return interrupted; });
-    };
-    stages.work = [](std::size_t, int &&job) { return job; };
-    stages.consume = [](int &&, bool) { throw std::runtime_error("stop here"); };
-    stages.interrupt = [&] {
-        const std::lock_guard<std::mutex> hold(lock);
-        interrupted = true;
-        woken.notify_all();
-    };
-    EXPECT_THROW(RunOrdered(2, 4, stages), std::runtime_error);
-    EXPECT_TRUE(interrupted);
+TEST(OrderedRun, InterruptWakesAReaderWaitingForInput) {
+    for (const Reading reading : kBothReadings) {
+        std::mutex lock;
+        std::condition_variable woken;
+        bool interrupted = false;
+        OrderedStages<int, int> stages;
+        FeedJobs(&stages, reading, [&, first = true]() mutable -> std::optional<int> {
+            if (first) {
+                first = false;
+                return 1;
+            }
+            std::unique_lock<std::mutex> hold(lock);  // input that never comes
+            woken.wait(hold, [&] { return interrupted; });
+            return std::nullopt;
+        });
+        stages.work = [](std::size_t, int &&job) { return job; };
+        stages.consume = [](int &&, bool) { throw std::runtime_error("stop here"); };
+        stages.interrupt = [&] {
+            const std::lock_guard<std::mutex> hold(lock);
+            interrupted = true;
+            woken.notify_all();
+        };
+        EXPECT_THROW(RunOrdered(2, 4, stages), std::runtime_error) << Name(reading);
+        EXPECT_TRUE(interrupted) << Name(reading);
+    }
 }
 
 TEST(OrderedPipeline, StopEndsEveryWaitAndLaterCall) {

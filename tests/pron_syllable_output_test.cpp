@@ -14,6 +14,7 @@
 #include "pron/syllable_ends.h"
 #include "pron/syllable_output.h"
 #include "pron_fixture.h"
+#include "pron_reference_writer.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(WriteSyllables, TakesPhonesUpToEachEndAndTonesOnlyTheSyllablesThatReachIt) 
             nlpda::PhoneClasses classes;
             nlpda::ScanPronunciation("a1 s i2", list, classes);
             ASSERT_EQ(list.count, 3u);
-            nlpda::WriteSyllables(word, list, c.ends.data(), c.ends.size(), marking);
+            nlpda_test::WriteSyllables(word, list, c.ends.data(), c.ends.size(), marking);
             EXPECT_EQ(Layout(word), c.layout);
             EXPECT_EQ(Tones(word), c.tones);
         }
@@ -80,7 +81,7 @@ constexpr int kWordsPerUtterance = 24;
 std::string WriteWords(const nlpda::PhoneList &list, bool ends_given, nlpda::CodaMarking marking, unsigned long n) {
     nlpda::PhoneClasses classes;
     uint8_t ends[nlpda::kMaxWordPhones];
-    const size_t syllables = nlpda::FindSyllableEnds(list, ends, classes);
+    const size_t syllables = nlpda_test::FindSyllableEnds(list, ends, classes);
     const nlpda::OutputTags tags = nlpda::AskOutputTags();
     Utterance utt;
     Item words[kWordsPerUtterance];
@@ -88,7 +89,7 @@ std::string WriteWords(const nlpda::PhoneList &list, bool ends_given, nlpda::Cod
     nuv_fail_allocation(n);
     std::string out;
     for (Item word : words) {
-        Item last = ends_given ? nlpda::WriteSyllables(word, list, ends, syllables, marking, tags)
+        Item last = ends_given ? nlpda_test::WriteSyllables(word, list, ends, syllables, marking, tags)
                                : nlpda::WriteSyllablesOfList(word, list, classes, marking, tags);
         out += Dump(word, last);
     }

@@ -19,7 +19,7 @@ namespace nlpda {
 // separated by "-| \t\r\n"; never changed) and adds its syllables, with
 // "tone", and their phones, with IPA "name", under word. A word keeps at most
 // 256 phones; a null text or word adds nothing. With kWhileBuilding the
-// names carry the coda marks already (see WriteSyllables).
+// names carry the coda marks already (see WriteSyllablesOfList).
 // Returns the last item added (the deepest last descendant of word), word
 // when none was added, and null for a null text or word.
 Item BuildSyllables(const char *pron, Item word, CodaMarking marking = CodaMarking::kAfterAllWords);

@@ -27,15 +27,4 @@ size_t SyllableEndAcrossConsonants(const PhoneList &list, size_t c, size_t x, Ph
     return c + lowest;
 }
 
-size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones], PhoneClasses &classes) {
-    if (list.count == 0) return 0;
-    size_t syllables = 0;
-    for (size_t i = 1; i < list.nucleus_count; ++i) {
-        ends[syllables] = static_cast<uint8_t>(SyllableEnd(list, list.nuclei[i - 1], list.nuclei[i], classes));
-        ++syllables;
-    }
-    ends[syllables] = static_cast<uint8_t>(list.count - 1);
-    return syllables + 1;
-}
-
 }  // namespace nlpda

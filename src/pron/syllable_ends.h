@@ -26,17 +26,14 @@ inline size_t SyllableEnd(const PhoneList &list, size_t c, size_t x, PhoneClasse
     return SyllableEndAcrossConsonants(list, c, x, classes);
 }
 
-// The last position of syllable m of list as FindSyllableEnds gives it:
-// m is below the nucleus count, or 0 for a word without a vowel, and the
-// list holds phones.
+// The last position of syllable m of list: a word has one syllable per
+// nucleus, or one for a word without a vowel, each but the last ending by
+// SyllableEnd between its nucleus and the next, the last at the list's last
+// phone. m is below the nucleus count, or 0 for a word without a vowel, and
+// the list holds phones.
 inline size_t SyllableEndOf(const PhoneList &list, size_t m, PhoneClasses &classes) {
     if (m + 1 >= list.nucleus_count) return list.count - 1;
     return SyllableEnd(list, list.nuclei[m], list.nuclei[m + 1], classes);
 }
-
-// Writes the last position of every syllable of list into ends and returns
-// the number of syllables: one per nucleus, or one for a word without a
-// vowel, none for a word without phones.
-size_t FindSyllableEnds(const PhoneList &list, uint8_t (&ends)[kMaxWordPhones], PhoneClasses &classes);
 
 }  // namespace nlpda

@@ -103,32 +103,6 @@ Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char16_t *ph
     return item;
 }
 
-// Writes the phones of one syllable, from phone first on, up to and with
-// the one its end names, or to the end of the list when no phone there is its
-// end. Returns the position after the last phone taken and whether the
-// syllable reached its end.
-struct PhoneRun {
-    size_t next;
-    bool ended;
-};
-
-// Where the run stops is known before it starts, so the loop tests one bound;
-// and a syllable the tree could not make writes none of its phones, so that
-// test is made once for all of them (its tone is never written either).
-PhoneRun WriteSyllablePhones(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t end,
-                             const char16_t *phone_tag, Item &last) {
-    const size_t count = list.count;
-    const bool reaches_end = first <= end && end < count;
-    const size_t stop = reaches_end ? end + 1 : count;
-    if (syllable.item == nullptr) return PhoneRun{stop, reaches_end};
-    for (size_t l = first; l < stop; ++l) {
-        const Phone &phone = list.phones[l];
-        if (Item item = AddPhoneItem(syllable, phone, phone_tag); item != nullptr) last = item;
-        if (phone.tone != kNoTone) syllable.tone = phone.tone;
-    }
-    return PhoneRun{stop, reaches_end};
-}
-
 // Writes the phones from first up to stop of a syllable the tree made, and
 // its "tone"; returns the last item made, the syllable when no phone was.
 Item WriteWholeSyllable(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t stop,
@@ -145,34 +119,12 @@ Item WriteWholeSyllable(OpenSyllable &syllable, const PhoneList &list, size_t fi
 
 }  // namespace
 
-// One syllable at a time: it opens at its first phone, takes the phones up
-// to its end, and gets its "tone" once its end is reached.
-Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
-                    CodaMarking marking, const OutputTags &tags) {
-    Item last = word;
-    size_t next = 0;
-    const CodaState opening = OpeningState(marking);
-    for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
-        OpenSyllable syllable = Open(word, tags.syllable, opening);
-        if (syllable.item != nullptr) last = syllable.item;
-        const PhoneRun run = WriteSyllablePhones(syllable, list, next, ends[m], tags.phone, last);
-        if (run.ended && syllable.item != nullptr) item_set_wstring(syllable.item, kToneKey, kToneNames[syllable.tone]);
-        next = run.next;
-    }
-    return last;
-}
-
 OutputTags AskOutputTags() { return OutputTags{SyllableTagName(), PhoneTagName()}; }
 
-Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
-                    CodaMarking marking) {
-    return WriteSyllables(word, list, ends, syllable_count, marking, AskOutputTags());
-}
-
-// The syllables FindSyllableEnds finds for a list with phones end in
-// ascending order, each at or after its first phone, the last one at the
-// list's last phone: so each syllable runs from the phone after the one
-// before it up to its own end, and the last one closes the list.
+// A list's syllable ends are ascending, each at or after its syllable's
+// first phone, the last one at the list's last phone: so each syllable runs
+// from the phone after the one before it up to its own end, and the last one
+// closes the list.
 Item WriteSyllablesOfList(Item word, const PhoneList &list, PhoneClasses &classes, CodaMarking marking,
                           const OutputTags &tags) {
     Item last = word;

@@ -12,19 +12,6 @@
 
 namespace nlpda {
 
-// Adds, after word's existing daughters, one syllable item per syllable
-// (ends holds the last position of each) with one phone item per phone,
-// named in IPA with ˀ on a stød phone, and gives each syllable the last
-// nonzero tone of its phones as "tone" ("0" when none). An item the tree
-// cannot make is left out; the rest is still written.
-// With CodaMarking::kWhileBuilding the names come out as the coda pass would
-// leave them (see MarkCodaSonorants): each sonorant after the syllable's
-// vowel is named with the coda mark at once.
-// Returns the last item made, which is the deepest last descendant of word
-// when any was made, or word itself when none was.
-Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
-                    CodaMarking marking);
-
 // The two tag names the output writes.
 struct OutputTags {
     const char16_t *syllable;
@@ -34,16 +21,18 @@ struct OutputTags {
 // The tag names as the library gives them now.
 OutputTags AskOutputTags();
 
-// The same as above with the tag names given, so that a caller writing many
-// words asks the library for them once.
-Item WriteSyllables(Item word, const PhoneList &list, const uint8_t *ends, size_t syllable_count,
-                    CodaMarking marking, const OutputTags &tags);
-
-// The same as WriteSyllables over the ends FindSyllableEnds gives for list
-// (sonorities from classes), each end found as its syllable opens: no array
-// of ends is filled and read again, and as every one of those syllables
-// reaches its end, its phones run to it without the tests a syllable that
-// stops short would need.
+// Adds, after word's existing daughters, one syllable item per syllable of
+// list (one per nucleus, or one for a word without a vowel; where each ends
+// is SyllableEndOf, sonorities from classes) with one phone item per phone,
+// named in IPA with ˀ on a stød phone, and gives each syllable the last
+// nonzero tone of its phones as "tone" ("0" when none). An item the tree
+// cannot make is left out; the rest is still written.
+// With CodaMarking::kWhileBuilding the names come out as the coda pass would
+// leave them (see MarkCodaSonorants): each sonorant after the syllable's
+// vowel is named with the coda mark at once.
+// Each end is found as its syllable opens, so no array of ends is filled and
+// read again. Returns the last item made, which is the deepest last
+// descendant of word when any was made, or word itself when none was.
 Item WriteSyllablesOfList(Item word, const PhoneList &list, PhoneClasses &classes, CodaMarking marking,
                           const OutputTags &tags);
 

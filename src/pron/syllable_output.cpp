@@ -55,11 +55,27 @@ bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, kN
 // A phone's stød (0 or 1) is the stød bit of its form index as it stands.
 static_assert(kStodFormBit == 1);
 
+// Where each row's name forms start, by row and form index: a power-of-two
+// row of pointers, so that a phone's name costs one load from its row and
+// form instead of the multiplies that reach inside a row of texts.
+struct NameFormAddresses {
+    const char16_t *of_row[kPhoneRowCount][kNameFormCount];
+};
+
+constexpr NameFormAddresses MakeNameFormAddresses() {
+    NameFormAddresses addresses{};
+    for (size_t row = 0; row < kPhoneRowCount; ++row)
+        for (size_t form = 0; form < kNameFormCount; ++form) addresses.of_row[row][form] = PhoneNames.of_row[row].form[form];
+    return addresses;
+}
+
+constexpr NameFormAddresses kNameFormAddresses = MakeNameFormAddresses();
+
 // The phone's name form: its table name, with ˀ after it when it carries
 // stød, and with the coda mark when mark is set.
 const char16_t *NameForm(const Phone &phone, bool mark) {
-    const auto form = static_cast<uint8_t>((phone.stod & kStodFormBit) | (mark ? kCodaFormBit : 0));
-    return PhoneNames.of_row[phone.row].form[form];
+    const auto form = static_cast<uint8_t>(phone.stod | (mark ? kCodaFormBit : 0));
+    return kNameFormAddresses.of_row[phone.row][form];
 }
 
 // Sets the phone's name, marked when mark is set. Should the marked name fail

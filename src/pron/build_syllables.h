@@ -32,10 +32,11 @@ struct SharedSyllableBuild {
     PhoneClasses classes;
 };
 
-// The same, with what shared holds. Defined here so that the word walk,
-// which calls it for every word, has it inline and spares a call frame per
-// word.
-inline Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared) {
+// The same, with what shared holds. Defined here and always inline so that
+// the word walk, which calls it for every word, has it and the field scan in
+// its own body and spares a call frame per word (left to itself, the
+// compiler keeps this one out of line once the scan is inside it).
+[[gnu::always_inline]] inline Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared) {
     if (pron == nullptr || word == nullptr) return nullptr;
     PhoneList list;
     ScanPronunciation(pron, list, shared.classes);

@@ -19,7 +19,7 @@ using FirstPronRoom = char[kInitialPronBufferBytes];
 // FreePronBuffer.
 struct PronBuffer {
     char *data;       // where the pronunciation is written
-    size_t capacity;  // bytes at data, terminator included
+    size_t capacity;  // bytes at data, terminator included; 0 without data
     char *grown;      // the library block data points into once grown, or null
 };
 
@@ -36,11 +36,16 @@ PronBuffer PronBufferOver(FirstPronRoom &room);
 // rare way, out of line.
 bool GrowForPronunciation(PronBuffer &buffer, int32_t length);
 
+// One compare settles the common case. A buffer without data has no
+// capacity, a negative length turns into a size above any capacity, and no
+// capacity exceeds INT32_MAX (the first room is 1 KiB, a grown block is
+// length + 1 for a length below INT32_MAX), so a length below the capacity
+// passes every test GrowForPronunciation makes. Whatever fails it takes the
+// full way, which refuses or grows.
+static_assert(kInitialPronBufferBytes <= static_cast<size_t>(INT32_MAX));
+
 inline bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
-    // Whatever fails these tests takes the full way, which refuses or grows.
-    const bool fits = buffer.data != nullptr && length >= 0 && length != INT32_MAX &&
-                      static_cast<size_t>(length) < buffer.capacity;
-    if (fits) return true;
+    if (static_cast<size_t>(length) < buffer.capacity) return true;
     return GrowForPronunciation(buffer, length);
 }
 

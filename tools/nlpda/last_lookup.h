@@ -36,6 +36,9 @@ class LastLookup {
     // Take was given settles it without reading the word; a word at any
     // other address is read once, compared unit by unit as it is read.
     bool Holds(const char16_t *word) const;
+    // Whether an answer is kept for the word at this address, the one Take
+    // was given: the second question for the word of the first.
+    bool HoldsAt(const char16_t *word) const { return valid_ && word == taken_from_; }
     const std::string *pron() const { return pron_; }
 
   private:
@@ -88,7 +91,7 @@ inline std::u16string_view LastLookup::Take(const char16_t *word) {
 
 inline bool LastLookup::Holds(const char16_t *word) const {
     if (!valid_) return false;
-    if (word == taken_from_) return true;
+    if (HoldsAt(word)) return true;
     const std::u16string_view kept = Kept();
     for (std::size_t i = 0; i < kept.size(); ++i)
         if (word[i] != kept[i]) return false;  // a shorter word ends on its terminator here

@@ -60,6 +60,15 @@ class LastLookup {
         return kInlineUnits;
     }
 
+    // Take for a word longer than the inline units. Out of line: the string
+    // it fills would give every Take a frame of saved registers.
+    [[gnu::noinline]] std::u16string_view TakeLong(const char16_t *word) {
+        long_word_.assign(word);
+        length_ = long_word_.size();
+        long_word_.append(kPadUnits, u'\0');
+        return std::u16string_view(long_word_.data(), length_);
+    }
+
     std::u16string_view Kept() const {
         return padded().view();
     }
@@ -78,12 +87,7 @@ inline std::u16string_view LastLookup::Take(const char16_t *word) {
     pron_ = nullptr;
     taken_from_ = word;
     const std::size_t n = CopyInline(word);
-    if (n == kInlineUnits && word[n] != u'\0') {
-        long_word_.assign(word);
-        length_ = long_word_.size();
-        long_word_.append(kPadUnits, u'\0');
-        return std::u16string_view(long_word_.data(), length_);
-    }
+    if (n == kInlineUnits && word[n] != u'\0') return TakeLong(word);
     PadAfter(units_.data(), n);
     length_ = n;
     return std::u16string_view(units_.data(), n);

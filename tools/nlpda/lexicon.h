@@ -77,7 +77,9 @@ class Lexicon {
     // lengths agree, whole groups are equal exactly when the words are.
     bool IsEntryFor(const Entry &entry, PaddedWord word) const {
         if (entry.word_length != word.length) return false;
-        if (word.length > kInlineUnits) return IsEntryFor(entry, word.view());
+        // A long word is compared without memcmp: a call in the probe loop
+        // would give every look-up a frame of saved registers.
+        if (word.length > kInlineUnits) return SameUnits(words_.data() + entry.word_begin, word);
         for (std::size_t at = 0; at < word.length; at += kGroupUnits)
             if (GroupAt(entry.inline_word, at) != GroupAt(word.units, at)) return false;
         return true;

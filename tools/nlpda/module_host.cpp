@@ -68,10 +68,17 @@ void CopyOverlappingPair(char *to, const char *from, std::size_t length) {
     std::memcpy(to + length - sizeof tail, &tail, sizeof tail);
 }
 
-void CopyPronunciation(char *to, const char *from, std::size_t length) {
-    if (length > kShortCopy) {
-        std::memcpy(to, from, length);
-    } else if (length >= kWordBytes) {
+// A long answer with its terminator. Out of line: its memcpy call would
+// give the short answers' copy a frame to save registers in.
+[[gnu::noinline]] int32_t WriteLongAnswer(char *to, const char *from, std::size_t length) {
+    std::memcpy(to, from, length);
+    to[length] = '\0';
+    return static_cast<int32_t>(length);
+}
+
+// length <= kShortCopy.
+void CopyShortPronunciation(char *to, const char *from, std::size_t length) {
+    if (length >= kWordBytes) {
         CopyOverlappingPair<std::uint64_t>(to, from, length);
     } else if (length >= kHalfWordBytes) {
         CopyOverlappingPair<std::uint32_t>(to, from, length);
@@ -88,7 +95,8 @@ void CopyPronunciation(char *to, const char *from, std::size_t length) {
 // Writes the answer, cut to what was announced, and its terminator.
 int32_t ModuleHost::WriteAnswer(const std::string *pron, char *buffer, int32_t announced) {
     const std::size_t length = pron != nullptr ? std::min(pron->size(), static_cast<std::size_t>(announced)) : 0;
-    if (length > 0) CopyPronunciation(buffer, pron->data(), length);
+    if (length > kShortCopy) return WriteLongAnswer(buffer, pron->data(), length);
+    if (length > 0) CopyShortPronunciation(buffer, pron->data(), length);
     buffer[length] = '\0';
     return static_cast<int32_t>(length);
 }

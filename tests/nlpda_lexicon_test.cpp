@@ -191,6 +191,24 @@ TEST(Lexicon, PaddedWordsHashAsPlainOnes) {
     }
 }
 
+// SameUnits compares a padded word with units that go on past its length
+// (a long lexicon word is followed by the next one): a difference in any
+// unit, the last group's included, tells them apart, and nothing past the
+// length counts.
+TEST(Lexicon, SameUnitsTellsEveryDifferingUnit) {
+    for (std::size_t length = 1; length <= 21; ++length) {
+        const std::u16string word = WordOfLength(length, u'a');
+        const PaddedCopy padded(word);
+        const std::u16string followed = word + u"zzzz";
+        EXPECT_TRUE(SameUnits(followed.data(), padded.padded())) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::u16string other = followed;
+            other[at] = u'?';
+            EXPECT_FALSE(SameUnits(other.data(), padded.padded())) << length << " at " << at;
+        }
+    }
+}
+
 // The padded look-up compares short words a group at a time: on every kind
 // of word (short, at and past the inline room, a unit apart at either end,
 // capitals that only the lower-cased form finds) it answers as the plain one.

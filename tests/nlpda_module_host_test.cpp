@@ -77,6 +77,23 @@ TEST_F(LookupPronTest, ASecondCallWithoutAnnouncementWritesNothing) {
     EXPECT_EQ(Text(u"hund"), 0);  // one announcement, one answer
 }
 
+// Short answers are copied without memcpy, by pieces that overlap: every
+// length around the piece sizes must come out whole, terminated, and with
+// nothing written past the terminator.
+TEST_F(LookupPronTest, AnswersOfEveryLengthAreWrittenWholeAndTerminated) {
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+    const std::u16string word = u"ord";
+    for (std::size_t length = 1; length < sizeof kLetters; ++length) {
+        const std::string pron(kLetters, length);
+        source_.words[word] = pron;
+        ASSERT_EQ(Length(word.c_str()), static_cast<int32_t>(length));
+        ASSERT_EQ(Text(word.c_str()), static_cast<int32_t>(length));
+        EXPECT_EQ(buffer_.substr(0, length), pron);
+        EXPECT_EQ(buffer_[length], '\0') << length;
+        EXPECT_EQ(buffer_.find_first_not_of('x', length + 1), std::string::npos) << length;
+    }
+}
+
 TEST_F(LookupPronTest, ANewSourceIsAskedAfresh) {
     ASSERT_EQ(Length(u"hund"), 8);
     CountingSource other;

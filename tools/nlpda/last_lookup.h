@@ -36,6 +36,9 @@ class LastLookup {
     // Take was given settles it without reading the word; a word at any
     // other address is read once, compared unit by unit as it is read.
     bool Holds(const char16_t *word) const;
+    // Whether an answer is kept for the word at this address, the one Take
+    // was given: the second question for the word of the first.
+    bool HoldsAt(const char16_t *word) const { return valid_ && word == taken_from_; }
     const std::string *pron() const { return pron_; }
 
   private:
@@ -57,6 +60,15 @@ class LastLookup {
         return kInlineUnits;
     }
 
+    // Take for a word longer than the inline units. Out of line: the string
+    // it fills would give every Take a frame of saved registers.
+    [[gnu::noinline]] std::u16string_view TakeLong(const char16_t *word) {
+        long_word_.assign(word);
+        length_ = long_word_.size();
+        long_word_.append(kPadUnits, u'\0');
+        return std::u16string_view(long_word_.data(), length_);
+    }
+
     std::u16string_view Kept() const {
         return padded().view();
     }
@@ -75,12 +87,7 @@ inline std::u16string_view LastLookup::Take(const char16_t *word) {
     pron_ = nullptr;
     taken_from_ = word;
     const std::size_t n = CopyInline(word);
-    if (n == kInlineUnits && word[n] != u'\0') {
-        long_word_.assign(word);
-        length_ = long_word_.size();
-        long_word_.append(kPadUnits, u'\0');
-        return std::u16string_view(long_word_.data(), length_);
-    }
+    if (n == kInlineUnits && word[n] != u'\0') return TakeLong(word);
     PadAfter(units_.data(), n);
     length_ = n;
     return std::u16string_view(units_.data(), n);
@@ -88,7 +95,7 @@ inline std::u16string_view LastLookup::Take(const char16_t *word) {
 
 inline bool LastLookup::Holds(const char16_t *word) const {
     if (!valid_) return false;
-    if (word == taken_from_) return true;
+    if (HoldsAt(word)) return true;
     const std::u16string_view kept = Kept();
     for (std::size_t i = 0; i < kept.size(); ++i)
         if (word[i] != kept[i]) return false;  // a shorter word ends on its terminator here

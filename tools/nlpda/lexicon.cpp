@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "danish_case.h"
-#include "word_hash.h"
 
 namespace nlpda_tool {
 namespace {
@@ -17,22 +16,7 @@ constexpr std::size_t kFirstSlots = 64;
 // The table grows before more than 1 in kMaxLoad of its slots is taken.
 constexpr std::size_t kMaxLoad = 2;
 
-// The slot is picked by the low bits, so the filter kept beside a slot takes
-// the high ones: words that start at the same slot then still differ there.
-std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
-
 }  // namespace
-
-template <typename Word>
-std::size_t Lexicon::SlotOf(Word word, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    const std::uint32_t bits = HashBits(hash);
-    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-        const Slot &slot = slots_[at];
-        if (slot.entry == 0) return at;
-        if (slot.hash_bits == bits && IsEntryFor(entries_[slot.entry - 1], word)) return at;
-    }
-}
 
 void Lexicon::Grow() {
     std::vector<Slot> old = std::move(slots_);
@@ -77,11 +61,7 @@ const std::string *Lexicon::FindExact(std::u16string_view word) const {
     return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].pronunciation;
 }
 
-const std::string *Lexicon::Find(PaddedWord word) const {
-    if (!entries_.empty()) {
-        const Slot &slot = slots_[SlotOf(word, QuickWordHash(word))];
-        if (slot.entry != 0) return &entries_[slot.entry - 1].pronunciation;
-    }
+const std::string *Lexicon::FindUnlisted(PaddedWord word) const {
     return HasDanishCapital(word.view()) ? FindLowerCased(word.view()) : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "padded_word.h"
+#include "word_hash.h"
 
 namespace nlpda_tool {
 
@@ -22,8 +23,12 @@ class Lexicon {
     const std::string *Find(std::u16string_view word) const;
     // The same for a padded word, which is hashed and, when short, compared
     // a group of units at a time: the host looks up every word it is asked
-    // for this way.
-    const std::string *Find(PaddedWord word) const;
+    // for this way. Inline, with the lower-cased retry out of line: the probe
+    // for a listed word is short, and a call of its own would weigh on it.
+    const std::string *Find(PaddedWord word) const {
+        if (const std::string *pron = FindListed(word)) return pron;
+        return FindUnlisted(word);
+    }
     std::size_t size() const { return entries_.size(); }
 
   private:
@@ -47,10 +52,15 @@ class Lexicon {
     static_assert(kInlineUnits % kGroupUnits == 0, "the groups of a short word lie within its inline units");
 
     const std::string *FindExact(std::u16string_view word) const;
+    // The padded word as written, or null.
+    const std::string *FindListed(PaddedWord word) const;
+    // The lower-cased form of a word not listed as written.
+    const std::string *FindUnlisted(PaddedWord word) const;
     const std::string *FindLowerCased(std::u16string_view word) const;
     // The slot that holds the word, or the empty slot where it would go.
+    // Always inline: it is the whole of a look-up, whose own frame it shares.
     template <typename Word>
-    std::size_t SlotOf(Word word, std::uint64_t hash) const;
+    [[gnu::always_inline]] std::size_t SlotOf(Word word, std::uint64_t hash) const;
     // Inline: the probe loop reads it for every slot whose hash bits match.
     const char16_t *UnitsOf(const Entry &entry) const {
         return entry.word_length <= kInlineUnits ? entry.inline_word : words_.data() + entry.word_begin;
@@ -67,16 +77,39 @@ class Lexicon {
     // lengths agree, whole groups are equal exactly when the words are.
     bool IsEntryFor(const Entry &entry, PaddedWord word) const {
         if (entry.word_length != word.length) return false;
-        if (word.length > kInlineUnits) return IsEntryFor(entry, word.view());
+        // A long word is compared without memcmp: a call in the probe loop
+        // would give every look-up a frame of saved registers.
+        if (word.length > kInlineUnits) return SameUnits(words_.data() + entry.word_begin, word);
         for (std::size_t at = 0; at < word.length; at += kGroupUnits)
             if (GroupAt(entry.inline_word, at) != GroupAt(word.units, at)) return false;
         return true;
     }
     void Grow();
+    // The hash's low bits pick the slot, so the filter kept beside a slot
+    // takes the high ones: words that start at the same slot then still differ there.
+    static std::uint32_t HashBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> kHashBitsShift); }
+    static constexpr int kHashBitsShift = 32;
 
     std::vector<Slot> slots_;  // a power of two in size, at most half full
     std::vector<Entry> entries_;
     std::u16string words_;  // every word, one after another
 };
+
+template <typename Word>
+inline std::size_t Lexicon::SlotOf(Word word, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t bits = HashBits(hash);
+    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (slot.entry == 0) return at;
+        if (slot.hash_bits == bits && IsEntryFor(entries_[slot.entry - 1], word)) return at;
+    }
+}
+
+inline const std::string *Lexicon::FindListed(PaddedWord word) const {
+    if (entries_.empty()) return nullptr;
+    const Slot &slot = slots_[SlotOf(word, QuickWordHash(word))];
+    return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].pronunciation;
+}
 
 }  // namespace nlpda_tool

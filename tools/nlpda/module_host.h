@@ -56,9 +56,12 @@ class ModuleHost {
                               int32_t, int32_t);
     // The source's answer, or none without a source.
     const std::string *Ask(std::u16string_view word);
-    int32_t AnnounceLength(const char16_t *word);
+    // The first call: the length of the word's answer, kept for the second.
+    [[gnu::noinline]] int32_t AnnounceLength(const char16_t *word) noexcept;
     void RecordLookup(std::u16string_view word);
-    int32_t WritePronunciation(const char16_t *word, char *buffer, int32_t announced);
+    // The second call for a word the first did not keep an answer for at its address.
+    [[gnu::noinline]] int32_t WritePronunciation(const char16_t *word, char *buffer, int32_t announced) noexcept;
+    static int32_t WriteAnswer(const std::string *pron, char *buffer, int32_t announced);
 
     HostContext context_{};
     Lang *lang_ = nullptr;

@@ -34,6 +34,18 @@ inline std::uint64_t GroupAt(const char16_t *units, std::size_t at) {
     return group;
 }
 
+// Whether the word.length units at units (of any word, padded or not) are the
+// padded word's: whole groups first, then the units of the last group one by
+// one, as units past the length need not be zero.
+inline bool SameUnits(const char16_t *units, PaddedWord word) {
+    std::size_t at = 0;
+    for (; at + kGroupUnits <= word.length; at += kGroupUnits)
+        if (GroupAt(units, at) != GroupAt(word.units, at)) return false;
+    for (; at < word.length; ++at)
+        if (units[at] != word.units[at]) return false;
+    return true;
+}
+
 // Writes the zero units a padded word needs after the unit at end - 1; the
 // buffer has room for kPadUnits units from end.
 inline void PadAfter(char16_t *units, std::size_t end) {

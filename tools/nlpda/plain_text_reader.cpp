@@ -66,7 +66,7 @@ void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw
     const std::size_t text_end = std::max(text_begin, EndBeforeAsciiWhiteSpace(bytes));
     const std::size_t trailing_space = bytes.size() - text_end;
     out->root.reset();
-    out->root = NewUtteranceRoot(kDefaultLanguage);
+    out->root = NewDefaultLanguageRoot();
     out->number = framed.number;
     out->text.assign(bytes.substr(text_begin, text_end - text_begin));
     out->span = {framed.first_char + text_begin, framed.characters - text_begin - trailing_space};

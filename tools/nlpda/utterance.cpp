@@ -6,10 +6,25 @@
 
 namespace nlpda_tool {
 
-UttPtr NewUtteranceRoot(std::u16string_view language) {
+namespace {
+
+UttPtr NewBareRoot() {
     UttPtr root(utt_create());
     if (!root) throw std::bad_alloc();
+    return root;
+}
+
+}  // namespace
+
+UttPtr NewUtteranceRoot(std::u16string_view language) {
+    UttPtr root = NewBareRoot();
     SetFeature(root.get(), kLangKey, language);
+    return root;
+}
+
+UttPtr NewDefaultLanguageRoot() {
+    UttPtr root = NewBareRoot();
+    SetTerminatedFeature(root.get(), kLangKey, kDefaultLanguage);
     return root;
 }
 

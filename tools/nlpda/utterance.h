@@ -24,6 +24,9 @@ inline constexpr char16_t kDefaultLanguage[] = u"da-DK";
 
 // A new utterance root whose "xml:lang" is language.
 UttPtr NewUtteranceRoot(std::u16string_view language);
+// The same for a root in kDefaultLanguage, whose zero-terminated constant
+// the tree copies as it stands: plain text makes one such root per sentence.
+UttPtr NewDefaultLanguageRoot();
 
 struct Utterance {
     UttPtr root;

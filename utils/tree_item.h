@@ -98,7 +98,7 @@ constexpr bool MayPack(size_t i) { return i < kBlockSlot; }
 inline constexpr uint8_t kPackableBits = (1U << kBlockSlot) - 1;
 
 // Bit i of packed_values when slot i may pack, else 0.
-constexpr uint8_t PackedBitOf(size_t i) { return MayPack(i) ? static_cast<uint8_t>(1U << i) : 0; }
+constexpr uint8_t PackedBitOf(size_t i) { return static_cast<uint8_t>(MayPack(i) ? 1U << i : 0U); }
 
 static_assert((kPackableBits & kSpilledBit) == 0 && PackedBitOf(kBlockSlot) == 0);
 

@@ -445,6 +445,48 @@ TEST(TreeWalk, ATagSetAboveItemsOfTheSameTagIsMetByTheWalks) {
     EXPECT_EQ(utt_walk_prev_tag(other, tree.root(), 1, WordTagName()), inner);
 }
 
+// The fourth inline slot of an item shares its byte of flags with the mark
+// that tokens lie below it. Whichever comes first, its value (short, common or
+// long) reads back whole, at its place, and the token walks meet the same
+// tokens.
+TEST(TreeWalk, TokensBelowAnItemLeaveItsFourthFeatureAlone) {
+    const char *fourth_values[] = {"ab", "1", "long enough to copy", "x"};
+    for (const bool tokens_first : {true, false}) {
+        for (const char *fourth : fourth_values) {
+            Tree tree;
+            Item holder = item_add_daughter(tree.root(), nullptr);
+            const auto add_tokens = [&] {
+                for (const char *name : {"t1", "t2"}) {
+                    Item token = Add(holder, {{"tag", "token"}, {"name", name}});
+                    Add(token, {{"tag", "text"}, {"name", std::string(name) + "-text"}});
+                }
+            };
+            if (tokens_first) add_tokens();
+            ASSERT_EQ(item_set_wstring(holder, "name", u"n"), NUV_OK);
+            ASSERT_EQ(item_set_wstring(holder, "type", u"ty"), NUV_OK);
+            ASSERT_EQ(item_set_wstring(holder, "text", u"te"), NUV_OK);
+            ASSERT_EQ(item_set_wstring(holder, "tone", U16(fourth).c_str()), NUV_OK);
+            if (!tokens_first) add_tokens();
+            Item after = Add(tree.root(), {{"tag", "token"}, {"name", "t3"}});
+            const std::string where = std::string(fourth) + (tokens_first ? ", tokens first" : ", tokens last");
+            EXPECT_EQ(Feat(holder, "tone"), fourth) << where;
+            ASSERT_EQ(item_feat_count(holder), 4U) << where;
+            EXPECT_STREQ(item_feat_key(holder, 3), "tone") << where;
+            EXPECT_EQ(U8(item_feat_value(holder, 3)), fourth) << where;
+            EXPECT_EQ(Feat(holder, "name") + Feat(holder, "type") + Feat(holder, "text"), "ntyte") << where;
+            std::string met;
+            for (Item it = utt_walk_next_tag(tree.root(), tree.root(), 1, TokenTagName()); it != nullptr;
+                 it = utt_walk_next_tag(it, tree.root(), 1, TokenTagName()))
+                met += Feat(it, "name") + " ";
+            EXPECT_EQ(met, "t1 t2 t3 ") << where;
+            EXPECT_EQ(utt_walk_next_tag(holder, tree.root(), 1, u"token"), item_daughter(holder)) << where;
+            EXPECT_EQ(utt_walk_next_tag(item_daughter(holder), tree.root(), 1, u"token"), item_next(item_daughter(holder)))
+                << where;
+            EXPECT_EQ(utt_walk_prev_tag(after, tree.root(), 1, TokenTagName()), item_last_daughter(holder)) << where;
+        }
+    }
+}
+
 TEST(TreeTags, InternedTagIsTheLibraryConstant) {
     struct Case {
         const char *text;

@@ -121,7 +121,7 @@ inline void StoreFirstPointer(NuvItem *item, KeyId id, const char16_t *value) {
 
 inline void StoreInlinePointer(NuvItem *item, size_t i, const char16_t *value) {
     std::memcpy(item->inline_values[i], &value, sizeof value);
-    item->packed_values = static_cast<uint8_t>(item->packed_values & ~(1U << i));
+    item->packed_values = static_cast<uint8_t>(item->packed_values & ~unsigned{PackedBitOf(i)});
 }
 
 // Packs value into slot i when it has at most kPackedUnits units, and tells
@@ -135,7 +135,7 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
         const char16_t unit = value[u];
         if (unit == 0) {
             std::memcpy(item->inline_values[i], &word, sizeof word);
-            item->packed_values = static_cast<uint8_t>(item->packed_values | (1U << i));
+            item->packed_values = static_cast<uint8_t>(item->packed_values | PackedBitOf(i));
             return true;
         }
         word |= uint64_t{unit} << PackedUnitShift(u);

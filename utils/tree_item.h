@@ -52,9 +52,10 @@ struct NuvItem {
     // one no feature may take any more; the used slots come first) and,
     // below, their values (tag-name constants or arena copies).
     nuv::KeyId inline_keys[nuv::kInlineFeatures];
-    // Bit i set: inline_values[i] holds the value's units themselves, else
-    // the bytes of a pointer to it. kSpilledBit set: the last slot holds the
-    // first feature block.
+    // Bit i set, for a slot that may pack: inline_values[i] holds the value's
+    // units themselves, else the bytes of a pointer to it. kSpilledBit set:
+    // the last slot holds the first feature block. The other bits are the
+    // subtree bits (tree_subtree_tags.h).
     uint8_t packed_values;
     // The tree epoch at which lang_holder was last known right.
     nuv::LangEpoch lang_epoch;
@@ -88,17 +89,27 @@ constexpr bool HoldsFeature(KeyId key) { return key != kOtherKeyId && key != kSe
 static_assert(kInlineFeatures < 8, "one bit of packed_values per inline slot, and the spilled bit");
 static_assert(sizeof(NuvItem::inline_values[0]) >= sizeof(const char16_t *), "a slot holds a pointer");
 
-// The value of inline slot i.
+// Whether inline slot i may hold a value packed (the block slot may not: its
+// feature moves to the blocks when they start).
+constexpr bool MayPack(size_t i) { return i < kBlockSlot; }
+
+// The packed-slot bits of packed_values: one for each slot that may pack. The
+// block slot never packs, so its bit is free for other use (a subtree bit).
+inline constexpr uint8_t kPackableBits = (1U << kBlockSlot) - 1;
+
+// Bit i of packed_values when slot i may pack, else 0.
+constexpr uint8_t PackedBitOf(size_t i) { return static_cast<uint8_t>(MayPack(i) ? 1U << i : 0U); }
+
+static_assert((kPackableBits & kSpilledBit) == 0 && PackedBitOf(kBlockSlot) == 0);
+
+// The value of inline slot i. The block slot's bit is not its own, so that
+// slot always holds a pointer.
 inline const char16_t *InlineValue(const NuvItem *item, size_t i) {
-    if ((item->packed_values >> i) & 1U) return item->inline_values[i];
+    if ((item->packed_values & PackedBitOf(i)) != 0) return item->inline_values[i];
     const char16_t *pointer;
     std::memcpy(&pointer, item->inline_values[i], sizeof pointer);
     return pointer;
 }
-
-// Whether inline slot i may hold a value packed (the block slot may not: its
-// feature moves to the blocks when they start).
-constexpr bool MayPack(size_t i) { return i < kBlockSlot; }
 
 // The item's first feature block, or null.
 inline FeatureBlock *Overflow(const NuvItem *item) {

@@ -6,7 +6,8 @@
 // time, a walk for words leaves the text daughters of punctuation tokens
 // unread, and a walk from one word to the next leaves the word's syllables
 // and phones unread (the word itself is not what its bit speaks of: the walk
-// has met it already).
+// has met it already), and a walk from one token to the next leaves the
+// token's text daughters unread.
 //
 // Items are only ever added, never moved or removed, so the bits only grow:
 // setting a tag sets its bit on the item's parent and on every ancestor up
@@ -16,8 +17,9 @@
 // there, so a walk that uses them visits exactly the items a walk without
 // them would.
 //
-// The bits sit in the item's packed_values byte (bits 4 to 6), beside the
-// packed-slot bits and the spilled bit.
+// The bits sit in the item's packed_values byte (bits 3 to 6), beside the
+// packed-slot bits and the spilled bit; the token bit takes the bit of the
+// block slot, which never packs.
 #pragma once
 
 #include <cstdint>
@@ -27,26 +29,28 @@
 
 namespace nuv {
 
+inline constexpr uint8_t kTokenBit = 0x08;
 inline constexpr uint8_t kWordBit = 0x10;
 inline constexpr uint8_t kSyllableBit = 0x20;
 inline constexpr uint8_t kMarkupBit = 0x40;  // "sub" or "phoneme"
-inline constexpr uint8_t kSubtreeBits = kWordBit | kSyllableBit | kMarkupBit;
+inline constexpr uint8_t kSubtreeBits = kTokenBit | kWordBit | kSyllableBit | kMarkupBit;
 
 // The bits by tag id, for the ids of the seven names.
 inline constexpr uint8_t kSubtreeBitByTag[kTagNameCount] = {
-    0, 0, kMarkupBit, kMarkupBit, 0, kWordBit, kSyllableBit, 0,
+    0, kTokenBit, kMarkupBit, kMarkupBit, 0, kWordBit, kSyllableBit, 0,
 };
-static_assert(kSubtreeBitByTag[kSubTagId] == kMarkupBit && kSubtreeBitByTag[kPhonemeTagId] == kMarkupBit &&
-              kSubtreeBitByTag[kWordTagId] == kWordBit && kSubtreeBitByTag[kSyllableTagId] == kSyllableBit);
+static_assert(kSubtreeBitByTag[kTokenTagId] == kTokenBit && kSubtreeBitByTag[kSubTagId] == kMarkupBit &&
+              kSubtreeBitByTag[kPhonemeTagId] == kMarkupBit && kSubtreeBitByTag[kWordTagId] == kWordBit &&
+              kSubtreeBitByTag[kSyllableTagId] == kSyllableBit);
 
 // The bit that stands for a tag, or 0 for a tag the bits do not follow. A
 // table load rather than a switch: every tag set asks.
 constexpr uint8_t SubtreeBitOf(TagId tag) { return tag < kTagNameCount ? kSubtreeBitByTag[tag] : 0; }
 
-static_assert(SubtreeBitOf(kTokenTagId) == 0 && SubtreeBitOf(kPhoneTagId) == 0 && SubtreeBitOf(kBreakTagId) == 0 &&
-              SubtreeBitOf(kOtherTagId) == 0 && SubtreeBitOf(kNoTagId) == 0);
-static_assert((kSubtreeBits & kSpilledBit) == 0 && (kSubtreeBits & ((1U << kInlineFeatures) - 1)) == 0,
-              "the subtree bits share no bit with the packed slots or the spilled bit");
+static_assert(SubtreeBitOf(kPhoneTagId) == 0 && SubtreeBitOf(kBreakTagId) == 0 && SubtreeBitOf(kOtherTagId) == 0 &&
+              SubtreeBitOf(kNoTagId) == 0);
+static_assert((kSubtreeBits & kSpilledBit) == 0 && (kSubtreeBits & kPackableBits) == 0,
+              "the subtree bits share no bit with the slots that may pack or the spilled bit");
 
 // Records that item now has the tag: its bit goes on the item's ancestors,
 // from its parent up to the first that has it (when an item has the bit, so

@@ -57,17 +57,17 @@ Item PhonemeParent(const WordPass &pass, Item word) {
 
 // Builds word from the host lexicon's pronunciation of its "name". A word
 // without a name, one the lexicon does not know, or one whose pronunciation
-// finds no room stays as it is. Returns the last item added, or word.
-Item BuildFromLexicon(WordPass &pass, Item word) {
+// finds no room stays as it is.
+void BuildFromLexicon(WordPass &pass, Item word) {
     const char16_t *name = item_feat_wstring(word, kNameKey);
-    if (name == nullptr || name[0] == 0) return word;
+    if (name == nullptr || name[0] == 0) return;
     const int32_t length = PronunciationLength(pass.iface, name);
-    if (length <= 0) return word;
-    if (!ReserveForPronunciation(pass.buffer, length)) return word;
+    if (length <= 0) return;
+    if (!ReserveForPronunciation(pass.buffer, length)) return;
     FetchPronunciation(pass.iface, name, pass.buffer.data);
     // Whatever the host wrote, the text ends where it said it would.
     pass.buffer.data[length] = '\0';
-    return BuildSyllables(pass.buffer.data, word, pass.build);
+    static_cast<void>(BuildSyllables(pass.buffer.data, word, pass.build));
 }
 
 void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
@@ -76,25 +76,23 @@ void BuildFromPhonemeText(const WordPass &pass, Item word, Item phoneme) {
     if (pass.build.marking == CodaMarking::kWhileBuilding) MarkCodaSonorants(pass.iface, word);
 }
 
-// Builds the word and returns the item the word walk goes on from. A word
-// that had no daughters holds only what its lexicon build added, and none of
-// that is a word, so the walk may go on from the last item added and pass
-// over the new syllables and phones without visiting them.
-Item BuildWord(WordPass &pass, Item word) {
+// Builds the word. Nothing its build adds is a word, so the word walk goes on
+// from the word itself: a tree that knows which tags lie under an item passes
+// over the new syllables and phones in one step, where going on from the last
+// phone made would climb back through its syllable and the word first.
+void BuildWord(WordPass &pass, Item word) {
     if (Item phoneme = PhonemeParent(pass, word); phoneme != nullptr) {
         BuildFromPhonemeText(pass, word, phoneme);
-        return word;
+        return;
     }
-    const bool had_daughters = item_daughter(word) != nullptr;
-    Item last = BuildFromLexicon(pass, word);
-    return had_daughters ? word : last;
+    BuildFromLexicon(pass, word);
 }
 
 void BuildAllWords(WordPass &pass, Item root) {
     Item word = utt_walk_next_tag(root, root, 1, pass.word_tag);
     while (word != nullptr) {
-        Item resume = pass.language.Holds(word) ? BuildWord(pass, word) : word;
-        word = utt_walk_next_tag(resume, root, 1, pass.word_tag);
+        if (pass.language.Holds(word)) BuildWord(pass, word);
+        word = utt_walk_next_tag(word, root, 1, pass.word_tag);
     }
 }
 

@@ -38,6 +38,9 @@ TEST(FieldScan, ShortFieldsReadAsFieldByField) {
         "a2 ! p r o p o1 !", "e n", "t e1 l !", "|a||i|", "a-1", "a 1", "a\x01", "a\x7F" "1",
         "e:0", "O:2 !", "x:1!", "i::", "i:12", "u:3", "i:a", "s:", "s:1", "S:", "z:", "a:-e:|o:\tc:1", "i:" "\xC3", "i:!", "a:1-", ":1", "!:", "a::1", "i:1 a:2 e: !",
         "\xC3:", "\xC3:1", "1:", "SIL:", "S:1 !",
+        // One-symbol fields with every kind of byte after them.
+        "t", "t ", " t", "t\n", "t-!", "t !", "t!", "t1", "t:", "tt", "t\xC3", "b d g", "S I L", "N-D|w",
+        Repeated("t-", 255) + "n ! e", Repeated("t-", 256) + "!", Repeated("t", 1) + Repeated(" n", 257),
         std::string(31, 'a'), std::string(32, 'a'), std::string(30, 'a') + "1", std::string(31, 'a') + "2",
         // Past 256 phones the list is full: no phone, tone or stød mark after it counts.
         Repeated("a ", 256) + "i1 ! e", Repeated("a1 ", 255) + "i: ! u2 !", Repeated("t ", 300),

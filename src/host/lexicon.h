@@ -35,6 +35,41 @@ inline int32_t LookupPron(const LangInterface *iface, const char16_t *word, char
 
 }  // namespace lexicon_call
 
+// The host's lexicon as one step asks it for many words: the LookupPron
+// call, its user data and the lexicon id, read from the interface once.
+// A step that looks up every word would otherwise follow iface to its host
+// and test both for every call, twice a word; the record the step is handed
+// stays as it is while the step runs.
+class HostLexicon {
+  public:
+    explicit HostLexicon(const LangInterface *iface)
+        : lookup_(lexicon_call::HasLookup(iface) ? iface->host->LookupPron : nullptr),
+          user_data_(lookup_ != nullptr ? iface->host->user_data : nullptr),
+          lexicon_id_(lookup_ != nullptr ? lexicon_call::HostLexiconId(iface) : 0) {}
+
+    // As PronunciationLength (below).
+    int32_t Length(const char16_t *word) const {
+        if (lookup_ == nullptr) return 0;
+        return Call(word, nullptr);
+    }
+
+    // As FetchPronunciation (below).
+    void Fetch(const char16_t *word, char *buffer) const {
+        if (lookup_ == nullptr) return;
+        Call(word, buffer);
+    }
+
+  private:
+    int32_t Call(const char16_t *word, char *buffer) const {
+        return lookup_(user_data_, lexicon_id_, word, buffer, lexicon_call::kLookupArg5, lexicon_call::kLookupArg6,
+                       lexicon_call::kLookupArg7);
+    }
+
+    LookupPronFn lookup_;
+    void *user_data_;
+    uint16_t lexicon_id_;
+};
+
 // The length in bytes the host announces for word's pronunciation, without
 // terminator; 0 or less when it has none, and 0 when the interface has no
 // host or the host no LookupPron.

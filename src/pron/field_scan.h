@@ -97,6 +97,40 @@ inline const char *ReadField(const char *at, PhoneList &list, PhoneClasses &clas
     return InterpretWholeField(at, list, classes);
 }
 
+// The row numbers below the stød symbol's are those of phones: one compare
+// tells a phone's one-byte symbol from the stød symbol and from a byte that
+// starts no one-byte symbol.
+inline constexpr size_t kStodRow = PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(kStodSymbol)];
+static_assert(kStodRow == kPhoneRowCount - 1 && kStodRow < kNoPhoneRow);
+
+// A one-symbol field as ReadSymbolField read it: its length (0 when it was
+// left to ReadField) and the class of the byte after it.
+struct SymbolField {
+    size_t length;
+    PronByte next;
+};
+
+inline constexpr SymbolField kLeftToReadField{0, PronByte::kField};
+
+// A field that is the one-byte symbol of the phone row, alone or with a tone
+// digit after it, read as ReadField reads it: the phone, unless the list is
+// full (then the general way records that). Any other field is left to
+// ReadField. at[1] is there to read, and at[2] when at[1] is a digit.
+inline SymbolField ReadSymbolField(const char *at, size_t row, PhoneList &list, PhoneClasses &classes) {
+    const char second = at[1];
+    const PronByte after_symbol = ClassOf(second);
+    if (after_symbol != PronByte::kField) {
+        if (IsFull(list)) return kLeftToReadField;
+        phone_field::AddPhone(list, row, kNoTone, classes);
+        return SymbolField{1, after_symbol};
+    }
+    if (!phone_field::IsDecimalDigit(second)) return kLeftToReadField;
+    const PronByte after_digit = ClassOf(at[2]);
+    if (after_digit == PronByte::kField || IsFull(list)) return kLeftToReadField;
+    phone_field::AddPhone(list, row, phone_field::ToneOfDigit(second), classes);
+    return SymbolField{2, after_digit};
+}
+
 inline const char *SkipSeparators(const char *at) {
     while (ClassOf(*at) == PronByte::kSeparator) ++at;
     return at;
@@ -111,16 +145,32 @@ inline const char *SkipSeparators(const char *at) {
 // the scan in its own body: as a call it saved and restored six registers
 // per word, about a twentieth of what the scan itself does.
 // Each field is read where it stands in the text, so no byte is copied and
-// the text is read once, up to its terminator. A field ends at a separator
-// or the terminator, so once the terminator is ruled out the byte after a
-// field is a separator and is passed without being looked up.
-inline void ScanPronunciation(const char *pron, PhoneList &list, PhoneClasses &classes) {
+// the text is read once, up to its terminator. Every byte's class is looked
+// up once and carried to the next step: a one-symbol field (most fields of
+// every text) looks at the byte after it anyway, and a stød mark is found
+// from the same row lookup, so neither is measured or tested again.
+[[gnu::always_inline]] inline void ScanPronunciation(const char *pron, PhoneList &list, PhoneClasses &classes) {
     if (pron == nullptr) return;
-    const char *at = field_scan::SkipSeparators(pron);
-    while (*at != '\0') {
-        at = field_scan::ReadField(at, list, classes);
-        if (*at == '\0') return;
-        at = field_scan::SkipSeparators(at + 1);
+    const char *at = pron;
+    PronByte kind = field_scan::ClassOf(*at);
+    for (;;) {
+        if (kind == PronByte::kSeparator) {
+            ++at;
+            kind = field_scan::ClassOf(*at);
+            continue;
+        }
+        if (kind == PronByte::kEnd) return;
+        const size_t row = PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(at[0])];
+        if (row < field_scan::kStodRow) {
+            if (const field_scan::SymbolField field = field_scan::ReadSymbolField(at, row, list, classes);
+                field.length != 0) {
+                at += field.length;
+                kind = field.next;
+                continue;
+            }
+        }
+        at = row == field_scan::kStodRow ? field_scan::ReadStodMark(at, list) : field_scan::ReadField(at, list, classes);
+        kind = field_scan::ClassOf(*at);
     }
 }
 

@@ -6,22 +6,26 @@
 
 namespace nlpda {
 
-PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, nullptr}; }
+PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, nullptr, 0}; }
 
 bool GrowForPronunciation(PronBuffer &buffer, int32_t length) {
     if (buffer.data == nullptr || length < 0 || length == INT32_MAX) return false;
     const size_t needed = static_cast<size_t>(length) + 1;
-    if (needed <= buffer.capacity) return true;
+    if (needed <= buffer.capacity) {
+        // A length that fits: zeroed as ReserveForPronunciation zeroes it.
+        ZeroThrough(buffer, needed);
+        return true;
+    }
     auto *data = static_cast<char *>(nuv_safe_calloc(needed));
     if (data == nullptr) return false;
     FreePronBuffer(buffer);
-    buffer = PronBuffer{data, needed, data};
+    buffer = PronBuffer{data, needed, data, needed};
     return true;
 }
 
 void FreePronBuffer(PronBuffer &buffer) {
     nuv_free(buffer.grown);
-    buffer = PronBuffer{nullptr, 0, nullptr};
+    buffer = PronBuffer{nullptr, 0, nullptr, 0};
 }
 
 }  // namespace nlpda

@@ -20,6 +20,7 @@ constexpr char kPhonemeTextKey[] = "ph";
 // What the word walk of one call keeps at hand.
 struct WordPass {
     const LangInterface *iface;
+    HostLexicon lexicon;
     ModuleLanguage language;
     PronBuffer buffer;
     const char16_t *word_tag;
@@ -61,10 +62,10 @@ Item PhonemeParent(const WordPass &pass, Item word) {
 void BuildFromLexicon(WordPass &pass, Item word) {
     const char16_t *name = item_feat_wstring(word, kNameKey);
     if (name == nullptr || name[0] == 0) return;
-    const int32_t length = PronunciationLength(pass.iface, name);
+    const int32_t length = pass.lexicon.Length(name);
     if (length <= 0) return;
     if (!ReserveForPronunciation(pass.buffer, length)) return;
-    FetchPronunciation(pass.iface, name, pass.buffer.data);
+    pass.lexicon.Fetch(name, pass.buffer.data);
     // Whatever the host wrote, the text ends where it said it would.
     pass.buffer.data[length] = '\0';
     static_cast<void>(BuildSyllables(pass.buffer.data, word, pass.build));
@@ -102,9 +103,9 @@ void BuildAllWords(WordPass &pass, Item root) {
 
 extern "C" NLPDA_EXPORT int32_t DA_Word2Phone(LangInterface *iface, Item root) {
     if (iface == nullptr || root == nullptr) return 0;
-    nlpda::FirstPronRoom first_room = {};
+    nlpda::FirstPronRoom first_room;  // zeroed by the buffer as far as it is used
     const char16_t *phoneme_tag = PhonemeTagName();
-    nlpda::WordPass pass{iface, nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), phoneme_tag,
+    nlpda::WordPass pass{iface, nlpda::HostLexicon(iface), nlpda::ModuleLanguage(iface, root), nlpda::PronBufferOver(first_room), WordTagName(), phoneme_tag,
                          nlpda::HasPhonemeItems(root, phoneme_tag),
                          nlpda::SharedSyllableBuild{nlpda::ChooseCodaMarking(root), nlpda::AskOutputTags(), nlpda::PhoneClasses{}}};
     nlpda::BuildAllWords(pass, root);

@@ -159,13 +159,16 @@ inline const char *SkipSeparators(const char *at) {
             kind = field_scan::ClassOf(*at);
             continue;
         }
-        if (kind == PronByte::kEnd) return;
+        if (kind == PronByte::kEnd) break;
         const size_t row = PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(at[0])];
         if (row < field_scan::kStodRow) {
             if (const field_scan::SymbolField field = field_scan::ReadSymbolField(at, row, list, classes);
                 field.length != 0) {
+                // A separator after the field is passed here, where its class is at hand.
                 at += field.length;
-                kind = field.next;
+                if (field.next == PronByte::kEnd) break;
+                ++at;
+                kind = field_scan::ClassOf(*at);
                 continue;
             }
         }

@@ -6,6 +6,7 @@
 #include <nuv_utils.h>
 
 #include "host/module_language.h"
+#include "host/tree.h"
 #include "lang/lang.h"
 #include "phrase/long_break_set.h"
 #include "words/literal_text.h"
@@ -31,9 +32,21 @@ void MarkBreakOn(Item word, Item break_item);
 // long_break_chars) and "short" otherwise.
 // A token is a punctuation token when its "type" (null allowed) is "punc".
 constexpr bool IsPuncType(const char16_t *type) { return IsLiteral(type, kPuncType); }
+// The delay a punctuation token gives: "long" for a mark whose first
+// character is a long break, "short" for any other mark and for a missing or
+// empty text.
+inline const char16_t *PunctuationDelay(const LongBreakSet &long_breaks, Item punc_token) {
+    const char16_t *text = FirstDaughterText(punc_token);
+    if (text != nullptr && long_breaks.Holds(text[0])) return kDelayLong;
+    return kDelayShort;
+}
 // True when the word has a "delay" afterwards (a mark that could not be
-// stored leaves it without one).
-bool MarkPunctuationOn(const LongBreakSet &long_breaks, Item word, Item punc_token);
+// stored leaves it without one). Inline: the phrase walk asks it of every
+// word followed by punctuation, and the call cost a fifth of its own work.
+inline bool MarkPunctuationOn(const LongBreakSet &long_breaks, Item word, Item punc_token) {
+    if (item_feat_present(word, kDelayKey)) return true;
+    return item_set_wstring(word, kDelayKey, PunctuationDelay(long_breaks, punc_token)) == NUV_OK;
+}
 
 // Rule 3: every word in the module's language gets "break" "1". Inline: every
 // word of every utterance passes here.

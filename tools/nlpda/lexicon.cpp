@@ -22,6 +22,7 @@ void Lexicon::Grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
+    mask_ = mask;
     for (const Slot &slot : old) {
         if (slot.entry == 0) continue;
         const std::uint64_t hash = QuickWordHash(WordOf(entries_[slot.entry - 1]));

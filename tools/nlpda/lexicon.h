@@ -91,13 +91,16 @@ class Lexicon {
     static constexpr int kHashBitsShift = 32;
 
     std::vector<Slot> slots_;  // a power of two in size, at most half full
+    // slots_.size() - 1, kept so that a look-up need not work it out; 0 while
+    // the table has no slots (a table that has some has at least kFirstSlots).
+    std::size_t mask_ = 0;
     std::vector<Entry> entries_;
     std::u16string words_;  // every word, one after another
 };
 
 template <typename Word>
 inline std::size_t Lexicon::SlotOf(Word word, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = mask_;
     const std::uint32_t bits = HashBits(hash);
     for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
         const Slot &slot = slots_[at];
@@ -107,7 +110,7 @@ inline std::size_t Lexicon::SlotOf(Word word, std::uint64_t hash) const {
 }
 
 inline const std::string *Lexicon::FindListed(PaddedWord word) const {
-    if (entries_.empty()) return nullptr;
+    if (mask_ == 0) return nullptr;  // no slots yet: nothing is listed
     const Slot &slot = slots_[SlotOf(word, QuickWordHash(word))];
     return slot.entry == 0 ? nullptr : &entries_[slot.entry - 1].pronunciation;
 }

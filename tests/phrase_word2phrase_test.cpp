@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "phrase/danish_vowel.h"
+#include "phrase/long_phrase_split.h"
 #include "phrase/phrase_steps.h"
 #include "tree_fixture.h"
 
@@ -429,9 +430,20 @@ TEST_F(Word2PhraseTest, FullListAtTheLastWord) {
     EXPECT_EQ(Delays(), ExpectAt(128, {{64, "short"}, {127, "long"}}));
 }
 
+// The long-phrase rule as a pass of its own over every word, as the step's
+// walk feeds it.
+void SplitLongPhrases(Item root) {
+    const char16_t *word_tag = WordTagName();
+    nlpda::LongPhraseSplit split;
+    for (Item word = utt_walk_next_tag(root, root, 1, word_tag); word != nullptr;
+         word = utt_walk_next_tag(word, root, 1, word_tag))
+        split.Take(word, item_feat_present(word, nlpda::kDelayKey) != 0);
+    split.End();
+}
+
 TEST_F(Word2PhraseTest, SplitLongPhrasesAloneMarksOnlyDelays) {
     Words(10, "kage");
-    nlpda::SplitLongPhrases(root());
+    SplitLongPhrases(root());
     EXPECT_EQ(Delays(), Expect({"", "", "", "", "", "short", "", "", "", "long"}));
     EXPECT_EQ(Breaks(), Values(10, kNone));
 }

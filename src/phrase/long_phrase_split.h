@@ -12,10 +12,8 @@ namespace nlpda {
 
 class LongPhraseSplit {
   public:
-    // Takes the next word, whose own "delay" is settled: a word with one ends
-    // the stretch, any other joins it and may split it.
-    void Take(Item word) { Take(word, item_feat_present(word, kDelayKey) != 0); }
-    // As Take(word), for a caller that knows already whether it has a delay.
+    // Takes the next word, whose own "delay" is settled and is has_delay: a
+    // word with one ends the stretch, any other joins it and may split it.
     // Inline: every word passes here, and a word with a delay only clears.
     void Take(Item word, bool has_delay) {
         last_word_ = word;

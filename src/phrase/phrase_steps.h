@@ -54,9 +54,9 @@ inline void MarkLanguageOf(const ModuleLanguage &language, Item word) {
     if (language.Holds(word)) item_set_wstring(word, kBreakKey, kBreakMarked);
 }
 
-// Rule 4: a "short" inside each stretch of words without a "delay" that holds
-// 20 vowels or more (or fills the 128-word list); the last word gets "long".
-void SplitLongPhrases(Item root);
+// Rule 4 (LongPhraseSplit, long_phrase_split.h): a "short" inside each
+// stretch of words without a "delay" that holds 20 vowels or more (or fills
+// the 128-word list); the last word gets "long".
 
 // All four rules in one walk over the utterance.
 void MarkPhrases(const LangInterface *iface, Item root);

@@ -49,9 +49,6 @@ struct PhoneList {
     bool truncated = false;  // a phone field found the list full
 };
 
-// The phone's IPA name, inside PhoneTable.
-inline const char16_t *NameOf(const Phone &phone) { return PhoneTable[phone.row].ipa; }
-
 inline bool IsFull(const PhoneList &list) { return list.count >= kMaxWordPhones; }
 
 }  // namespace nlpda

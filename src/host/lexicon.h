@@ -27,19 +27,14 @@ inline bool HasLookup(const LangInterface *iface) {
     return iface != nullptr && iface->host != nullptr && iface->host->LookupPron != nullptr;
 }
 
-inline int32_t LookupPron(const LangInterface *iface, const char16_t *word, char *buffer) {
-    const HostContext *host = iface->host;
-    return host->LookupPron(host->user_data, HostLexiconId(iface), word, buffer, kLookupArg5, kLookupArg6,
-                            kLookupArg7);
-}
-
 }  // namespace lexicon_call
 
 // The host's lexicon as one step asks it for many words: the LookupPron
 // call, its user data and the lexicon id, read from the interface once.
 // A step that looks up every word would otherwise follow iface to its host
 // and test both for every call, twice a word; the record the step is handed
-// stays as it is while the step runs.
+// stays as it is while the step runs. An interface without a host or a host
+// without LookupPron knows no word.
 class HostLexicon {
   public:
     explicit HostLexicon(const LangInterface *iface)
@@ -47,13 +42,16 @@ class HostLexicon {
           user_data_(lookup_ != nullptr ? iface->host->user_data : nullptr),
           lexicon_id_(lookup_ != nullptr ? lexicon_call::HostLexiconId(iface) : 0) {}
 
-    // As PronunciationLength (below).
+    // The length in bytes the host announces for word's pronunciation,
+    // without terminator; 0 or less when it has none, and 0 without a lookup.
     int32_t Length(const char16_t *word) const {
         if (lookup_ == nullptr) return 0;
         return Call(word, nullptr);
     }
 
-    // As FetchPronunciation (below).
+    // Asks the host to write word's pronunciation into buffer, which has
+    // room for the announced length and a terminator. The host's result is
+    // not used.
     void Fetch(const char16_t *word, char *buffer) const {
         if (lookup_ == nullptr) return;
         Call(word, buffer);
@@ -69,20 +67,5 @@ class HostLexicon {
     void *user_data_;
     uint16_t lexicon_id_;
 };
-
-// The length in bytes the host announces for word's pronunciation, without
-// terminator; 0 or less when it has none, and 0 when the interface has no
-// host or the host no LookupPron.
-inline int32_t PronunciationLength(const LangInterface *iface, const char16_t *word) {
-    if (!lexicon_call::HasLookup(iface)) return 0;
-    return lexicon_call::LookupPron(iface, word, nullptr);
-}
-
-// Asks the host to write word's pronunciation into buffer, which has room
-// for the announced length and a terminator. The host's result is not used.
-inline void FetchPronunciation(const LangInterface *iface, const char16_t *word, char *buffer) {
-    if (!lexicon_call::HasLookup(iface)) return;
-    lexicon_call::LookupPron(iface, word, buffer);
-}
 
 }  // namespace nlpda

@@ -48,15 +48,17 @@ inline const char16_t *FirstDaughterText(Item item) {
     return daughter ? item_feat_wstring(daughter, kTextKey) : nullptr;
 }
 
-// Makes a word under parent: a new last daughter, its "tag" the word tag, then
-// its "name" (a null name sets none). Returns the word; null when the tree
-// cannot grow.
-inline Item MakeWord(Item parent, const char16_t *name) {
+// Makes a word under parent: a new last daughter, its "tag" word_tag (the
+// tree's WordTagName()), then its "name" (a null name sets none). Returns the
+// word; null when the tree cannot grow.
+inline Item MakeWordTagged(Item parent, const char16_t *word_tag, const char16_t *name) {
     Item word = item_add_daughter(parent, nullptr);
     if (word == nullptr) return nullptr;
-    item_set_wstring(word, kTagKey, WordTagName());
+    item_set_wstring(word, kTagKey, word_tag);
     item_set_wstring(word, kNameKey, name);
     return word;
 }
+
+inline Item MakeWord(Item parent, const char16_t *name) { return MakeWordTagged(parent, WordTagName(), name); }
 
 }  // namespace nlpda

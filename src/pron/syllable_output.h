@@ -139,7 +139,7 @@ inline Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char1
 // Writes the phones from first up to stop of a syllable the tree made, and
 // its "tone"; returns the last item made, the syllable when no phone was.
 inline Item WriteWholeSyllable(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t stop,
-                        const char16_t *phone_tag) {
+                               const char16_t *phone_tag) {
     Item last = syllable.item;
     const Phone *const end = list.phones + stop;
     for (const Phone *phone = list.phones + first; phone != end; ++phone) {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "utf.h"
+#include "text/utf.h"
 
 namespace nlpda_bench {
 namespace {

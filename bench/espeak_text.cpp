@@ -1,6 +1,6 @@
 #include "espeak_text.h"
 
-#include "utf.h"
+#include "text/utf.h"
 
 namespace nlpda_bench {
 namespace {

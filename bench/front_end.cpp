@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "lexicon_file.h"
-#include "utterance.h"
+#include "lexicon/lexicon_file.h"
+#include "module/utterance.h"
 
 namespace nlpda_bench {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "lexicon.h"
-#include "module_host.h"
-#include "pron_lookup.h"
-#include "tree_builder.h"
+#include "lexicon/lexicon.h"
+#include "module/module_host.h"
+#include "lexicon/pron_lookup.h"
+#include "module/tree_builder.h"
 
 namespace nlpda_bench {
 

@@ -6,12 +6,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "byte_source.h"
-#include "espeak_g2p.h"
+#include "input/byte_source.h"
+#include "lexicon/espeak_g2p.h"
 #include "front_end.h"
-#include "plain_text_reader.h"
-#include "spanned_text.h"
-#include "utf.h"
+#include "input/plain_text_reader.h"
+#include "text/spanned_text.h"
+#include "text/utf.h"
 
 namespace nlpda_bench {
 namespace {

@@ -10,7 +10,7 @@
 #include "espeak_baseline.h"
 #include "espeak_text.h"
 #include "front_end.h"
-#include "heap_policy.h"
+#include "run/heap_policy.h"
 #include "lexicon_maker.h"
 #include "linearity.h"
 #include "malloc_count.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "spanned_text.h"
-#include "tree_builder.h"
-#include "item_features.h"
-#include "utf.h"
+#include "text/spanned_text.h"
+#include "module/tree_builder.h"
+#include "module/item_features.h"
+#include "text/utf.h"
 
 namespace nlpda_bench {
 namespace {

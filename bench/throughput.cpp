@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "byte_source.h"
-#include "plain_text_reader.h"
-#include "utterance.h"
+#include "input/byte_source.h"
+#include "input/plain_text_reader.h"
+#include "module/utterance.h"
 
 namespace nlpda_bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz_check.h"
-#include "jsonl.h"
+#include "module/jsonl.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "input_error.h"
-#include "module_host.h"
-#include "ssml_document.h"
-#include "ssml_reader.h"
-#include "tree_builder.h"
+#include "input/input_error.h"
+#include "module/module_host.h"
+#include "input/ssml_document.h"
+#include "input/ssml_reader.h"
+#include "module/tree_builder.h"
 
 namespace {
 

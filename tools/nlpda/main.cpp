@@ -3,9 +3,9 @@
 #include <cstring>
 #include <iostream>
 
-#include "front_end.h"
-#include "heap_policy.h"
-#include "jsonl.h"
+#include "run/front_end.h"
+#include "run/heap_policy.h"
+#include "module/jsonl.h"
 
 int main(int argc, char **argv) {
     nlpda_tool::KeepFreedTreeMemory();

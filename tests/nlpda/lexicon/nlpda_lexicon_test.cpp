@@ -1,0 +1,434 @@
+// Lexicon files, the phone alphabet they are checked against, Danish
+// lower-casing for lookups, the rule-file check, and the lookup order of
+// lexicon, fallback and cache.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "text/danish_case.h"
+#include "lexicon/fallback_cache.h"
+#include "input/input_error.h"
+#include "lexicon/lexicon_file.h"
+#include "lexicon/phone_alphabet.h"
+#include "lexicon/pron_lookup.h"
+#include "text/rules_file.h"
+#include "text/utf.h"
+#include "lexicon/word_hash.h"
+
+namespace nlpda_tool {
+namespace {
+
+Lexicon Load(const std::string &text) {
+    Lexicon lexicon;
+    std::istringstream in(text);
+    LoadLexicon(in, "test.tsv", &lexicon);
+    return lexicon;
+}
+
+// The message of the InputError that loading text gives, or "" for none.
+std::string LoadError(const std::string &text) {
+    try {
+        Load(text);
+    } catch (const InputError &error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(PhoneAlphabet, ChecksPronunciations) {
+    const struct {
+        const char *text;
+        bool valid;
+    } cases[] = {
+        {"h a:2 n ! -d @ n", true}, {"SIL", true},    {"a|b-c\td", true}, {"k C1 m !", true},
+        {"n ! ! a", true},          {"a0", true},     {"", false},        {"   ", false},
+        {"! a", false},             {"a:3", false},   {"C:", false},      {"sil", false},
+        {"n!", false},              {"a12", false},   {"æ", false},       {"!", false},
+    };
+    for (const auto &c : cases) {
+        std::string why;
+        EXPECT_EQ(IsValidPronunciation(c.text, &why), c.valid) << '"' << c.text << "\" " << why;
+        if (!c.valid) {
+            EXPECT_FALSE(why.empty()) << c.text;
+        }
+    }
+    std::string many;
+    for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
+    std::string why;
+    EXPECT_FALSE(IsValidPronunciation(many, &why));
+}
+
+TEST(PhoneAlphabet, KnowsExactlyItsSymbols) {
+    auto listed = [](std::string_view symbol) {
+        return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
+    };
+    for (int first = 0; first < 256; ++first) {
+        const std::string one(1, static_cast<char>(first));
+        EXPECT_EQ(IsPhoneSymbol(one), listed(one)) << first;
+        const std::string with_length = one + kLengthMark;
+        EXPECT_EQ(IsPhoneSymbol(with_length), listed(with_length)) << first;
+    }
+    for (const std::string_view symbol : kPhoneSymbols) EXPECT_TRUE(IsPhoneSymbol(symbol)) << symbol;
+    EXPECT_FALSE(IsPhoneSymbol(""));
+    EXPECT_FALSE(IsPhoneSymbol("SI"));
+}
+
+TEST(DanishCase, LowersAsciiAndLatin1Capitals) {
+    EXPECT_EQ(DanishLowerCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
+    EXPECT_EQ(DanishLowerCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
+    EXPECT_EQ(DanishLowerCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
+}
+
+TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
+    const Lexicon lexicon = Load(
+        "\xEF\xBB\xBF# a comment\n"
+        "hund\th u1 n !\n"
+        "\n"
+        "   \t \n"
+        "kat\t  k a1 t  \r\n"
+        "Æble\tE:1 b l @\n");
+    EXPECT_EQ(lexicon.size(), 3u);
+    ASSERT_NE(lexicon.Find(u"hund"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n !");
+    ASSERT_NE(lexicon.Find(u"kat"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"kat"), "k a1 t");
+}
+
+TEST(LexiconFile, LaterEntriesWin) {
+    Lexicon lexicon = Load("hund\th u1 n !\nhund\th u:1 n\n");
+    std::istringstream second("hund\th u1 n\n");
+    LoadLexicon(second, "second.tsv", &lexicon);
+    EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n");
+}
+
+TEST(LexiconFile, LooksUpAsWrittenThenLowerCased) {
+    const Lexicon lexicon = Load("ørred\tQ1 r @ D\nOle\to:1 l @\nole\to l e\n");
+    ASSERT_NE(lexicon.Find(u"ØRRED"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"ØRRED"), "Q1 r @ D");
+    EXPECT_EQ(*lexicon.Find(u"Ole"), "o:1 l @");  // the written form first
+    EXPECT_EQ(*lexicon.Find(u"OLE"), "o l e");
+    EXPECT_EQ(lexicon.Find(u"Ørre"), nullptr);
+}
+
+TEST(LexiconFile, LooksUpLongWordsLowerCasedToo) {
+    const std::u16string stem(100, u'a');
+    Lexicon lexicon;
+    lexicon.Add(stem + u"æble", "E:1 b l @");
+    ASSERT_NE(lexicon.Find(stem + u"ÆBLE"), nullptr);
+    EXPECT_EQ(*lexicon.Find(stem + u"ÆBLE"), "E:1 b l @");
+    EXPECT_EQ(lexicon.Find(stem + u"ÆBL"), nullptr);
+}
+
+// The table grows many times over while words are added; every word stays
+// found, with its latest pronunciation, and no other word is.
+TEST(Lexicon, KeepsEveryWordThroughGrowthAndReplacement) {
+    constexpr int kWords = 5000;
+    auto word_of = [](int i) {
+        std::u16string word(static_cast<std::size_t>(1 + i % 13), u'a');  // lengths across whole steps and tails
+        word += std::u16string(u"ø") + static_cast<char16_t>(u'a' + i % 26) + static_cast<char16_t>(u'0' + i % 10);
+        word += static_cast<char16_t>(0x4E00 + i);
+        return word;
+    };
+    Lexicon lexicon;
+    for (int i = 0; i < kWords; ++i) lexicon.Add(word_of(i), "a1");
+    for (int i = 0; i < kWords; i += 2) lexicon.Add(word_of(i), "o1 " + std::to_string(i));
+    EXPECT_EQ(lexicon.size(), static_cast<std::size_t>(kWords));
+    for (int i = 0; i < kWords; ++i) {
+        const std::string *pron = lexicon.Find(word_of(i));
+        ASSERT_NE(pron, nullptr) << i;
+        EXPECT_EQ(*pron, i % 2 == 0 ? "o1 " + std::to_string(i) : "a1") << i;
+        const std::u16string word = word_of(i);
+        EXPECT_EQ(lexicon.Find(word.substr(0, word.size() - 1)), nullptr) << i;
+        EXPECT_EQ(lexicon.Find(word + u"x"), nullptr) << i;
+    }
+}
+
+TEST(Lexicon, EmptyAndUnknownWordsHaveNoPronunciation) {
+    Lexicon empty;
+    EXPECT_EQ(empty.Find(u"hund"), nullptr);
+    EXPECT_EQ(empty.Find(u""), nullptr);
+    Lexicon lexicon;
+    lexicon.Add(u"hund", "h u1 n !");
+    EXPECT_EQ(lexicon.Find(u""), nullptr);
+    EXPECT_EQ(lexicon.Find(u"hun"), nullptr);
+    EXPECT_EQ(lexicon.Find(u"hunde"), nullptr);
+    ASSERT_NE(lexicon.Find(u"Hund"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"Hund"), "h u1 n !");
+}
+
+// The word in a buffer padded as the host pads the word it is asked for,
+// with stray units after the padding that no look-up may read as the word's.
+struct PaddedCopy {
+    explicit PaddedCopy(std::u16string_view word) : units(word) {
+        units.append(kPadUnits, u'\0');
+        units.append(kGroupUnits, u'?');
+    }
+    PaddedWord padded() const { return {units.data(), units.size() - kPadUnits - kGroupUnits}; }
+    std::u16string units;
+};
+
+// A word of the given length whose units differ from one another.
+std::u16string WordOfLength(std::size_t length, char16_t first) {
+    std::u16string word;
+    for (std::size_t i = 0; i < length; ++i) word += static_cast<char16_t>(first + i);
+    return word;
+}
+
+// The padded hash loads the last group whole; it must give the plain one's value.
+TEST(Lexicon, PaddedWordsHashAsPlainOnes) {
+    for (std::size_t length = 0; length <= 21; ++length) {
+        for (const char16_t first : {u'a', u'\u00e6', u'\u4e00'}) {
+            const std::u16string word = WordOfLength(length, first);
+            EXPECT_EQ(QuickWordHash(PaddedCopy(word).padded()), QuickWordHash(std::u16string_view(word))) << length;
+        }
+    }
+}
+
+// SameUnits compares a padded word with units that go on past its length
+// (a long lexicon word is followed by the next one): a difference in any
+// unit, the last group's included, tells them apart, and nothing past the
+// length counts.
+TEST(Lexicon, SameUnitsTellsEveryDifferingUnit) {
+    for (std::size_t length = 1; length <= 21; ++length) {
+        const std::u16string word = WordOfLength(length, u'a');
+        const PaddedCopy padded(word);
+        const std::u16string followed = word + u"zzzz";
+        EXPECT_TRUE(SameUnits(followed.data(), padded.padded())) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::u16string other = followed;
+            other[at] = u'?';
+            EXPECT_FALSE(SameUnits(other.data(), padded.padded())) << length << " at " << at;
+        }
+    }
+}
+
+// The padded look-up compares short words a group at a time: on every kind
+// of word (short, at and past the inline room, a unit apart at either end,
+// capitals that only the lower-cased form finds) it answers as the plain one.
+TEST(Lexicon, PaddedLookupsAnswerAsPlainOnes) {
+    Lexicon lexicon;
+    std::vector<std::u16string> listed;
+    for (std::size_t length = 0; length <= 17; ++length) listed.push_back(WordOfLength(length, u'a'));
+    listed.push_back(u"\u00f8rred");
+    listed.push_back(WordOfLength(13, u'a') + u"\u00e6ble");
+    for (std::size_t i = 0; i < listed.size(); ++i) lexicon.Add(listed[i], "a1 " + std::to_string(i));
+
+    std::vector<std::u16string> asked = listed;
+    for (const std::u16string &word : listed) {
+        if (word.empty()) continue;
+        asked.push_back(word.substr(1));
+        asked.push_back(word.substr(0, word.size() - 1) + u"z");
+        asked.push_back(u"z" + word.substr(1));
+        asked.push_back(word + u"a");
+    }
+    asked.push_back(u"\u00d8RRED");
+    asked.push_back(u"\u00d8rre");
+    asked.push_back(WordOfLength(13, u'A') + u"\u00c6BLE");
+    asked.push_back(WordOfLength(12, u'A'));
+    asked.push_back(WordOfLength(40, u'a'));
+    for (const std::u16string &word : asked) {
+        const std::string *plain = lexicon.Find(std::u16string_view(word));
+        EXPECT_EQ(lexicon.Find(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
+    }
+    EXPECT_NE(lexicon.Find(PaddedCopy(u"\u00d8RRED").padded()), nullptr);
+    EXPECT_EQ(Lexicon().Find(PaddedCopy(u"").padded()), nullptr);
+}
+
+// The host asks the padded way; a lookup answers it as it answers the word.
+TEST(PronLookup, PaddedQuestionsGetTheSameAnswers) {
+    Lexicon lexicon;
+    lexicon.Add(u"hund", "h u1 n !");
+    PronLookup lookup(&lexicon, nullptr);
+    for (const std::u16string word : {u"hund", u"Hund", u"kat", u""}) {
+        const std::string *plain = lookup.Find(std::u16string_view(word));
+        const PronLookup::Origin origin = lookup.last_origin();
+        EXPECT_EQ(lookup.FindPadded(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
+        EXPECT_EQ(lookup.last_origin(), origin) << EncodeUtf8(word);
+    }
+}
+
+// An empty word is a word like any other, whether its view points anywhere or not.
+TEST(Lexicon, FindsAnEmptyWordThatIsListed) {
+    Lexicon lexicon;
+    lexicon.Add(u"", "a1");
+    lexicon.Add(u"a", "a:1");
+    ASSERT_NE(lexicon.Find(u""), nullptr);
+    EXPECT_EQ(*lexicon.Find(u""), "a1");
+    ASSERT_NE(lexicon.Find(std::u16string_view()), nullptr);
+    EXPECT_EQ(*lexicon.Find(std::u16string_view()), "a1");
+    EXPECT_EQ(*lexicon.Find(u"a"), "a:1");
+}
+
+// A copied lexicon answers on its own, from words of its own.
+TEST(Lexicon, CopiesAnswerAlike) {
+    Lexicon original;
+    original.Add(u"kat", "k a1 t");
+    Lexicon copy = original;
+    original.Add(u"kat", "k a:1 t");
+    ASSERT_NE(copy.Find(u"kat"), nullptr);
+    EXPECT_EQ(*copy.Find(u"kat"), "k a1 t");
+    EXPECT_EQ(*original.Find(u"kat"), "k a:1 t");
+}
+
+TEST(DanishCase, TellsWordsLowerCasingWouldChange) {
+    EXPECT_TRUE(HasDanishCapital(u"hUnd"));
+    EXPECT_TRUE(HasDanishCapital(u"ørreD"));
+    EXPECT_TRUE(HasDanishCapital(u"Åen"));
+    EXPECT_FALSE(HasDanishCapital(u"æble ×÷ß1-"));
+    EXPECT_FALSE(HasDanishCapital(u""));
+}
+
+TEST(LexiconFile, MalformedLinesNameFileAndLine) {
+    const struct {
+        const char *text;
+        const char *error;
+    } cases[] = {
+        {"hund\th u1 n !\nkat k a t\n", "test.tsv:2: expected"},
+        {"\thund\n", "test.tsv:1: empty word"},
+        {"# c\n\nhund\t\n", "test.tsv:3: bad pronunciation"},
+        {"hund\th u1 n\tx\n", "test.tsv:1: more than one TAB"},
+        {"hu nd\th u n\n", "test.tsv:1: white space"},
+        {"hund\th u7 n\n", "test.tsv:1: bad pronunciation"},
+        {"h\xC3(nd\th u n\n", "test.tsv:1: invalid UTF-8"},
+    };
+    for (const auto &c : cases) {
+        const std::string error = LoadError(c.text);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got \"" << error << "\" for " << c.text;
+    }
+}
+
+TEST(LexiconFile, MissingFileIsAnInputError) {
+    Lexicon lexicon;
+    EXPECT_THROW(LoadLexiconFile("/nonexistent/lexicon.tsv", &lexicon), InputError);
+}
+
+TEST(RulesFile, MalformedRuleNamesItsLine) {
+    try {
+        CheckRules("# forkortelser\nkl.\tklokken\nf.eks. for eksempel\n", "rules.tsv");
+        FAIL() << "no error";
+    } catch (const InputError &error) {
+        EXPECT_EQ(std::string(error.what()).rfind("rules.tsv:3:", 0), 0u) << error.what();
+    }
+    EXPECT_THROW(CheckRules("kl.\tklo\xFFkken\n", "rules.tsv"), InputError);
+}
+
+TEST(RulesFile, AbbreviationsAreTheFromsEndingInAPeriod) {
+    const RuleSet rules = CheckRules("\xEF\xBB\xBFkl.\tklokken\r\n# x.\ty\nca\tcirka\nf.eks.\tfor eksempel\n", "r");
+    EXPECT_EQ(rules.abbreviations, (std::vector<std::string>{"kl.", "f.eks."}));
+}
+
+// A fallback that counts its calls.
+class CountingG2p : public G2p {
+  public:
+    std::optional<std::string> Pronounce(std::u16string_view word) override {
+        ++calls;
+        if (word == u"ukendt") return std::nullopt;
+        if (word == u"lang") {
+            std::string many;
+            for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
+            return many;
+        }
+        return std::string("a1");
+    }
+    int calls = 0;
+};
+
+TEST(PronLookup, LexiconFirstThenFallbackOncePerWord) {
+    const Lexicon lexicon = Load("hund\th u1 n !\n");
+    CountingG2p g2p;
+    PronLookup lookup(&lexicon, &g2p);
+    ASSERT_NE(lookup.Find(u"Hund"), nullptr);
+    EXPECT_EQ(*lookup.Find(u"Hund"), "h u1 n !");
+    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kLexicon);
+    EXPECT_EQ(g2p.calls, 0);
+    for (int i = 0; i < 3; ++i) {  // LookupPron asks twice per word
+        ASSERT_NE(lookup.Find(u"kat"), nullptr);
+        EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kFallback);
+        EXPECT_EQ(lookup.Find(u"ukendt"), nullptr);
+    }
+    EXPECT_EQ(g2p.calls, 2);
+}
+
+TEST(PronLookup, FallbackAnswerTheModuleCannotBuildIsNone) {
+    CountingG2p g2p;
+    PronLookup lookup(nullptr, &g2p);
+    EXPECT_EQ(lookup.Find(u"lang"), nullptr);
+    EXPECT_EQ(lookup.Find(u"lang"), nullptr);
+    EXPECT_EQ(g2p.calls, 1);
+}
+
+TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
+    const Lexicon lexicon = Load("hund\th u1 n !\n");
+    PronLookup lookup(&lexicon, nullptr);
+    EXPECT_EQ(lookup.Find(u"kat"), nullptr);
+    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kNone);
+}
+
+// A fallback several threads may call: counts its calls per word.
+class ThreadSafeCountingG2p : public G2p {
+  public:
+    std::optional<std::string> Pronounce(std::u16string_view word) override {
+        const std::lock_guard<std::mutex> hold(lock_);
+        ++calls_[std::u16string(word)];
+        if (word == u"ukendt") return std::nullopt;
+        return word.size() % 2 == 0 ? "a1" : "e1 n";
+    }
+    std::map<std::u16string, int> calls() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return calls_;
+    }
+
+  private:
+    std::mutex lock_;
+    std::map<std::u16string, int> calls_;
+};
+
+TEST(FallbackCache, ThreadsSharingItAskTheFallbackOncePerWord) {
+    const std::vector<std::u16string> words = {u"hus", u"have", u"ukendt", u"bil", u"cykel", u"ø", u"tog"};
+    ThreadSafeCountingG2p g2p;
+    FallbackCache cache(&g2p);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            PronLookup lookup(nullptr, cache);
+            for (int round = 0; round < 200; ++round) {
+                const std::u16string &word = words[(round + t) % words.size()];
+                const std::string *pron = lookup.Find(word);
+                const bool right = word == u"ukendt" ? pron == nullptr
+                                                     : pron != nullptr && *pron == (word.size() % 2 == 0 ? "a1" : "e1 n");
+                if (!right) ++wrong;
+            }
+        });
+    }
+    for (std::thread &thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    const std::map<std::u16string, int> calls = g2p.calls();
+    EXPECT_EQ(calls.size(), words.size());
+    for (const auto &[word, count] : calls) EXPECT_EQ(count, 1) << EncodeUtf8(word);
+}
+
+TEST(FallbackCache, StaysBoundedOverALargeVocabulary) {
+    CountingG2p g2p;
+    FallbackCache cache(&g2p);
+    std::string pron;
+    for (std::size_t i = 0; i < 2 * kMaxCachedPronunciations; ++i)
+        ASSERT_TRUE(cache.Find(u"ord" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                   std::u16string(1, static_cast<char16_t>(0x4E00 + i / 26)),
+                               &pron));
+    EXPECT_EQ(pron, "a1");
+    // the first word was let go on the way and is asked anew
+    const int before = g2p.calls;
+    ASSERT_TRUE(cache.Find(u"orda一", &pron));
+    EXPECT_EQ(g2p.calls, before + 1);
+}
+
+}  // namespace
+}  // namespace nlpda_tool

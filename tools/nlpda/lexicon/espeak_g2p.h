@@ -1,0 +1,33 @@
+// The fallback pronunciation from espeak-ng's Danish voice: its phoneme
+// mnemonics for the word, mapped to the module's alphabet. espeak-ng keeps
+// process-wide state and is not thread-safe, so every call into it holds one
+// process-wide lock. It is started by the first Create and ended when the
+// process exits.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "lexicon/g2p.h"
+
+namespace nlpda_tool {
+
+class EspeakG2p : public G2p {
+  public:
+    // Starts espeak-ng and selects the Danish voice; null with *error set
+    // when espeak-ng or its data cannot be found.
+    static std::unique_ptr<EspeakG2p> Create(std::string *error);
+    EspeakG2p(const EspeakG2p &) = delete;
+    EspeakG2p &operator=(const EspeakG2p &) = delete;
+
+    std::optional<std::string> Pronounce(std::u16string_view word) override;
+
+    // espeak-ng's own mnemonics for the text, phonemes separated by
+    // kEspeakPhonemeSeparator and words by blanks.
+    std::string Mnemonics(const std::string &utf8_text);
+
+  private:
+    EspeakG2p() = default;
+};
+
+}  // namespace nlpda_tool

@@ -1,0 +1,65 @@
+#include "lexicon/lexicon_file.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "input/input_error.h"
+#include "lexicon/phone_alphabet.h"
+#include "text/utf.h"
+
+namespace nlpda_tool {
+namespace {
+
+constexpr char kColumnSeparator = '\t';
+constexpr char kCommentMark = '#';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == std::string_view::npos; }
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(kBlanks);
+    if (begin == std::string_view::npos) return {};
+    return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+}
+
+// One "word<TAB>pronunciation" line, already known not to be blank or a comment.
+void AddEntry(std::string_view line, const std::string &name, std::size_t number, Lexicon *lexicon) {
+    auto fail = [&](const std::string &why) { throw InputError(LocatedMessage(name, number, 0, why)); };
+    const std::size_t tab = line.find(kColumnSeparator);
+    if (tab == std::string_view::npos) fail("expected \"word<TAB>pronunciation\"");
+    if (line.find(kColumnSeparator, tab + 1) != std::string_view::npos) fail("more than one TAB");
+    const std::string_view word = line.substr(0, tab);
+    const std::string_view pron = Trimmed(line.substr(tab + 1));
+    if (word.empty()) fail("empty word");
+    if (word.find_first_of(kWhiteSpace) != std::string_view::npos) fail("white space in the word");
+    std::u16string wide;
+    std::size_t bad = 0;
+    if (!DecodeUtf8(word, &wide, &bad)) fail("invalid UTF-8 in the word at byte " + std::to_string(bad + 1));
+    std::string why;
+    if (!IsValidPronunciation(pron, &why)) fail("bad pronunciation: " + RepairUtf8(why));
+    lexicon->Add(std::move(wide), std::string(pron));
+}
+
+}  // namespace
+
+void LoadLexicon(std::istream &in, const std::string &name, Lexicon *lexicon) {
+    std::string line;
+    for (std::size_t number = 1; std::getline(in, line); ++number) {
+        std::string_view text(line);
+        if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (IsBlank(text) || text.front() == kCommentMark) continue;
+        AddEntry(text, name, number, lexicon);
+    }
+    if (in.bad()) throw InputError(name + ": cannot be read");
+}
+
+void LoadLexiconFile(const std::string &path, Lexicon *lexicon) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError(path + ": cannot be opened");
+    LoadLexicon(in, path, lexicon);
+}
+
+}  // namespace nlpda_tool

@@ -1,0 +1,47 @@
+// LookupPron's answers: the lexicon files first (the word as written, then
+// lower-cased), then the fallback through a cache of its answers per word.
+// One PronLookup per thread; the lexicon and a shared cache may serve many.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lexicon/fallback_cache.h"
+#include "lexicon/g2p.h"
+#include "lexicon/lexicon.h"
+#include "module/module_host.h"
+
+namespace nlpda_tool {
+
+class PronLookup : public PronSource {
+  public:
+    // lexicon is borrowed and may be null; fallback is borrowed and may be
+    // null (none). The fallback's answers are kept in a cache of this lookup's own.
+    PronLookup(const Lexicon *lexicon, G2p *fallback);
+    // The fallback's answers come from the shared cache (borrowed).
+    PronLookup(const Lexicon *lexicon, FallbackCache &shared);
+
+    const std::string *Find(std::u16string_view word) override;
+    const std::string *FindPadded(PaddedWord word) override;
+
+    // Where the last Find's answer came from.
+    enum class Origin { kNone, kLexicon, kFallback };
+    Origin last_origin() const { return last_origin_; }
+
+  private:
+    const std::string *FromLexicon(const std::string *pron) {
+        last_origin_ = Origin::kLexicon;
+        return pron;
+    }
+    // The fallback's answer, for a word no lexicon lists.
+    const std::string *FromFallback(std::u16string_view word);
+
+    const Lexicon *lexicon_;
+    std::unique_ptr<FallbackCache> own_cache_;
+    FallbackCache *cache_;
+    std::string fallback_answer_;  // the last answer from the cache
+    Origin last_origin_ = Origin::kNone;
+};
+
+}  // namespace nlpda_tool

@@ -1,0 +1,81 @@
+#include "output/text_width.h"
+
+#include "text/utf.h"
+
+namespace nlpda_tool {
+namespace {
+
+constexpr char32_t kFirstCombining = 0x0300;
+constexpr char32_t kLastCombining = 0x036F;
+constexpr unsigned char kFirstNonAscii = 0x80;
+
+bool IsCombining(char32_t code_point) { return code_point >= kFirstCombining && code_point <= kLastCombining; }
+
+// The IPA letters and marks, most of what a cell holds above ASCII, take two
+// bytes each: such a sequence is well formed exactly when its lead is C2-DF
+// and a continuation byte follows, and is read here without the decoder.
+constexpr unsigned char kFirstTwoByteLead = 0xC2;
+constexpr unsigned char kLastTwoByteLead = 0xDF;
+constexpr unsigned char kFirstContinuation = 0x80;
+constexpr unsigned char kLastContinuation = 0xBF;
+
+bool IsTwoByteSequence(char lead, char next) {
+    const auto first = static_cast<unsigned char>(lead);
+    const auto second = static_cast<unsigned char>(next);
+    return first >= kFirstTwoByteLead && first <= kLastTwoByteLead && second >= kFirstContinuation &&
+           second <= kLastContinuation;
+}
+
+char32_t TwoByteCodePoint(char lead, char next) {
+    return (static_cast<char32_t>(static_cast<unsigned char>(lead) & 0x1Fu) << 6) |
+           (static_cast<unsigned char>(next) & 0x3Fu);
+}
+
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+// Every table cell is measured, so the width is read off the bytes in one
+// pass, with no repaired or decoded copy: a well-formed character takes one
+// column unless it is a combining mark (one beyond U+FFFF takes one too, as
+// its low surrogate takes none), and an ill-formed stretch takes the one
+// column of the U+FFFD it stands for.
+std::size_t DisplayWidth(std::string_view utf8) {
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < kFirstNonAscii) {
+            ++width;
+            ++pos;
+            continue;
+        }
+        if (pos + 1 < utf8.size() && IsTwoByteSequence(utf8[pos], utf8[pos + 1])) {
+            if (!IsCombining(TwoByteCodePoint(utf8[pos], utf8[pos + 1]))) ++width;
+            pos += 2;
+            continue;
+        }
+        const Utf8Step step = DecodeAt(utf8, pos);
+        if (!step.valid || !IsCombining(step.code_point)) ++width;
+        pos += step.length;
+    }
+    return width;
+}
+
+// Runs of text between white space are copied whole: an utterance's heading
+// is mostly such runs.
+std::string OneLine(std::string_view utf8) {
+    std::string line;
+    line.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        while (pos < utf8.size() && IsWhiteSpace(utf8[pos])) ++pos;
+        std::size_t end = pos;
+        while (end < utf8.size() && !IsWhiteSpace(utf8[end])) ++end;
+        if (end == pos) break;
+        if (!line.empty()) line += ' ';
+        line.append(utf8.substr(pos, end - pos));
+        pos = end;
+    }
+    return line;
+}
+
+}  // namespace nlpda_tool

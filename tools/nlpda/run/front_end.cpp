@@ -1,0 +1,374 @@
+#include "run/front_end.h"
+
+#include <memory>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "input/byte_source.h"
+#include "lexicon/espeak_g2p.h"
+#include "lexicon/fallback_cache.h"
+#include "input/input_error.h"
+#include "run/internal_error.h"
+#include "lexicon/lexicon_file.h"
+#include "run/options.h"
+#include "run/ordered_run.h"
+#include "input/plain_text_framer.h"
+#include "run/progress_bar.h"
+#include "text/rules_file.h"
+#include "input/ssml_document.h"
+#include "input/ssml_reader.h"
+#include "run/stop_signal.h"
+#include "run/utterance_worker.h"
+#include "output/verbose_report.h"
+#include "run/version.h"
+
+namespace nlpda_tool {
+namespace {
+
+constexpr char kArgumentsName[] = "<text>";
+constexpr char kOutputFailed[] = "the output cannot be written";
+constexpr std::size_t kDetectionBlock = 4096;
+// Batches in flight per job: enough that a slow batch, or a thread that is
+// slow to wake, does not hold up the others; few enough that memory stays
+// small (each batch holds at most kBatchBytes and one utterance of input).
+constexpr std::size_t kWindowPerJob = 8;
+
+// Utterances handed to a worker together, so that the threads meet once
+// per batch rather than once per utterance: at most kBatchUtterances of
+// them or, past the first, kBatchBytes of plain text.
+constexpr std::size_t kBatchUtterances = 64;
+constexpr std::size_t kBatchBytes = 1 << 14;
+
+// Utterances on their way to a worker: framed plain text, which the worker
+// builds, or SSML trees the reader built. The bytes of the framed utterances
+// lie one after another in one buffer: memory one thread allocates and
+// another frees takes a lock of the first one's heap, and this way that
+// happens once a batch rather than once an utterance.
+struct WorkBatch {
+    std::vector<FramedUtterance> framed;  // without their bytes
+    std::string framed_bytes;
+    std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
+    std::vector<Utterance> built;
+    std::uint64_t bytes_read = 0;  // of the input when the last utterance was cut
+};
+
+// A batch ready for the writer: what its utterances print, in order, up to
+// the first that failed, and that failure. The output is kept in one string
+// for the batch, made by a worker and freed by the writer, for the reason
+// WorkBatch keeps its bytes in one.
+struct RenderedBatch {
+    std::string output;
+    std::vector<std::size_t> output_ends;  // where each utterance's output ends
+    std::vector<std::string> reports;      // each one's --verbose lines, when asked for
+    std::exception_ptr error;
+    std::optional<std::uint64_t> bytes_read;  // for the progress bar
+};
+
+// Adds the framed utterance to the batch, its bytes to the batch's buffer.
+void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
+    batch->framed_bytes += framed.raw.bytes;
+    batch->framed_ends.push_back(batch->framed_bytes.size());
+    // The description is copied without the bytes, which stay with framed
+    // (its buffer goes back to the framer for the next utterance).
+    std::string bytes;
+    bytes.swap(framed.raw.bytes);
+    batch->framed.push_back(framed);
+    bytes.swap(framed.raw.bytes);
+}
+
+// Room for a full batch up front: the worker whose turn it is to read is
+// the one the others wait on, and growing the lists an utterance at a time
+// moved each description again and again while it read.
+void ReserveFullBatch(WorkBatch *batch) {
+    batch->framed.reserve(kBatchUtterances);
+    batch->framed_ends.reserve(kBatchUtterances);
+    batch->framed_bytes.reserve(kBatchBytes);
+}
+
+// Ends the SSML reader's walk when the run has stopped.
+struct ReadingStopped {};
+
+class FrontEnd {
+  public:
+    FrontEnd(const Options &options, std::ostream &out, std::ostream &err)
+        : options_(options), out_(out), err_(err) {}
+
+    void Run() {
+        Prepare();
+        std::unique_ptr<ByteSource> source = OpenInput();
+        std::string head;
+        const bool ssml = options_.ssml || StartsWithSsml(*source, &head);
+        PrefixedSource input(std::move(head), *source);
+        const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
+        progress_.emplace(err_, input.Size().value_or(0), show_progress);
+        if (options_.jobs > 1) RunParallel(input, ssml);
+        else RunSerial(input, ssml);
+        progress_.reset();
+    }
+
+  private:
+    void Prepare() {
+        for (const std::string &path : options_.lexicons) LoadLexiconFile(path, &lexicon_);
+        if (!options_.rules_file.empty()) rules_ = LoadRulesFile(options_.rules_file);
+        if (options_.verbose && !options_.lexicons.empty())
+            err_ << "nlpda: " << lexicon_.size() << " words from " << options_.lexicons.size() << " lexicon file(s)\n";
+        if (options_.g2p) {
+            std::string error;
+            g2p_ = EspeakG2p::Create(&error);
+            if (!g2p_) err_ << "nlpda: warning: no espeak-ng fallback: " << error << '\n';
+            else fallback_.emplace(g2p_.get());
+        }
+        settings_.lexicon = &lexicon_;
+        settings_.fallback = fallback_ ? &*fallback_ : nullptr;
+        settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
+        settings_.format = options_.format;
+    }
+
+    std::unique_ptr<ByteSource> OpenInput() const {
+        switch (options_.source) {
+            case InputSource::kArguments: {
+                std::string text;
+                for (const std::string &piece : options_.texts) {
+                    if (!text.empty()) text += ' ';
+                    text += piece;
+                }
+                return std::make_unique<StringSource>(std::move(text), kArgumentsName);
+            }
+            case InputSource::kFile: return std::make_unique<FileSource>(FileSource::Open(options_.input_file));
+            case InputSource::kStdin: break;
+        }
+        return std::make_unique<FileSource>(FileSource::Stdin());
+    }
+
+    // Reads just enough of the input to tell whether it begins like SSML;
+    // what was read is left in *head.
+    static bool StartsWithSsml(ByteSource &source, std::string *head) {
+        bool undecided = true;
+        bool ssml = false;
+        std::string block(kDetectionBlock, '\0');
+        while (undecided) {
+            const std::size_t got = source.Read(block.data(), block.size());
+            head->append(block, 0, got);
+            ssml = LooksLikeSsml(*head, &undecided);
+            if (got == 0) break;
+        }
+        return ssml;
+    }
+
+    std::vector<std::string> Abbreviations() const {
+        return rules_ ? rules_->abbreviations : std::vector<std::string>();
+    }
+
+    static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
+        return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
+    }
+
+    // One utterance at a time, each printed before the next is read.
+    void RunSerial(ByteSource &input, bool ssml) {
+        UtteranceWorker worker(settings_);
+        if (ssml) {
+            const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
+            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
+            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
+            return;
+        }
+        PlainTextFramer framer(input, Abbreviations());
+        FramedUtterance framed;
+        // One utterance for all: each is built into the buffers of the one before.
+        Utterance utterance;
+        while (framer.Next(&framed)) {
+            worker.BuildPlainInto(framed, framed.raw.bytes, input.name(), &utterance);
+            Finish(worker, utterance, input.name());
+            progress_->Update(framer.bytes_read());
+        }
+    }
+
+    void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
+        worker.RunSteps(utterance);
+        if (options_.verbose) {
+            progress_->Clear();
+            err_ << VerboseReport(utterance, name);
+        }
+        worker.Render(utterance, out_);
+        out_.flush();
+        if (!out_) throw InternalError(kOutputFailed);
+    }
+
+    // options_.jobs utterances at a time: this thread writes, each of the
+    // others has a module of its own and builds, processes and renders
+    // utterances, and frames plain text in turns; SSML is read (its trees
+    // built) by a thread of its own.
+    void RunParallel(ByteSource &input, bool ssml) {
+        std::vector<std::unique_ptr<UtteranceWorker>> workers;
+        for (std::size_t i = 0; i < options_.jobs; ++i) workers.push_back(std::make_unique<UtteranceWorker>(settings_));
+        std::unique_ptr<SsmlDocument> document;
+        std::unique_ptr<UtteranceWorker> ssml_builder;
+        if (ssml) {
+            document = ParseSsml(input);
+            ssml_builder = std::make_unique<UtteranceWorker>(settings_);
+        }
+        const std::string &name = input.name();
+        const StopSignal stop;
+        std::optional<PlainTextFramer> framer;
+        FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
+
+        OrderedStages<WorkBatch, RenderedBatch> stages;
+        if (ssml) {
+            stages.produce = [&](const std::function<bool(WorkBatch &&)> &push) {
+                ProduceSsml(*document, *ssml_builder, push);
+            };
+        } else {
+            // The workers frame the text in turns: a reading thread of its
+            // own made one thread more than there are jobs, and where the
+            // jobs took every core it was starved and the workers with it.
+            framer.emplace(input, Abbreviations());
+            stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
+        }
+        stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
+        stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
+        stages.interrupt = [&] { stop.Raise(); };
+        input.StopOn(&stop);
+        try {
+            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages);
+        } catch (...) {
+            input.StopOn(nullptr);
+            out_.flush();
+            throw;
+        }
+        input.StopOn(nullptr);
+        out_.flush();
+        if (!out_) throw InternalError(kOutputFailed);
+    }
+
+    // The next batch, false at the end. A batch grows only while the next
+    // utterance is read already: where the input has to be waited for, what
+    // there is goes to work.
+    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
+        ReserveFullBatch(batch);
+        while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
+               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
+            AddFramed(*framed, batch);
+        if (batch->framed.empty()) return false;
+        batch->bytes_read = framer.bytes_read();
+        return true;
+    }
+
+    static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,
+                            const std::function<bool(WorkBatch &&)> &push) {
+        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter());
+        WorkBatch batch;
+        try {
+            reader.Read([&](Utterance &&utterance) {
+                batch.built.push_back(std::move(utterance));
+                if (batch.built.size() < kBatchUtterances) return;
+                if (!push(std::exchange(batch, WorkBatch()))) throw ReadingStopped();
+            });
+        } catch (const ReadingStopped &) {
+            return;
+        }
+        if (!batch.built.empty()) push(std::move(batch));
+    }
+
+    RenderedBatch RenderBatch(UtteranceWorker &worker, WorkBatch &batch, const std::string &name) const {
+        RenderedBatch rendered;
+        // One stream for the batch: a stream per utterance cost a locale
+        // and a string of its own each.
+        std::ostringstream output;
+        try {
+            std::size_t begin = 0;
+            Utterance utterance;  // each of the batch is built into the buffers of the one before
+            for (std::size_t i = 0; i < batch.framed.size(); ++i) {
+                const std::size_t end = batch.framed_ends[i];
+                const std::string_view bytes = std::string_view(batch.framed_bytes).substr(begin, end - begin);
+                begin = end;
+                worker.BuildPlainInto(batch.framed[i], bytes, name, &utterance);
+                RenderUtterance(worker, utterance, name, output, &rendered);
+            }
+            utterance = Utterance();  // the last tree goes now, not with the batch
+            for (Utterance &built : batch.built) {
+                RenderUtterance(worker, built, name, output, &rendered);
+                built = Utterance();  // its tree goes now, not with the batch
+            }
+        } catch (...) {
+            rendered.error = std::current_exception();
+        }
+        rendered.output = std::move(output).str();
+        // What an utterance that failed wrote before it failed is not shown.
+        rendered.output.resize(rendered.output_ends.empty() ? 0 : rendered.output_ends.back());
+        if (!batch.framed.empty()) rendered.bytes_read = batch.bytes_read;
+        return rendered;
+    }
+
+    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, const std::string &name,
+                         std::ostringstream &output, RenderedBatch *rendered) const {
+        worker.RunSteps(utterance);
+        if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
+        worker.Render(utterance, output);
+        if (!output) throw InternalError(kOutputFailed);
+        rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
+    }
+
+    // Flushes only when the next batch is not ready yet, so that output
+    // comes as soon as there is no more to add to it.
+    void Write(const RenderedBatch &rendered, bool more_ready) {
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
+            if (options_.verbose) {
+                progress_->Clear();
+                err_ << rendered.reports[i];
+            }
+            const std::size_t end = rendered.output_ends[i];
+            out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
+            begin = end;
+        }
+        if (rendered.error) std::rethrow_exception(rendered.error);
+        if (!more_ready) out_.flush();
+        if (!out_) throw InternalError(kOutputFailed);
+        if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
+    }
+
+    const Options &options_;
+    std::ostream &out_;
+    std::ostream &err_;
+    Lexicon lexicon_;
+    std::optional<RuleSet> rules_;
+    std::unique_ptr<EspeakG2p> g2p_;
+    std::optional<FallbackCache> fallback_;
+    WorkerSettings settings_;
+    std::optional<ProgressBar> progress_;
+};
+
+}  // namespace
+
+int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
+    try {
+        const Options options = ParseOptions(argc, argv);
+        if (options.help) {
+            out << HelpText();
+            return 0;
+        }
+        if (options.version) {
+            out << "nlpda " << Version() << '\n';
+            return 0;
+        }
+        FrontEnd(options, out, err).Run();
+        return 0;
+    } catch (const InputError &error) {
+        err << "nlpda: " << error.what() << '\n';
+        return 2;
+    } catch (const std::bad_alloc &) {
+        err << "nlpda: out of memory\n";
+        return 1;
+    } catch (const std::exception &error) {
+        err << "nlpda: internal error: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace nlpda_tool

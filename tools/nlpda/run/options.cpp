@@ -1,0 +1,189 @@
+#include "run/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <thread>
+
+#include "input/input_error.h"
+
+namespace nlpda_tool {
+namespace {
+
+constexpr std::string_view kStdinName = "-";
+
+constexpr char kHelp[] = R"(usage: nlpda [options] [TEXT...]
+       nlpda [options] -f FILE
+       nlpda [options] < FILE
+       nlpda jsonl
+
+Reads Danish text (UTF-8) or SSML, runs the Danish front end over it one
+utterance at a time and prints the words with their flags, phrase breaks,
+syllables and IPA phones. Plain text is cut into utterances at sentence ends;
+SSML at <p> and <s>.
+
+Input:
+  TEXT...              the text to read; several are joined by blanks
+                         nlpda "Kom du 3. maj?"
+  -f FILE, --file FILE read FILE ("-" for stdin); without TEXT or -f, stdin
+                         nlpda -f bog.txt
+  --ssml               the input is SSML (input that begins with <speak is
+                       taken as SSML anyway)
+                         nlpda --ssml '<speak>Ring <say-as interpret-as="digits">112</say-as></speak>'
+
+Pronunciation:
+  --lexicon FILE       a lexicon of "word<TAB>pronunciation" lines in the
+                       module's phone alphabet; repeatable, later files win;
+                       '#' starts a comment line
+                         nlpda --lexicon mine.tsv "hund"   (mine.tsv: hund<TAB>h u1 n !)
+  --no-g2p             no espeak-ng fallback for words no lexicon holds
+                         nlpda --no-g2p --lexicon mine.tsv "hund"
+  --rules FILE         replacer rules "from<TAB>to" applied to the text before
+                       it is cut into tokens; a "from" that ends in "." is an
+                       abbreviation after which no utterance ends
+                         nlpda --rules forkortelser.tsv "Vi ses kl. 10."
+
+Speed:
+  -j N, --jobs N       work on N utterances at a time, each thread with a
+                       module of its own; the output is the same and in the
+                       same order as with one. 0: one thread per core;
+                       default 1. The threads speed the run up only as far
+                       as the lexicons cover its words: the espeak-ng
+                       fallback pronounces one word at a time for all of
+                       them (each word once; its answer is kept)
+                         nlpda --jobs 0 --lexicon ordbog.tsv -f bog.txt
+
+Output:
+  --format table       (default) one row per word: word, flag, delay (with
+                       time), break and syllables with their tone
+                         nlpda --format table "Hej med dig"
+  --format ipa         one line per utterance: words by blanks, syllables by
+                       ".", "|" for a short and "‖" for a long phrase break
+                         nlpda --format ipa "Hej med dig. Hvordan går det?"
+  --format json        one JSON object per utterance: the utterance tree, the
+                       source span of every token and the passed-over text
+                         nlpda --format json "Kom du 3. maj?"
+  --verbose            report passed-over text and notes on stderr
+                         nlpda --verbose "Æble ½ kg"
+  --help               this text
+  --version            the version
+
+  nlpda jsonl          the machine interface: one JSON request a line on stdin
+
+Exit codes: 0 done, 2 usage or input error (the message names the file, line
+and column where there is one), 1 internal failure.
+)";
+
+std::size_t ParseJobs(std::string_view text) {
+    std::size_t jobs = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, jobs);
+    if (text.empty() || failure != std::errc() || stop != end || jobs > kMaxJobs)
+        throw InputError("--jobs needs a number of threads from 0 to " + std::to_string(kMaxJobs) + ", not \"" +
+                         std::string(text) + "\"");
+    return jobs;
+}
+
+// One thread per core, as far as the system tells.
+std::size_t CoreCount() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxJobs); }
+
+OutputFormat ParseFormat(std::string_view name) {
+    if (name == "table") return OutputFormat::kTable;
+    if (name == "ipa") return OutputFormat::kIpa;
+    if (name == "json") return OutputFormat::kJson;
+    throw InputError("unknown --format \"" + std::string(name) + "\" (table, ipa or json)");
+}
+
+// Reads the options one by one; an option's value may follow it or come
+// after "=" (--format=json).
+class ArgumentReader {
+  public:
+    ArgumentReader(int argc, const char *const *argv) : argc_(argc), argv_(argv) {}
+
+    Options Read() {
+        Options options;
+        bool only_texts = false;
+        while (next_ < argc_) {
+            const std::string_view argument = argv_[next_++];
+            if (only_texts || argument.empty() || argument.front() != '-' || argument == kStdinName) {
+                options.texts.emplace_back(argument);
+            } else if (argument == "--") {
+                only_texts = true;
+            } else {
+                ReadOption(argument, &options);
+            }
+        }
+        Settle(&options);
+        return options;
+    }
+
+  private:
+    void ReadOption(std::string_view argument, Options *options) {
+        std::string_view name = argument;
+        std::string_view inline_value;
+        bool has_inline_value = false;
+        if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            inline_value = argument.substr(equals + 1);
+            has_inline_value = true;
+        }
+        auto value = [&]() -> std::string {
+            if (has_inline_value) return std::string(inline_value);
+            if (next_ >= argc_) throw InputError("option " + std::string(name) + " needs a value");
+            return argv_[next_++];
+        };
+        auto flag = [&](bool *target) {
+            if (has_inline_value) throw InputError("option " + std::string(name) + " takes no value");
+            *target = true;
+        };
+        if (name == "-f" || name == "--file") {
+            if (!options->input_file.empty()) throw InputError("-f given twice");
+            options->input_file = value();
+            if (options->input_file.empty()) throw InputError("-f needs a file name");
+        } else if (name == "--format") {
+            options->format = ParseFormat(value());
+        } else if (name == "--ssml") {
+            flag(&options->ssml);
+        } else if (name == "--lexicon") {
+            options->lexicons.push_back(value());
+        } else if (name == "--rules") {
+            options->rules_file = value();
+        } else if (name == "--no-g2p") {
+            bool off = false;
+            flag(&off);
+            options->g2p = false;
+        } else if (name == "--jobs" || name == "-j") {
+            options->jobs = ParseJobs(value());
+        } else if (name == "--verbose" || name == "-v") {
+            flag(&options->verbose);
+        } else if (name == "--help" || name == "-h") {
+            flag(&options->help);
+        } else if (name == "--version") {
+            flag(&options->version);
+        } else {
+            throw InputError("unknown option " + std::string(name) + " (see nlpda --help)");
+        }
+    }
+
+    static void Settle(Options *options) {
+        if (options->jobs == 0) options->jobs = CoreCount();
+        if (!options->input_file.empty() && !options->texts.empty())
+            throw InputError("give either TEXT or -f FILE, not both");
+        if (!options->input_file.empty())
+            options->source = options->input_file == kStdinName ? InputSource::kStdin : InputSource::kFile;
+        else
+            options->source = options->texts.empty() ? InputSource::kStdin : InputSource::kArguments;
+    }
+
+    int argc_;
+    const char *const *argv_;
+    int next_ = 1;
+};
+
+}  // namespace
+
+Options ParseOptions(int argc, const char *const *argv) { return ArgumentReader(argc, argv).Read(); }
+
+const char *HelpText() { return kHelp; }
+
+}  // namespace nlpda_tool

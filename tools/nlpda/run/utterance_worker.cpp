@@ -1,0 +1,57 @@
+#include "run/utterance_worker.h"
+
+#include "run/internal_error.h"
+#include "output/output_format.h"
+#include "input/plain_text_reader.h"
+
+namespace nlpda_tool {
+namespace {
+
+std::unique_ptr<PronLookup> MakeLookup(const WorkerSettings &settings) {
+    if (settings.fallback != nullptr) return std::make_unique<PronLookup>(settings.lexicon, *settings.fallback);
+    return std::make_unique<PronLookup>(settings.lexicon, nullptr);
+}
+
+std::unique_ptr<ModuleHost> MakeHost(PronSource *source, const char *rules) {
+    std::string error;
+    std::unique_ptr<ModuleHost> host = ModuleHost::Create(source, rules, &error);
+    if (!host) throw InternalError(error);
+    return host;
+}
+
+// Only the json output shows the source spans of the items.
+SpanFeatures SpansFor(OutputFormat format) {
+    return format == OutputFormat::kJson ? SpanFeatures::kWrite : SpanFeatures::kOmit;
+}
+
+}  // namespace
+
+UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
+    : lookup_(MakeLookup(settings)),
+      host_(MakeHost(lookup_.get(), settings.rules)),
+      builder_(host_->iface(), SpansFor(settings.format)),
+      format_(settings.format) {}
+
+void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
+                                     const std::string &name, Utterance *out) {
+    BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out);
+}
+
+void UtteranceWorker::RunSteps(Utterance &utterance) const {
+    LangInterface *iface = host_->iface();
+    Item root = utterance.root.get();
+    iface->Token2Word(iface, root);
+    iface->Word2Phrase(iface, root);
+    iface->Word2Phone(iface, root);
+}
+
+void UtteranceWorker::Render(const Utterance &utterance, std::ostream &out) const {
+    const char16_t *language = host_->iface()->lang_tag;
+    switch (format_) {
+        case OutputFormat::kTable: WriteTable(utterance, language, out); break;
+        case OutputFormat::kIpa: WriteIpa(utterance, language, out); break;
+        case OutputFormat::kJson: WriteJson(utterance, out); break;
+    }
+}
+
+}  // namespace nlpda_tool

@@ -1,0 +1,61 @@
+// What one thread of the front end needs to turn utterances into output: a
+// module of its own (one LangCreate), the lookup that answers its
+// LookupPron, and the tree builder over its interface. The lexicon and the
+// fallback's cache are shared, read-only and locked respectively.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "lexicon/fallback_cache.h"
+#include "lexicon/lexicon.h"
+#include "module/module_host.h"
+#include "run/options.h"
+#include "input/plain_text_framer.h"
+#include "lexicon/pron_lookup.h"
+#include "text/spanned_text.h"
+#include "module/tree_builder.h"
+#include "module/utterance.h"
+
+namespace nlpda_tool {
+
+struct WorkerSettings {
+    const Lexicon *lexicon = nullptr;   // borrowed; null: none
+    FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
+    const char *rules = nullptr;        // the replacer's rule-set text; null: none
+    OutputFormat format = OutputFormat::kTable;
+};
+
+class UtteranceWorker {
+  public:
+    // Creates the module; throws InternalError when it cannot be made.
+    explicit UtteranceWorker(const WorkerSettings &settings);
+    UtteranceWorker(const UtteranceWorker &) = delete;
+    UtteranceWorker &operator=(const UtteranceWorker &) = delete;
+
+    const TokenTreeBuilder &builder() const { return builder_; }
+    HReplacer replacer() const { return host_->replacer(); }
+    HConverter converter() const { return host_->converter(); }
+
+    // Builds the tree of a framed plain-text utterance whose bytes are
+    // raw_bytes into out, in place of what it held (see
+    // BuildPlainUtteranceInto), decoded in buffers the worker keeps from one
+    // utterance to the next: a caller keeps one utterance for all.
+    void BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                        Utterance *out);
+    // Token2Word, Word2Phrase and Word2Phone.
+    void RunSteps(Utterance &utterance) const;
+    // The processed utterance in the output format.
+    void Render(const Utterance &utterance, std::ostream &out) const;
+
+  private:
+    std::unique_ptr<PronLookup> lookup_;  // answers host_'s LookupPron, so it outlives host_
+    std::unique_ptr<ModuleHost> host_;
+    TokenTreeBuilder builder_;
+    OutputFormat format_;
+    SpannedText scratch_;  // the text of the utterance being built
+};
+
+}  // namespace nlpda_tool

@@ -1,0 +1,90 @@
+#include "text/rules_file.h"
+
+#include <nuv_utils.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string_view>
+
+#include "input/input_error.h"
+#include "text/utf.h"
+
+namespace nlpda_tool {
+namespace {
+
+constexpr char kColumnSeparator = '\t';
+constexpr char kCommentMark = '#';
+constexpr char kAbbreviationEnd = '.';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
+
+struct ReplacerFree {
+    void operator()(HReplacer replacer) const { HReplacer_delete(replacer); }
+};
+using ReplacerPtr = std::unique_ptr<std::remove_pointer_t<HReplacer>, ReplacerFree>;
+
+// The 1-based line holding byte offset.
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < offset && at < text.size(); ++at)
+        if (text[at] == '\n') ++line;
+    return line;
+}
+
+// Loads the text into a replacer of the utility library, the same that the
+// module will make, and reports the first line it refuses.
+void CheckWithReplacer(const std::string &text, const std::string &name) {
+    ReplacerPtr replacer(HReplacer_create());
+    if (!replacer) throw std::bad_alloc();
+    const int result = HReplacer_addRuleSet(replacer.get(), text.data(), text.size());
+    if (result == NUV_ERR_FAIL) throw std::bad_alloc();
+    if (result > 0)
+        throw InputError(LocatedMessage(name, static_cast<std::size_t>(result), 0,
+                                        "malformed rule (expected \"from<TAB>to\")"));
+}
+
+std::vector<std::string> Abbreviations(const std::string &text) {
+    std::vector<std::string> abbreviations;
+    std::istringstream lines(text);
+    std::string line;
+    for (bool first = true; std::getline(lines, line); first = false) {
+        std::string_view view(line);
+        if (first && view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
+        if (view.empty() || view.front() == kCommentMark) continue;
+        if (view.find_first_not_of(kBlanks) == std::string_view::npos) continue;
+        const std::size_t tab = view.find(kColumnSeparator);
+        if (tab == std::string_view::npos || tab == 0) continue;
+        const std::string_view from = view.substr(0, tab);
+        if (from.back() == kAbbreviationEnd) abbreviations.emplace_back(from);
+    }
+    return abbreviations;
+}
+
+}  // namespace
+
+RuleSet CheckRules(std::string text, const std::string &name) {
+    std::size_t bad = 0;
+    std::u16string decoded;
+    if (!DecodeUtf8(text, &decoded, &bad))
+        throw InputError(LocatedMessage(name, LineOf(text, bad), 0,
+                                        "invalid UTF-8 at byte offset " + std::to_string(bad)));
+    if (text.find('\0') != std::string::npos)
+        throw InputError(LocatedMessage(name, LineOf(text, text.find('\0')), 0, "NUL byte in the rules"));
+    CheckWithReplacer(text, name);
+    RuleSet rules;
+    rules.abbreviations = Abbreviations(text);
+    rules.text = std::move(text);
+    return rules;
+}
+
+RuleSet LoadRulesFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError(path + ": cannot be opened");
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    if (in.bad()) throw InputError(path + ": cannot be read");
+    return CheckRules(contents.str(), path);
+}
+
+}  // namespace nlpda_tool

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/language_tag.h"
 #include "text/spanned_text.h"
 #include "output/tree_json.h"
 
@@ -20,7 +21,7 @@ struct PassedOver {
 };
 
 // The language of a root no markup names.
-inline constexpr char16_t kDefaultLanguage[] = u"da-DK";
+inline constexpr const char16_t *kDefaultLanguage = kDanishTag;
 
 // A new utterance root whose "xml:lang" is language.
 UttPtr NewUtteranceRoot(std::u16string_view language);

@@ -8,8 +8,8 @@
 #include <nuv_utils.h>
 
 #include "lang/nlp_da.h"
-#include "numbers/read_month.h"
-#include "numbers/read_say_as.h"
+#include "numbers/converter.h"
+#include "numbers/say_as.h"
 #include "numbers_fixture.h"
 
 namespace {

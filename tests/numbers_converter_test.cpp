@@ -129,7 +129,7 @@ TEST_F(DanishConverter, SayAsCardinalBySignIntegerAndFraction) {
     const Case cases[] = {
         {"-12,5", "min tolv komma fem"},
         {"+3", "plus tre"},
-        {"3,05", "tre komma fem"},
+        {"3,05", "tre komma nul fem"},
         {"3,0", "tre komma nul"},
         {"-", "min"},
         {"1.234,5", "en tusind to hundrede en fire en tredive komma fem"},
@@ -144,6 +144,73 @@ TEST_F(DanishConverter, SayAsCardinalBySignIntegerAndFraction) {
         EXPECT_EQ(reading.result, 0);
         EXPECT_EQ(reading.text, c.output);
     }
+}
+
+// A fraction's leading zeros are part of the number: each reads "nul", and
+// the digits after them read as one cardinal, so 3,05 and 3,5 differ.
+TEST_F(DanishConverter, SayAsCardinalReadsEveryLeadingZeroOfTheFraction) {
+    struct Case {
+        const char *text;
+        const char *prior;
+        const char *output;
+    };
+    const Case cases[] = {
+        {"3,05", "", "tre komma nul fem"},
+        {"3,005", "", "tre komma nul nul fem"},
+        {"3,00", "", "tre komma nul nul"},
+        {"3,0", "", "tre komma nul"},
+        {"3,5", "", "tre komma fem"},
+        {"3,50", "", "tre komma halvtreds"},
+        {"3,0012", "", "tre komma nul nul tolv"},
+        {"3,0100", "", "tre komma nul en hundrede"},
+        {"0,05", "", "nul komma nul fem"},
+        {"-3,05", "", "min tre komma nul fem"},
+        {"+0,007", "", "plus nul komma nul nul syv"},
+        {",05", "", "komma nul fem"},
+        {"-,00", "", "min komma nul nul"},
+        {"1.234,05", "", "en tusind to hundrede en fire en tredive komma nul fem"},
+        {"3,05", "abc", "abc tre komma nul fem"},
+        {",05", "abc ", "abc komma nul fem"},
+        // After the zeros, 16 significant digits are read digit by digit.
+        {"3,01234567890123456", "", "tre komma nul en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
+        {"3,000000000000000000001", "",
+         "tre komma nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul en"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.prior) + "|" + c.text);
+        const Reading reading = SayAs("cardinal", c.text, c.prior);
+        EXPECT_EQ(reading.result, 0);
+        EXPECT_EQ(reading.text, c.output);
+    }
+}
+
+// The zeros of a fraction are appends of the say-as reader's own: a failed
+// growth for one of them ends the reading there with the failure, the output
+// keeping the words before it; nothing leaks.
+TEST_F(DanishConverter, SayAsCardinalStopsAtAFailedFractionZero) {
+    const std::string whole = SayAs("cardinal", ",0005").text;
+    ASSERT_EQ(whole, "komma nul nul nul fem");
+    bool stopped_in_the_zeros = false;
+    for (unsigned long n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        Output out("", 0);
+        const long before = nuv_live_blocks();
+        nuv_fail_allocation(n);
+        const int result = HConverter_sayAs(converter_, "cardinal", ",0005", nullptr, nullptr, out.get());
+        nuv_fail_allocation(0);
+        EXPECT_EQ(nuv_live_blocks(), before);
+        EXPECT_TRUE(result == 0 || result == -9 || result == NUV_ERR_FAIL) << result;
+        if (result == -9) {
+            EXPECT_EQ(out.str(), "");
+        }
+        if (result == NUV_ERR_FAIL) {
+            const std::string stopped = out.str();
+            EXPECT_EQ(whole.rfind(stopped, 0), 0u) << stopped;
+            stopped_in_the_zeros = stopped_in_the_zeros || (stopped.rfind("komma nul", 0) == 0 &&
+                                                            stopped.find("fem") == std::string::npos);
+        }
+    }
+    EXPECT_TRUE(stopped_in_the_zeros);
 }
 
 TEST_F(DanishConverter, SayAsCardinalSeparators) {

@@ -4,8 +4,6 @@ namespace nlpda {
 
 namespace {
 
-constexpr int kZeroValue = 0;
-
 NumberReading Finished(int result) { return {true, result, {}}; }
 
 const char *SkipLeadingZeros(const char *digits) {
@@ -93,7 +91,7 @@ NumberReading StartNumberReading(const char *text, CStr out) {
     const char *significant = SkipLeadingZeros(digits);
     if (*significant == '\0') {
         AppendSeparatingBlank(out);
-        CStrAppend(out, UnitWords[kZeroValue]);
+        CStrAppend(out, ZeroWord);
         return Finished(kReadOk);
     }
     if (nuv_strlen(significant) > kMaxGroupedDigits) return Finished(ReadDigits(digits, out));

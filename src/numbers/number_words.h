@@ -72,6 +72,8 @@ inline constexpr char OrdinalScaleWords[kScaleWordRows][kOrdinalScaleWordWidth] 
     "", "tusinde", "millionte", "milliardte", "billionte",
 };
 
+// Zero, in every reading: row 0 of UnitWords.
+inline constexpr const char (&ZeroWord)[kUnitWordWidth] = UnitWords[0];
 // Read after a hundreds digit.
 inline constexpr char HundredWord[] = "hundrede";
 // Joins a units word to the tens word after it, and (in cardinals only)

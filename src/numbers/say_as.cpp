@@ -20,22 +20,40 @@ bool IsType(const char *type, const char *name) { return nuv_strcmp(type, name) 
 
 // ---------------------------------------------------------------- cardinal
 
-// "plus" for a leading "+", "min" for a leading "-", else nothing. A word
-// already in the output is kept apart from the sign word by a separating blank.
-int AppendSignWord(const char *sign, CStr out) {
-    const char *word = *sign == '+' ? kPlusWord : *sign == '-' ? kMinusWord : nullptr;
-    if (word == nullptr) return kReadOk;
+// A separating blank, then word, stopping at the first append that fails:
+// a word of its own, never glued to the text before it, and never a blank
+// at the start of the output.
+int AppendWord(const char *word, CStr out) {
     const int result = AppendSeparatingBlank(out);
     return result == kReadOk ? CStrAppend(out, word) : result;
 }
 
-// A separating blank, "komma" and a blank, stopping at the first that fails;
-// a fraction without an integer part thus never starts the output with a blank.
+// "plus" for a leading "+", "min" for a leading "-", else nothing.
+int AppendSignWord(const char *sign, CStr out) {
+    const char *word = *sign == '+' ? kPlusWord : *sign == '-' ? kMinusWord : nullptr;
+    return word == nullptr ? kReadOk : AppendWord(word, out);
+}
+
+// "komma" as a word of its own and a blank, stopping at the first that fails.
 int AppendDecimalWord(CStr out) {
-    int result = AppendSeparatingBlank(out);
-    if (result == kReadOk) result = CStrAppend(out, kDecimalWord);
-    if (result == kReadOk) result = CStrAppendC(out, kBlank);
-    return result;
+    const int result = AppendWord(kDecimalWord, out);
+    return result == kReadOk ? CStrAppendC(out, kBlank) : result;
+}
+
+// A digit 1-9 ends the leading zeros of a fraction, the terminator the fraction.
+constexpr bool EndsLeadingZeros(char c) { return c == '\0' || (IsAsciiDigit(c) && c != '0'); }
+
+// The leading zeros of a fraction tell 3,05 from 3,5: each reads "nul" as a
+// word of its own, and the digits after them, if any, read as one cardinal.
+// Other bytes are dropped, as ReadCardinal drops them.
+int ReadFraction(const char *fraction, CStr out) {
+    const char *rest = fraction;
+    for (; !EndsLeadingZeros(*rest); ++rest) {
+        if (*rest != '0') continue;
+        const int result = AppendWord(ZeroWord, out);
+        if (result != kReadOk) return result;
+    }
+    return *rest == '\0' ? kReadOk : ReadCardinal(rest, out);
 }
 
 int ReadParts(CStr sign, CStr integer, CStr fraction, CStr out) {
@@ -48,7 +66,7 @@ int ReadParts(CStr sign, CStr integer, CStr fraction, CStr out) {
     if (CStrLength(fraction) == 0) return kReadOk;
     result = AppendDecimalWord(out);
     if (result != kReadOk) return result;
-    return ReadCardinal(CStrStr(fraction), out);
+    return ReadFraction(CStrStr(fraction), out);
 }
 
 int ReadDecimal(const char *text, CStr out, const char *decimal_separator, const char *group_separator) {

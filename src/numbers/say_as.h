@@ -10,7 +10,9 @@ namespace nlpda {
 // - "cardinal": SayAsCardinal splits the text (decimal separator, default
 //   ","; group separator, default "."; either may be null); then the sign
 //   word ("plus", "min") as a word of its own, the integer part as a
-//   cardinal, and "komma" and the fraction part as a cardinal. A split error
+//   cardinal, and "komma" and the fraction part: each of its leading zeros
+//   "nul", then the digits after them as a cardinal ("3,05" reads "tre
+//   komma nul fem", "3,00" "tre komma nul nul"). A split error
 //   is passed on with the output untouched; a work string that cannot be
 //   made gives kNoWorkString with the output as it was.
 // - "ordinal": ReadOrdinal. "digits": ReadDigits.

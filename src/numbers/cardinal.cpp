@@ -24,9 +24,9 @@ int ValueOfDigits(const char *digits, std::size_t length) {
     return value;
 }
 
-// Appends the word of one group of a number and a blank, then, when scale is
-// 1..4, the cardinal scale word ("tusind", "milion", "milliard", "billion")
-// and a blank.
+// Appends the reading of one group's value 1..999 and a blank, then, when
+// scale is 1..4, the cardinal scale word ("tusind", "milion", "milliard",
+// "billion") and a blank.
 void ReadScaledGroup(int value, int scale, CStr out) {
     ReadBelowThousand(value, out);
     CStrAppendC(out, kBlank);
@@ -49,6 +49,8 @@ int ReadDigits(const char *text, CStr out) {
     return kReadOk;
 }
 
+// Every group that is not 0 reads as its value and its scale word; the blank
+// the last of them leaves then goes.
 int ReadCardinal(const char *text, CStr out) {
     const NumberReading reading = StartNumberReading(text, out);
     if (reading.finished) return reading.result;

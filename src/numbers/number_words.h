@@ -2,7 +2,8 @@
 // output from. Each table is a block of fixed-width rows indexed directly by
 // a value: row i holds one zero-terminated word and zero bytes after it, and
 // an empty row stands where no word belongs. The readers compute every index
-// themselves and keep it inside the rows they use.
+// themselves and keep it inside the rows they use. Constant data, shared
+// read-only by every thread.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-// The ordinal reader (converter name "xord").
+// The ordinal reader (converter name "xord"). Threads and ownership as every
+// reader (numbers/reading.h).
 #pragma once
 
 #include <nuv_utils.h>

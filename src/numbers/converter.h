@@ -1,4 +1,7 @@
-// The month reader (converter name "xmonth").
+// The module's number converter (DA_createConverter, declared in
+// lang/nlp_da.h) and the one reader it carries that no other reading shares:
+// the month reader. Threads and ownership as every reader
+// (numbers/reading.h).
 #pragma once
 
 #include <nuv_utils.h>

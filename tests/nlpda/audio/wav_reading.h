@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,18 +118,57 @@ struct RunResult {
     std::string err;
 };
 
-// nlpda with these arguments, in this process.
+// What was written to the file descriptor, from its start.
+inline std::string ReadBack(int fd) {
+    std::string text;
+    ::lseek(fd, 0, SEEK_SET);
+    char block[4096];
+    for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(got));
+    return text;
+}
+
+// nlpda with these arguments, as a process of its own: a child forked from
+// the test, so that espeak-ng, whose speech depends on what it said before in
+// the process, starts afresh in every run as it does for every command.
 inline RunResult RunNlpda(std::vector<std::string> args) {
     args.insert(args.begin(), "nlpda");
     std::vector<const char *> argv;
     for (const std::string &arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
+    std::FILE *out_file = std::tmpfile();
+    std::FILE *err_file = std::tmpfile();
     RunResult result;
-    result.exit_code = nlpda_tool::RunFrontEnd(static_cast<int>(argv.size()), argv.data(), out, err);
-    result.out = out.str();
-    result.err = err.str();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = nlpda_tool::RunFrontEnd(static_cast<int>(argv.size()), argv.data(), out, err);
+        const std::string out_text = out.str();
+        const std::string err_text = err.str();
+        const bool written = ::write(fileno(out_file), out_text.data(), out_text.size()) ==
+                                 static_cast<ssize_t>(out_text.size()) &&
+                             ::write(fileno(err_file), err_text.data(), err_text.size()) ==
+                                 static_cast<ssize_t>(err_text.size());
+        ::_exit(written ? code : 99);
+    }
+    int status = 0;
+    EXPECT_GT(child, 0) << "fork";
+    if (child > 0) ::waitpid(child, &status, 0);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadBack(fileno(out_file));
+    result.err = ReadBack(fileno(err_file));
+    std::fclose(out_file);
+    std::fclose(err_file);
     return result;
+}
+
+// Where two sample lists first differ, for a message that does not print
+// them whole; empty when they are equal.
+inline std::string FirstDifference(const std::vector<std::int16_t> &a, const std::vector<std::int16_t> &b) {
+    if (a == b) return "";
+    const auto [in_a, in_b] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at " +
+           std::to_string(in_a - a.begin());
 }
 
 }  // namespace nlpda_test

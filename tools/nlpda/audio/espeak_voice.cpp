@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "lexicon/espeak_engine.h"
@@ -18,6 +19,11 @@ int CollectSamples(short *wav, int count, espeak_EVENT *events) {
     samples->insert(samples->end(), wav, wav + count);
     return 0;
 }
+
+// espeak-ng draws the noise of its breath and fricatives from rand(): seeded
+// afresh for every clause, the noise owes nothing to whatever else in the
+// process drew from rand() before.
+constexpr unsigned kNoiseSeed = 1;
 
 // Started, or why not; call holding EspeakLock().
 const EspeakStart &Started() {
@@ -49,6 +55,7 @@ void EspeakVoice::Speak(const std::string &text, unsigned int flags, std::vector
     espeak_SetParameter(espeakRATE, settings_.words_per_minute, 0);
     espeak_SetParameter(espeakPITCH, settings_.pitch, 0);
     espeak_SetSynthCallback(CollectSamples);
+    std::srand(kNoiseSeed);
     const espeak_ERROR result =
         espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, samples);
     if (result != EE_OK) throw InternalError("espeak-ng could not speak \"" + text + "\"");

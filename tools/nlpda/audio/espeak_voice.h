@@ -2,6 +2,12 @@
 // rate. espeak-ng is started by the first call that needs it, not before;
 // every call holds espeak-ng's process-wide lock (lexicon/espeak_engine.h),
 // so a voice may be used from any thread, one call at a time in effect.
+//
+// espeak-ng's wave generator carries state from one call to the next, which
+// no call of its interface resets (and it cannot be started twice): the same
+// clause comes out a little differently, by a few samples in length, after
+// different ones. The speech of a run is the same for the same input because
+// the front end speaks its utterances in input order.
 #pragma once
 
 #include <cstdint>

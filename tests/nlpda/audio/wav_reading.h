@@ -127,22 +127,20 @@ inline std::string ReadBack(int fd) {
     return text;
 }
 
-// nlpda with these arguments, as a process of its own: a child forked from
-// the test, so that espeak-ng, whose speech depends on what it said before in
-// the process, starts afresh in every run as it does for every command.
-inline RunResult RunNlpda(std::vector<std::string> args) {
-    args.insert(args.begin(), "nlpda");
-    std::vector<const char *> argv;
-    for (const std::string &arg : args) argv.push_back(arg.c_str());
+// body(out, err), which returns an exit code, in a child process forked
+// from the test: espeak-ng's speech depends on what it said before in the
+// process (by whole milliseconds in length), so every run starts afresh,
+// as every command does.
+template <typename Body>
+RunResult RunApart(Body body) {
     std::FILE *out_file = std::tmpfile();
     std::FILE *err_file = std::tmpfile();
-    RunResult result;
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         std::ostringstream out;
         std::ostringstream err;
-        const int code = nlpda_tool::RunFrontEnd(static_cast<int>(argv.size()), argv.data(), out, err);
+        const int code = body(out, err);
         const std::string out_text = out.str();
         const std::string err_text = err.str();
         const bool written = ::write(fileno(out_file), out_text.data(), out_text.size()) ==
@@ -151,6 +149,7 @@ inline RunResult RunNlpda(std::vector<std::string> args) {
                                  static_cast<ssize_t>(err_text.size());
         ::_exit(written ? code : 99);
     }
+    RunResult result;
     int status = 0;
     EXPECT_GT(child, 0) << "fork";
     if (child > 0) ::waitpid(child, &status, 0);
@@ -160,6 +159,16 @@ inline RunResult RunNlpda(std::vector<std::string> args) {
     std::fclose(out_file);
     std::fclose(err_file);
     return result;
+}
+
+// nlpda with these arguments, as a process of its own.
+inline RunResult RunNlpda(std::vector<std::string> args) {
+    args.insert(args.begin(), "nlpda");
+    std::vector<const char *> argv;
+    for (const std::string &arg : args) argv.push_back(arg.c_str());
+    return RunApart([&](std::ostream &out, std::ostream &err) {
+        return nlpda_tool::RunFrontEnd(static_cast<int>(argv.size()), argv.data(), out, err);
+    });
 }
 
 // Where two sample lists first differ, for a message that does not print

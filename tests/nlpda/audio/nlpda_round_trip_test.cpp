@@ -85,12 +85,14 @@ TEST(RoundTrip, OurMnemonicsLastAsLongAsEspeakNgsOwnReading) {
                     loss ? "  (fallback loss)" : "");
         ratios.push_back(m.ratio);
         if (std::abs(m.ratio - 1) > std::abs(worst->ratio - 1)) worst = &m;
-        if (!loss && (worst_kept == nullptr || std::abs(m.ratio - 1) > std::abs(worst_kept->ratio - 1))) worst_kept = &m;
+        if (!loss && (worst_kept == nullptr || std::abs(m.ratio - 1) > std::abs(worst_kept->ratio - 1)))
+            worst_kept = &m;
         if (loss) {
             EXPECT_GT(std::abs(m.ratio - 1), kTolerance) << m.word << " is no longer a loss: take it off the list";
             continue;
         }
-        EXPECT_NEAR(m.ratio, 1.0, kTolerance) << m.word << ": " << m.ours << " samples against espeak-ng's " << m.espeak;
+        EXPECT_NEAR(m.ratio, 1.0, kTolerance)
+            << m.word << ": " << m.ours << " samples against espeak-ng's " << m.espeak;
     }
     std::sort(ratios.begin(), ratios.end());
     const double median = (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;

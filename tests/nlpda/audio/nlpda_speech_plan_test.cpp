@@ -130,7 +130,8 @@ TEST_F(SpeechPlanTest, EachWordAsEspeakNgIsToSayIt) {
     for (std::size_t i = 0; i < std::size(kWordCases); ++i) words[Wide(WordName(i))] = kWordCases[i].pronunciation;
     Use(words);
     for (std::size_t i = 0; i < std::size(kWordCases); ++i) {
-        EXPECT_EQ(PlanOfText(WordName(i)), (std::vector<Part>{{std::string("[[") + kWordCases[i].spoken + "]].", kLong}}))
+        EXPECT_EQ(PlanOfText(WordName(i)),
+                  (std::vector<Part>{{std::string("[[") + kWordCases[i].spoken + "]].", kLong}}))
             << kWordCases[i].pronunciation << ": " << kWordCases[i].why;
         EXPECT_TRUE(notes_.empty()) << kWordCases[i].pronunciation;
     }
@@ -186,8 +187,9 @@ TEST_F(SpeechPlanTest, ABreakTimeThatIsNoTimeGivesTheBreaksOwnPause) {
     notes_.clear();
     EXPECT_EQ(Parts(nlpda_tool::PlanSpeech(utterances[0], host_->iface()->lang_tag, &notes_)),
               (std::vector<Part>{{"[[h'&j]],", kShort}, {"[[d'u]].", kLong}}));
-    EXPECT_EQ(notes_, std::vector<std::string>{
-                          "break time «soon» after «hej» is no time (such as 500ms or 1.5s): a pause of 200 ms is made"});
+    EXPECT_EQ(notes_,
+              std::vector<std::string>{
+                  "break time «soon» after «hej» is no time (such as 500ms or 1.5s): a pause of 200 ms is made"});
 }
 
 TEST(BreakTime, ReadsMillisecondsAndSeconds) {
@@ -257,7 +259,8 @@ TEST_F(SpeechPlanTest, TheTableKnowsEveryNameTheModuleMakes) {
         Process(utterances[0].root.get());
         const std::vector<Item> phones = ItemsTagged(utterances[0].root.get(), PhoneTagName());
         ASSERT_EQ(phones.size(), 1u) << symbol;
-        const nlpda_tool::PhoneMnemonic *row = nlpda_tool::FindPhoneMnemonic(nlpda_tool::FeatureUtf8(phones[0], "name"));
+        const std::string name = nlpda_tool::FeatureUtf8(phones[0], "name");
+        const nlpda_tool::PhoneMnemonic *row = nlpda_tool::FindPhoneMnemonic(name);
         ASSERT_NE(row, nullptr) << symbol;
         EXPECT_EQ(row->symbol, symbol);
     }

@@ -174,11 +174,12 @@ TEST(Speech, WhatCannotBeWrittenStopsWithExitTwoAndLeavesNoFile) {
 TEST(Speech, VerboseReportsWhatIsNotSpoken) {
     TempFolder folder;
     const std::string path = (folder / "tak.wav").string();
-    const RunResult run = RunNlpda({"--verbose", "-w", path, R"(<speak>hej <phoneme ph="ˈθæ">tak</phoneme></speak>)"});
+    const std::string ssml = R"(<speak>hej <phoneme ph="ˈθæ">tak</phoneme></speak>)";
+    const RunResult run = RunNlpda({"--verbose", "-w", path, ssml});
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_NE(run.err.find("utterance 1: phone «θ» of «tak» has no espeak-ng mnemonic: not spoken"), std::string::npos)
-        << run.err;
-    const RunResult quiet = RunNlpda({"-w", path, R"(<speak>hej <phoneme ph="ˈθæ">tak</phoneme></speak>)"});
+    const std::string note = "utterance 1: phone «θ» of «tak» has no espeak-ng mnemonic: not spoken";
+    EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+    const RunResult quiet = RunNlpda({"-w", path, ssml});
     EXPECT_EQ(quiet.err, "");
 }
 

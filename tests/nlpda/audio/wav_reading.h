@@ -143,10 +143,9 @@ RunResult RunApart(Body body) {
         const int code = body(out, err);
         const std::string out_text = out.str();
         const std::string err_text = err.str();
-        const bool written = ::write(fileno(out_file), out_text.data(), out_text.size()) ==
-                                 static_cast<ssize_t>(out_text.size()) &&
-                             ::write(fileno(err_file), err_text.data(), err_text.size()) ==
-                                 static_cast<ssize_t>(err_text.size());
+        const bool written =
+            ::write(fileno(out_file), out_text.data(), out_text.size()) == static_cast<ssize_t>(out_text.size()) &&
+            ::write(fileno(err_file), err_text.data(), err_text.size()) == static_cast<ssize_t>(err_text.size());
         ::_exit(written ? code : 99);
     }
     RunResult result;

@@ -22,7 +22,8 @@ std::span<const std::int16_t> WithoutSilentEnds(std::span<const std::int16_t> sa
 std::uint64_t PauseSamples(std::uint64_t milliseconds, int sample_rate) {
     const auto rate = static_cast<std::uint64_t>(sample_rate);
     const std::uint64_t seconds = milliseconds / kMillisecondsPerSecond;
-    if (seconds > std::numeric_limits<std::uint64_t>::max() / rate - 1) return std::numeric_limits<std::uint64_t>::max();
+    if (seconds > std::numeric_limits<std::uint64_t>::max() / rate - 1)
+        return std::numeric_limits<std::uint64_t>::max();
     return seconds * rate + (milliseconds % kMillisecondsPerSecond) * rate / kMillisecondsPerSecond;
 }
 

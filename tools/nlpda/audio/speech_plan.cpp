@@ -115,7 +115,7 @@ class PlanMaker {
         bool stod = false;
         for (std::string_view name : SplitPhones(syllable.phones)) {
             bool has_stod = false;
-            bool coda = false;
+            bool coda = false;  // where the phone stands: espeak-ng works that out itself
             const std::string base = WithoutMark(WithoutMark(name, kStodMark, &has_stod), kCodaMark, &coda);
             const PhoneMnemonic *row = FindPhoneMnemonic(base);
             if (row == nullptr) {
@@ -156,8 +156,8 @@ class PlanMaker {
             if (const std::optional<std::uint64_t> time = BreakMilliseconds(unit.time)) {
                 pause = *time;
             } else {
-                Note("break time «" + unit.time + "» after «" + unit.text + "» is no time (such as 500ms or 1.5s): a pause of " +
-                     std::to_string(pause) + " ms is made");
+                Note("break time «" + unit.time + "» after «" + unit.text +
+                     "» is no time (such as 500ms or 1.5s): a pause of " + std::to_string(pause) + " ms is made");
             }
         }
         const char end = question_ ? kQuestionEnd : unit.delay == kShortDelay ? kShortBreakEnd : kStatementEnd;

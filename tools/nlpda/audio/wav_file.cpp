@@ -58,7 +58,7 @@ std::array<unsigned char, kHeaderBytes> Header(std::uint32_t data_bytes, std::ui
     PutLittleEndian(kMonoChannels, 2, &header, &at);
     PutLittleEndian(sample_rate, 4, &header, &at);
     PutLittleEndian(sample_rate * kMonoChannels * kBytesPerSample, 4, &header, &at);  // bytes per second
-    PutLittleEndian(kMonoChannels * kBytesPerSample, 2, &header, &at);                 // bytes per frame
+    PutLittleEndian(kMonoChannels * kBytesPerSample, 2, &header, &at);                // bytes per frame
     PutLittleEndian(kBitsPerSample, 2, &header, &at);
     PutTag("data", &header, &at);
     PutLittleEndian(data_bytes, 4, &header, &at);

@@ -27,8 +27,10 @@ std::string UtteranceWavName(std::size_t number) {
 }
 
 WavOutput::WavOutput(WavTarget target, VoiceSettings voice) : target_(std::move(target)), voice_(voice) {
-    if (!target_.file.empty()) single_ = std::make_unique<WavFile>(target_.file, target_.max_data_bytes);
-    else MakeFolder(target_.dir);
+    if (!target_.file.empty())
+        single_ = std::make_unique<WavFile>(target_.file, target_.max_data_bytes);
+    else
+        MakeFolder(target_.dir);
 }
 
 void WavOutput::Speak(const SpeechPlan &plan) {

@@ -22,8 +22,8 @@ namespace nlpda_tool {
 std::string UtteranceWavName(std::size_t number);
 
 struct WavTarget {
-    std::string file;  // -w FILE; empty: none
-    std::string dir;   // --wav-dir DIR; empty: none
+    std::string file;                                 // -w FILE; empty: none
+    std::string dir;                                  // --wav-dir DIR; empty: none
     std::uint64_t max_data_bytes = kWavMaxDataBytes;  // the limit of each file
 };
 

@@ -170,8 +170,8 @@ class ArgumentReader {
             options->wav_dir = value();
             if (options->wav_dir.empty()) throw InputError("--wav-dir needs a folder name");
         } else if (name == "-s") {
-            options->voice.words_per_minute =
-                ParseVoiceNumber(value(), kMinWordsPerMinute, kMaxWordsPerMinute, "-s needs a speed in words per minute");
+            options->voice.words_per_minute = ParseVoiceNumber(value(), kMinWordsPerMinute, kMaxWordsPerMinute,
+                                                               "-s needs a speed in words per minute");
             voice_given_ = true;
         } else if (name == "-p") {
             options->voice.pitch = ParseVoiceNumber(value(), kMinPitch, kMaxPitch, "-p needs a pitch");

@@ -11,7 +11,9 @@
 #      and the linear-time table;
 #   2. the peak memory of `nlpda -f` on the corpus and on ten times the corpus;
 #   3. when nlpda has --jobs: its throughput at 1, 2, 4, ... jobs and at as
-#      many jobs as the machine has cores, each against 0.8 N times one job.
+#      many jobs as the machine has cores, each against 0.8 N times one job;
+#   4. when nlpda has --wav: words of audio per second of wall time, the
+#      corpus spoken into one WAV with --jobs at the cores.
 # Options given to the script go to `nlpda_bench run` (see its --help).
 set -euo pipefail
 
@@ -136,6 +138,29 @@ jobs_run() {
     done
 }
 
+# The corpus spoken into one WAV (about 1.8 GB, removed after): espeak-ng
+# speaks for all jobs one clause at a time, so this is its speed more than
+# the front end's.
+audio_run() {
+    say
+    say "== nlpda -w: the corpus spoken into one WAV, --jobs at the cores"
+    nlpda_has '--wav FILE' || return 0
+    local wav="$DATA/corpus.wav" words cores result bytes rate
+    words="$(wc -w <"$CORPUS")"
+    cores="$(nproc)"
+    result="$("$BENCH" child -- "$NLPDA" --lexicon "$LEXICON" --jobs "$cores" -f "$CORPUS" -w "$wav" || true)"
+    check_exit "$result" "-w corpus.wav --jobs $cores"
+    bytes="$(stat -c %s "$wav")"
+    rate="$(od -An -tu4 -j24 -N4 "$wav" | tr -d ' ')"  # the header's sample rate
+    rm -f "$wav"
+    awk -v n="$cores" -v w="$words" -v s="$(field seconds "$result")" -v kib="$(field peak_kib "$result")" \
+        -v bytes="$bytes" -v rate="$rate" 'BEGIN {
+        audio = (bytes - 44) / 2 / rate
+        printf "  %2d jobs: %10.0f words of audio/s (%.2f s; %.0f s of audio, %.0f times real time), %.1f MiB peak\n",
+            n, w / s, s, audio, audio / s, kib / 1024
+    }'
+}
+
 build
 render_corpus
 make_lexicon
@@ -144,3 +169,4 @@ say "== nlpda_bench run"
 "$BENCH" run --corpus "$CORPUS" --lexicon "$LEXICON" "$@"
 memory_run
 jobs_run
+audio_run

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "audio/speech_plan.h"
+#include "audio/wav_output.h"
 #include "input/byte_source.h"
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
@@ -66,6 +68,7 @@ struct RenderedBatch {
     std::string output;
     std::vector<std::size_t> output_ends;  // where each utterance's output ends
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
+    std::vector<SpeechPlan> plans;         // each one's speech, for -w or --wav-dir
     std::exception_ptr error;
     std::optional<std::uint64_t> bytes_read;  // for the progress bar
 };
@@ -110,6 +113,7 @@ class FrontEnd {
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
         progress_.reset();
+        if (wav_) wav_->Finish();
     }
 
   private:
@@ -128,6 +132,15 @@ class FrontEnd {
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
+        if (!options_.wav_file.empty() || !options_.wav_dir.empty())
+            wav_.emplace(WavTarget{options_.wav_file, options_.wav_dir}, options_.voice);
+    }
+
+    // The utterance's speech for -w or --wav-dir; what it cannot speak goes
+    // to its notes.
+    std::optional<SpeechPlan> PlanFor(const UtteranceWorker &worker, Utterance &utterance) const {
+        if (!wav_) return std::nullopt;
+        return PlanSpeech(utterance, worker.module_language(), &utterance.notes);
     }
 
     std::unique_ptr<ByteSource> OpenInput() const {
@@ -191,13 +204,17 @@ class FrontEnd {
 
     void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
         worker.RunSteps(utterance);
+        const std::optional<SpeechPlan> plan = PlanFor(worker, utterance);
         if (options_.verbose) {
             progress_->Clear();
             err_ << VerboseReport(utterance, name);
         }
-        worker.Render(utterance, out_);
-        out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        if (options_.print) {
+            worker.Render(utterance, out_);
+            out_.flush();
+            if (!out_) throw InternalError(kOutputFailed);
+        }
+        if (plan) wav_->Speak(*plan);
     }
 
     // options_.jobs utterances at a time: this thread writes, each of the
@@ -308,8 +325,9 @@ class FrontEnd {
     void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, const std::string &name,
                          std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
+        if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
-        worker.Render(utterance, output);
+        if (options_.print) worker.Render(utterance, output);
         if (!output) throw InternalError(kOutputFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
@@ -326,6 +344,7 @@ class FrontEnd {
             const std::size_t end = rendered.output_ends[i];
             out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
             begin = end;
+            if (wav_) wav_->Speak(rendered.plans[i]);
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
@@ -342,6 +361,7 @@ class FrontEnd {
     std::optional<FallbackCache> fallback_;
     WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
+    std::optional<WavOutput> wav_;  // -w or --wav-dir
 };
 
 }  // namespace

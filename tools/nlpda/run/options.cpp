@@ -53,6 +53,20 @@ Speed:
                        them (each word once; its answer is kept)
                          nlpda --jobs 0 --lexicon ordbog.tsv -f bog.txt
 
+Speech:
+  -w FILE, --wav FILE  speak the front end's result (its phones, tones and
+                       stød, phrase breaks and break times, not the text)
+                       with espeak-ng's Danish voice into one WAV file
+                       (16-bit mono); nothing is printed unless --format is
+                       given
+                         nlpda -w kom.wav "Kom du 3. maj?"
+  --wav-dir DIR        the same, one WAV per utterance in DIR: 0001.wav,
+                       0002.wav, ...
+                         nlpda --wav-dir lyd -f bog.txt
+  -s N                 speed in words per minute, 80 to 450 (default 175)
+  -p N                 pitch, 0 to 99 (default 50)
+                         nlpda -w kom.wav -s 140 -p 40 "Kom du 3. maj?"
+
 Output:
   --format table       (default) one row per word: word, flag, delay (with
                        time), break and syllables with their tone
@@ -74,14 +88,20 @@ Exit codes: 0 done, 2 usage or input error (the message names the file, line
 and column where there is one), 1 internal failure.
 )";
 
-std::size_t ParseJobs(std::string_view text) {
-    std::size_t jobs = 0;
+// The whole text as a decimal number from min to max; otherwise a usage
+// error: need, the range and the text.
+std::size_t ParseNumber(std::string_view text, std::size_t min, std::size_t max, const char *need) {
+    std::size_t number = 0;
     const char *end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, jobs);
-    if (text.empty() || failure != std::errc() || stop != end || jobs > kMaxJobs)
-        throw InputError("--jobs needs a number of threads from 0 to " + std::to_string(kMaxJobs) + ", not \"" +
-                         std::string(text) + "\"");
-    return jobs;
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    if (text.empty() || failure != std::errc() || stop != end || number < min || number > max)
+        throw InputError(std::string(need) + " from " + std::to_string(min) + " to " + std::to_string(max) +
+                         ", not \"" + std::string(text) + "\"");
+    return number;
+}
+
+int ParseVoiceNumber(std::string_view text, int min, int max, const char *need) {
+    return static_cast<int>(ParseNumber(text, static_cast<std::size_t>(min), static_cast<std::size_t>(max), need));
 }
 
 // One thread per core, as far as the system tells.
@@ -142,6 +162,20 @@ class ArgumentReader {
             if (options->input_file.empty()) throw InputError("-f needs a file name");
         } else if (name == "--format") {
             options->format = ParseFormat(value());
+            format_given_ = true;
+        } else if (name == "-w" || name == "--wav") {
+            options->wav_file = value();
+            if (options->wav_file.empty()) throw InputError(std::string(name) + " needs a file name");
+        } else if (name == "--wav-dir") {
+            options->wav_dir = value();
+            if (options->wav_dir.empty()) throw InputError("--wav-dir needs a folder name");
+        } else if (name == "-s") {
+            options->voice.words_per_minute = ParseVoiceNumber(value(), kMinWordsPerMinute, kMaxWordsPerMinute,
+                                                               "-s needs a speed in words per minute");
+            voice_given_ = true;
+        } else if (name == "-p") {
+            options->voice.pitch = ParseVoiceNumber(value(), kMinPitch, kMaxPitch, "-p needs a pitch");
+            voice_given_ = true;
         } else if (name == "--ssml") {
             flag(&options->ssml);
         } else if (name == "--lexicon") {
@@ -153,7 +187,7 @@ class ArgumentReader {
             flag(&off);
             options->g2p = false;
         } else if (name == "--jobs" || name == "-j") {
-            options->jobs = ParseJobs(value());
+            options->jobs = ParseNumber(value(), 0, kMaxJobs, "--jobs needs a number of threads");
         } else if (name == "--verbose" || name == "-v") {
             flag(&options->verbose);
         } else if (name == "--help" || name == "-h") {
@@ -165,8 +199,13 @@ class ArgumentReader {
         }
     }
 
-    static void Settle(Options *options) {
+    void Settle(Options *options) const {
         if (options->jobs == 0) options->jobs = CoreCount();
+        const bool speaks = !options->wav_file.empty() || !options->wav_dir.empty();
+        if (!options->wav_file.empty() && !options->wav_dir.empty())
+            throw InputError("give either -w FILE or --wav-dir DIR, not both");
+        if (voice_given_ && !speaks) throw InputError("-s and -p set the voice of -w FILE or --wav-dir DIR");
+        options->print = !speaks || format_given_;
         if (!options->input_file.empty() && !options->texts.empty())
             throw InputError("give either TEXT or -f FILE, not both");
         if (!options->input_file.empty())
@@ -178,6 +217,8 @@ class ArgumentReader {
     int argc_;
     const char *const *argv_;
     int next_ = 1;
+    bool format_given_ = false;
+    bool voice_given_ = false;
 };
 
 }  // namespace

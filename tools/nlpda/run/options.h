@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/voice_settings.h"
+
 namespace nlpda_tool {
 
 // The most threads --jobs starts.
@@ -26,6 +28,10 @@ struct Options {
     bool g2p = true;
     bool verbose = false;
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
+    std::string wav_file;  // -w FILE, --wav FILE: the whole input spoken into one WAV
+    std::string wav_dir;   // --wav-dir DIR: a WAV per utterance
+    VoiceSettings voice;   // -s, -p
+    bool print = true;     // the format's output on stdout; with -w or --wav-dir only when --format is given
     bool help = false;
     bool version = false;
 };

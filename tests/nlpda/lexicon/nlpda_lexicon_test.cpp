@@ -65,19 +65,41 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
     EXPECT_FALSE(IsValidPronunciation(many, &why));
 }
 
+// Every phone symbol: silence, short vowels, consonants, long vowels. The
+// stød mark "!" is no phone.
+constexpr std::string_view kPhoneSymbols[] = {
+    "SIL", "i",  "e",  "E",  "a",  "A",  "y",  "q",  "Q",  "x",  "u",  "o",  "c",  "O",  "C",  "@",
+    "b",   "d",  "g",  "v",  "f",  "s",  "S",  "m",  "n",  "l",  "j",  "r",  "h",  "p",  "t",  "k",
+    "w",   "D",  "N",  "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
+
 TEST(PhoneAlphabet, KnowsExactlyItsSymbols) {
     auto listed = [](std::string_view symbol) {
-        return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
+        return std::find(std::begin(kPhoneSymbols), std::end(kPhoneSymbols), symbol) != std::end(kPhoneSymbols);
     };
     for (int first = 0; first < 256; ++first) {
         const std::string one(1, static_cast<char>(first));
         EXPECT_EQ(IsPhoneSymbol(one), listed(one)) << first;
-        const std::string with_length = one + kLengthMark;
+        const std::string with_length = one + ':';
         EXPECT_EQ(IsPhoneSymbol(with_length), listed(with_length)) << first;
     }
     for (const std::string_view symbol : kPhoneSymbols) EXPECT_TRUE(IsPhoneSymbol(symbol)) << symbol;
     EXPECT_FALSE(IsPhoneSymbol(""));
     EXPECT_FALSE(IsPhoneSymbol("SI"));
+    EXPECT_EQ(StodField(), "!");
+}
+
+// The long form of a vowel is the row of its name with the length mark; "C"
+// and "@" have none, nor has a long vowel, a consonant or the stød mark.
+TEST(PhoneAlphabet, FindsTheLongFormOfEveryVowelThatHasOne) {
+    const struct {
+        std::string_view vowel;
+        std::string_view long_form;
+    } cases[] = {
+        {"i", "i:"}, {"e", "e:"}, {"E", "E:"}, {"a", "a:"}, {"A", "A:"}, {"y", "y:"}, {"q", "q:"},
+        {"Q", "Q:"}, {"x", "x:"}, {"u", "u:"}, {"o", "o:"}, {"c", "c:"}, {"O", "O:"}, {"C", ""},
+        {"@", ""},   {"a:", ""},  {"b", ""},   {"SIL", ""}, {"!", ""},   {"", ""},    {"æ", ""},
+    };
+    for (const auto &c : cases) EXPECT_EQ(LongFormOf(c.vowel), c.long_form) << '"' << c.vowel << '"';
 }
 
 TEST(DanishCase, LowersAsciiAndLatin1Capitals) {

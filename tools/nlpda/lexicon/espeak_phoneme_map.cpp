@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lexicon/phone_alphabet.h"
+#include "text/separated_fields.h"
 
 namespace nlpda_tool {
 namespace {
@@ -94,6 +95,8 @@ constexpr int kPrimaryTone = 1;
 constexpr int kSecondaryTone = 2;
 constexpr char kLanguageSwitchOpen = '(';
 constexpr std::string_view kSeparators = "~ \t\r\n";
+// The suffix that lengthens a mnemonic ("o:").
+constexpr char kEspeakLengthMark = ':';
 
 // Module symbols that carry stød after a short vowel.
 constexpr std::array<std::string_view, 9> kStodSonorants = {"m", "n", "N", "l", "r", "j", "v", "w", "D"};
@@ -113,15 +116,10 @@ bool IsStodSonorant(const Phone &phone) {
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(kSeparators, at);
-        if (begin == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(kSeparators, begin);
-        if (end == std::string_view::npos) end = text.size();
-        words.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
+    ForEachField(text, kSeparators, [&](std::string_view word) {
+        words.push_back(word);
+        return true;
+    });
     return words;
 }
 
@@ -149,7 +147,7 @@ int TakeStress(std::string_view *mnemonic) {
 // (which may be the length phoneme itself); true when there were any.
 bool TakeLength(std::string_view *mnemonic) {
     bool lengthened = false;
-    while (mnemonic->size() > 1 && mnemonic->back() == kLengthMark) {
+    while (mnemonic->size() > 1 && mnemonic->back() == kEspeakLengthMark) {
         mnemonic->remove_suffix(1);
         lengthened = true;
     }
@@ -225,16 +223,17 @@ class PhoneCollector {
 void PlaceStod(std::vector<Phone> &phones) {
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].wants_stod) continue;
-        const bool long_vowel = phones[i].lengthened && HasLongForm(phones[i].symbol);
+        const bool long_vowel = phones[i].lengthened && !LongFormOf(phones[i].symbol).empty();
         const bool sonorant_closes = i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) &&
                                      (i + 2 == phones.size() || !phones[i + 2].vowel);
         phones[long_vowel || !sonorant_closes ? i : i + 1].stod = true;
     }
 }
 
+// The phone's symbol, long when a lengthened vowel has a long form, and its tone.
 std::string Field(const Phone &phone) {
-    std::string field = phone.symbol;
-    if (phone.vowel && phone.lengthened && HasLongForm(phone.symbol)) field += kLengthMark;
+    const std::string_view long_form = phone.vowel && phone.lengthened ? LongFormOf(phone.symbol) : std::string_view();
+    std::string field(long_form.empty() ? std::string_view(phone.symbol) : long_form);
     if (phone.tone != 0) field += static_cast<char>('0' + phone.tone);
     return field;
 }
@@ -261,7 +260,7 @@ std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
         text += Field(phone);
         if (phone.stod) {
             text += ' ';
-            text += kStodField;
+            text += StodField();
         }
     }
     return text;

@@ -9,6 +9,7 @@
 #include "module/tree_builder.h"
 #include "module/item_features.h"
 #include "text/utf.h"
+#include "tree_features.h"
 
 namespace nlpda_bench {
 namespace {
@@ -17,14 +18,14 @@ using nlpda_tool::AddDaughter;
 using nlpda_tool::AddToken;
 using nlpda_tool::SetFeature;
 
-constexpr char16_t kTextType[] = u"text";
-constexpr char16_t kDigitType[] = u"digit";
-constexpr char16_t kPuncType[] = u"punc";
-constexpr char kTagKey[] = "tag";
-constexpr char kTimeKey[] = "time";
-constexpr char kAliasKey[] = "alias";
-constexpr char kPhKey[] = "ph";
-constexpr char kTextKey[] = "text";
+using nlpda::kAliasKey;
+using nlpda::kDigitType;
+using nlpda::kPhKey;
+using nlpda::kPuncType;
+using nlpda::kTagKey;
+using nlpda::kTextKey;
+using nlpda::kTextType;
+using nlpda::kTimeKey;
 constexpr char16_t kBreakTime[] = u"250ms";
 constexpr char16_t kDigitText[] = u"907";
 // A pronunciation as phoneme markup gives it: two syllables, stød, a coda.

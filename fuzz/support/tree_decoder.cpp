@@ -2,10 +2,28 @@
 
 #include <string>
 
+#include "lang/tree_features.h"
 #include "wide_text.h"
 
 namespace nlpda_fuzz {
 namespace {
+
+using nlpda::kAliasKey;
+using nlpda::kBreakKey;
+using nlpda::kDelayKey;
+using nlpda::kDigitType;
+using nlpda::kFlagKey;
+using nlpda::kLangKey;
+using nlpda::kLangTag;
+using nlpda::kNameKey;
+using nlpda::kPhKey;
+using nlpda::kPuncType;
+using nlpda::kTagKey;
+using nlpda::kTextKey;
+using nlpda::kTextType;
+using nlpda::kTimeKey;
+using nlpda::kToneKey;
+using nlpda::kTypeKey;
 
 // Long enough for an alias letter run beyond the module's 1023-unit name buffer.
 constexpr size_t kMaxValueUnits = 3000;
@@ -26,10 +44,11 @@ const char16_t *KnownTag(size_t index) {
     }
 }
 
-constexpr const char16_t *kTypes[] = {u"text", u"digit", u"punc", u"", u"Text", u"digits"};
-constexpr const char16_t *kLanguages[] = {u"da-DK", u"da-DK", u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
-constexpr const char *kKeys[] = {"tag",  "type",  "text",  "alias", "ph",   "time",  "name",
-                                 "delay", "xml:lang", "flag", "break", "tone", "",      "tag "};
+// The values the module compares against, then near misses.
+constexpr const char16_t *kTypes[] = {kTextType, kDigitType, kPuncType, u"", u"Text", u"digits"};
+constexpr const char16_t *kLanguages[] = {kLangTag, kLangTag, u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
+constexpr const char *kKeys[] = {kTagKey,   kTypeKey, kTextKey, kAliasKey, kPhKey, kTimeKey, kNameKey,
+                                 kDelayKey, kLangKey, kFlagKey, kBreakKey, kToneKey, "",   "tag "};
 constexpr size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 constexpr size_t kTagChoices = 10;
 constexpr size_t kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
@@ -63,11 +82,11 @@ class Decoder {
             case kClose: Close(); break;
             case kSetFeature: SetFeature(current_); break;
             case kToken: Token(); break;
-            case kWord: Labelled(WordTagName(), "name"); break;
-            case kBreak: Labelled(BreakTagName(), "time"); break;
-            case kSub: Labelled(SubTagName(), "alias"); break;
+            case kWord: Labelled(WordTagName(), kNameKey); break;
+            case kBreak: Labelled(BreakTagName(), kTimeKey); break;
+            case kSub: Labelled(SubTagName(), kAliasKey); break;
             case kPhoneme: Phoneme(); break;
-            default: item_set_wstring(current_, "xml:lang", kLanguages[input_.Below(kLanguageCount)]); break;
+            default: item_set_wstring(current_, kLangKey, kLanguages[input_.Below(kLanguageCount)]); break;
         }
     }
 
@@ -92,11 +111,11 @@ class Decoder {
     void SetFeature(Item item) {
         const char *key = kKeys[input_.Below(kKeyCount)];
         const std::string key_text(key);
-        if (key_text == "tag") {
+        if (key_text == kTagKey) {
             item_set_wstring(item, key, KnownTag(input_.Below(kTagChoices)));
-        } else if (key_text == "type") {
+        } else if (key_text == kTypeKey) {
             item_set_wstring(item, key, kTypes[input_.Below(kTypeCount)]);
-        } else if (key_text == "xml:lang") {
+        } else if (key_text == kLangKey) {
             item_set_wstring(item, key, kLanguages[input_.Below(kLanguageCount)]);
         } else {
             item_set_wstring(item, key, Text().c_str());
@@ -107,20 +126,20 @@ class Decoder {
     void Token() {
         Item token = Daughter();
         if (token == nullptr) return;
-        item_set_wstring(token, "tag", TokenTagName());
-        if (!input_.OneIn(8)) item_set_wstring(token, "type", kTypes[input_.Below(kTypeCount)]);
+        item_set_wstring(token, kTagKey, TokenTagName());
+        if (!input_.OneIn(8)) item_set_wstring(token, kTypeKey, kTypes[input_.Below(kTypeCount)]);
         if (input_.OneIn(8)) return;
         Item text = item_add_daughter(token, nullptr);
         if (text == nullptr) return;
         if (input_.OneIn(8)) SetFeature(text);
-        if (!input_.OneIn(8)) item_set_wstring(text, "text", Text().c_str());
+        if (!input_.OneIn(8)) item_set_wstring(text, kTextKey, Text().c_str());
     }
 
     // An item of tag with one feature, mostly present.
     void Labelled(const char16_t *tag, const char *key) {
         Item item = Daughter();
         if (item == nullptr) return;
-        item_set_wstring(item, "tag", tag);
+        item_set_wstring(item, kTagKey, tag);
         if (!input_.OneIn(6)) item_set_wstring(item, key, Text().c_str());
         if (input_.OneIn(4)) SetFeature(item);
     }
@@ -128,13 +147,13 @@ class Decoder {
     void Phoneme() {
         Item phoneme = Daughter();
         if (phoneme == nullptr) return;
-        item_set_wstring(phoneme, "tag", PhonemeTagName());
-        if (!input_.OneIn(6)) item_set_wstring(phoneme, "ph", IpaText(input_, kMaxValueUnits).c_str());
+        item_set_wstring(phoneme, kTagKey, PhonemeTagName());
+        if (!input_.OneIn(6)) item_set_wstring(phoneme, kPhKey, IpaText(input_, kMaxValueUnits).c_str());
         if (input_.OneIn(6)) return;
         Item text = item_add_daughter(phoneme, nullptr);
         if (text == nullptr) return;
         if (input_.OneIn(6)) SetFeature(text);
-        item_set_wstring(text, "text", Text().c_str());
+        item_set_wstring(text, kTextKey, Text().c_str());
     }
 
     FuzzInput &input_;

@@ -1,5 +1,5 @@
-// Lexicon files, the phone alphabet they are checked against, Danish
-// lower-casing for lookups, the rule-file check, and the lookup order of
+// Lexicon files, the phone alphabet they are checked against, the
+// case folding for lookups, the rule-file check, and the lookup order of
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
 #include "lexicon/lexicon_file.h"
@@ -102,10 +102,10 @@ TEST(PhoneAlphabet, FindsTheLongFormOfEveryVowelThatHasOne) {
     for (const auto &c : cases) EXPECT_EQ(LongFormOf(c.vowel), c.long_form) << '"' << c.vowel << '"';
 }
 
-TEST(DanishCase, LowersAsciiAndLatin1Capitals) {
-    EXPECT_EQ(DanishLowerCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
-    EXPECT_EQ(DanishLowerCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
-    EXPECT_EQ(DanishLowerCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
+TEST(CaseFolding, LowersAsciiAndLatin1Capitals) {
+    EXPECT_EQ(FoldCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
+    EXPECT_EQ(FoldCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
+    EXPECT_EQ(FoldCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
 }
 
 TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
@@ -213,20 +213,20 @@ TEST(Lexicon, PaddedWordsHashAsPlainOnes) {
     }
 }
 
-// SameUnits compares a padded word with units that go on past its length
+// MatchesPaddedWord compares a padded word with units that go on past its length
 // (a long lexicon word is followed by the next one): a difference in any
 // unit, the last group's included, tells them apart, and nothing past the
 // length counts.
-TEST(Lexicon, SameUnitsTellsEveryDifferingUnit) {
+TEST(PaddedWord, MatchesTellsEveryDifferingUnit) {
     for (std::size_t length = 1; length <= 21; ++length) {
         const std::u16string word = WordOfLength(length, u'a');
         const PaddedCopy padded(word);
         const std::u16string followed = word + u"zzzz";
-        EXPECT_TRUE(SameUnits(followed.data(), padded.padded())) << length;
+        EXPECT_TRUE(MatchesPaddedWord(followed.data(), padded.padded())) << length;
         for (std::size_t at = 0; at < length; ++at) {
             std::u16string other = followed;
             other[at] = u'?';
-            EXPECT_FALSE(SameUnits(other.data(), padded.padded())) << length << " at " << at;
+            EXPECT_FALSE(MatchesPaddedWord(other.data(), padded.padded())) << length << " at " << at;
         }
     }
 }
@@ -299,12 +299,12 @@ TEST(Lexicon, CopiesAnswerAlike) {
     EXPECT_EQ(*original.Find(u"kat"), "k a:1 t");
 }
 
-TEST(DanishCase, TellsWordsLowerCasingWouldChange) {
-    EXPECT_TRUE(HasDanishCapital(u"hUnd"));
-    EXPECT_TRUE(HasDanishCapital(u"ørreD"));
-    EXPECT_TRUE(HasDanishCapital(u"Åen"));
-    EXPECT_FALSE(HasDanishCapital(u"æble ×÷ß1-"));
-    EXPECT_FALSE(HasDanishCapital(u""));
+TEST(CaseFolding, TellsWordsLowerCasingWouldChange) {
+    EXPECT_TRUE(HasLatin1Capital(u"hUnd"));
+    EXPECT_TRUE(HasLatin1Capital(u"ørreD"));
+    EXPECT_TRUE(HasLatin1Capital(u"Åen"));
+    EXPECT_FALSE(HasLatin1Capital(u"æble ×÷ß1-"));
+    EXPECT_FALSE(HasLatin1Capital(u""));
 }
 
 TEST(LexiconFile, MalformedLinesNameFileAndLine) {

@@ -24,7 +24,7 @@ constexpr char kLineFeed = '\n';
 constexpr std::string_view kAsciiClosers = ")]}\"'";
 constexpr std::array<std::string_view, 5> kUtf8Closers = {"\xC2\xBB", "\xC2\xAB", "\xE2\x80\x9D", "\xE2\x80\x9C",
                                                           "\xE2\x80\x99"};
-// Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
+// The Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
 constexpr unsigned char kLatin1Lead = 0xC3;
 constexpr unsigned char kFirstSmallTrail = 0x9F;
 constexpr unsigned char kDivisionTrail = 0xB7;
@@ -64,6 +64,22 @@ bool IsContinuation(char c) {
 bool IsWordByte(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
            static_cast<unsigned char>(c) >= kFirstNonAscii;
+}
+
+// Whether the word at the start of bytes opens with a small letter or a
+// digit, so that a period after a number before it is an ordinal's: 0-9,
+// a-z, or a Latin-1 small letter ß-ÿ but ÷ («3. maj», «5. ærø»). The cutter's
+// own test, by bytes and wider than the module's letter class: it asks only
+// whether the word is capitalised. A Latin-1 lead byte without its second
+// byte is neither.
+bool StartsWithSmallLetterOrDigit(std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes.front());
+    if (first == kLatin1Lead) {
+        if (bytes.size() < 2) return false;
+        const auto second = static_cast<unsigned char>(bytes[1]);
+        return second >= kFirstSmallTrail && second < kFirstLead && second != kDivisionTrail;
+    }
+    return IsDigit(bytes.front()) || (first >= 'a' && first <= 'z');
 }
 
 // The first bytes of a UTF-8 closer whose rest is still to be read.
@@ -177,13 +193,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period,
     while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
     if (next + 1 >= buffer_.size() && !end_of_input_) return {Verdict::kNeedMore, 0};
     if (next == buffer_.size()) return {Verdict::kCut, after};
-    const auto first = static_cast<unsigned char>(buffer_[next]);
-    bool small_or_digit = IsDigit(buffer_[next]) || (first >= 'a' && first <= 'z');
-    if (first == kLatin1Lead && next + 1 < buffer_.size()) {
-        const auto second = static_cast<unsigned char>(buffer_[next + 1]);
-        small_or_digit = second >= kFirstSmallTrail && second < kFirstLead && second != kDivisionTrail;
-    }
-    if (small_or_digit) return {Verdict::kNoCut, period + 1};
+    if (StartsWithSmallLetterOrDigit(std::string_view(buffer_).substr(next))) return {Verdict::kNoCut, period + 1};
     return {Verdict::kCut, after};
 }
 

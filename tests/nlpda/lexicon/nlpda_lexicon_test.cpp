@@ -270,9 +270,8 @@ TEST(PronLookup, PaddedQuestionsGetTheSameAnswers) {
     PronLookup lookup(&lexicon, nullptr);
     for (const std::u16string word : {u"hund", u"Hund", u"kat", u""}) {
         const std::string *plain = lookup.Find(std::u16string_view(word));
-        const PronLookup::Origin origin = lookup.last_origin();
+        EXPECT_EQ(plain, lexicon.Find(std::u16string_view(word))) << EncodeUtf8(word);
         EXPECT_EQ(lookup.FindPadded(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
-        EXPECT_EQ(lookup.last_origin(), origin) << EncodeUtf8(word);
     }
 }
 
@@ -368,11 +367,12 @@ TEST(PronLookup, LexiconFirstThenFallbackOncePerWord) {
     PronLookup lookup(&lexicon, &g2p);
     ASSERT_NE(lookup.Find(u"Hund"), nullptr);
     EXPECT_EQ(*lookup.Find(u"Hund"), "h u1 n !");
-    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kLexicon);
+    EXPECT_EQ(lookup.Find(u"Hund"), lexicon.Find(u"Hund"));  // the lexicon's own entry
     EXPECT_EQ(g2p.calls, 0);
     for (int i = 0; i < 3; ++i) {  // LookupPron asks twice per word
-        ASSERT_NE(lookup.Find(u"kat"), nullptr);
-        EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kFallback);
+        const std::string *kat = lookup.Find(u"kat");
+        ASSERT_NE(kat, nullptr);
+        EXPECT_EQ(*kat, "a1");  // the fallback's answer
         EXPECT_EQ(lookup.Find(u"ukendt"), nullptr);
     }
     EXPECT_EQ(g2p.calls, 2);
@@ -390,7 +390,6 @@ TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
     const Lexicon lexicon = Load("hund\th u1 n !\n");
     PronLookup lookup(&lexicon, nullptr);
     EXPECT_EQ(lookup.Find(u"kat"), nullptr);
-    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kNone);
 }
 
 // A fallback several threads may call: counts its calls per word.

@@ -62,8 +62,6 @@ void SetSpan(Item item, SourceSpan span);
 // The feature as UTF-8; empty when absent.
 std::string FeatureUtf8(Item item, const char *key);
 
-bool HasTagName(Item item, const char16_t *tag);
-
 // The item's own "xml:lang", or that of its nearest ancestor that has one.
 std::string InheritedLanguage(Item item);
 

@@ -8,23 +8,6 @@
 namespace nlpda_fuzz {
 namespace {
 
-using nlpda::kAliasKey;
-using nlpda::kBreakKey;
-using nlpda::kDelayKey;
-using nlpda::kDigitType;
-using nlpda::kFlagKey;
-using nlpda::kLangKey;
-using nlpda::kLangTag;
-using nlpda::kNameKey;
-using nlpda::kPhKey;
-using nlpda::kPuncType;
-using nlpda::kTagKey;
-using nlpda::kTextKey;
-using nlpda::kTextType;
-using nlpda::kTimeKey;
-using nlpda::kToneKey;
-using nlpda::kTypeKey;
-
 // Long enough for an alias letter run beyond the module's 1023-unit name buffer.
 constexpr size_t kMaxValueUnits = 3000;
 
@@ -45,10 +28,11 @@ const char16_t *KnownTag(size_t index) {
 }
 
 // The values the module compares against, then near misses.
-constexpr const char16_t *kTypes[] = {kTextType, kDigitType, kPuncType, u"", u"Text", u"digits"};
-constexpr const char16_t *kLanguages[] = {kLangTag, kLangTag, u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
-constexpr const char *kKeys[] = {kTagKey,   kTypeKey, kTextKey, kAliasKey, kPhKey, kTimeKey, kNameKey,
-                                 kDelayKey, kLangKey, kFlagKey, kBreakKey, kToneKey, "",   "tag "};
+constexpr const char16_t *kTypes[] = {nlpda::kTextType, nlpda::kDigitType, nlpda::kPuncType, u"", u"Text", u"digits"};
+constexpr const char16_t *kLanguages[] = {nlpda::kLangTag, nlpda::kLangTag, u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
+constexpr const char *kKeys[] = {nlpda::kTagKey,   nlpda::kTypeKey,  nlpda::kTextKey, nlpda::kAliasKey, nlpda::kPhKey,
+                                 nlpda::kTimeKey,  nlpda::kNameKey,  nlpda::kDelayKey, nlpda::kLangKey, nlpda::kFlagKey,
+                                 nlpda::kBreakKey, nlpda::kToneKey, "",               "tag "};
 constexpr size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 constexpr size_t kTagChoices = 10;
 constexpr size_t kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
@@ -82,11 +66,11 @@ class Decoder {
             case kClose: Close(); break;
             case kSetFeature: SetFeature(current_); break;
             case kToken: Token(); break;
-            case kWord: Labelled(WordTagName(), kNameKey); break;
-            case kBreak: Labelled(BreakTagName(), kTimeKey); break;
-            case kSub: Labelled(SubTagName(), kAliasKey); break;
+            case kWord: Labelled(WordTagName(), nlpda::kNameKey); break;
+            case kBreak: Labelled(BreakTagName(), nlpda::kTimeKey); break;
+            case kSub: Labelled(SubTagName(), nlpda::kAliasKey); break;
             case kPhoneme: Phoneme(); break;
-            default: item_set_wstring(current_, kLangKey, kLanguages[input_.Below(kLanguageCount)]); break;
+            default: item_set_wstring(current_, nlpda::kLangKey, kLanguages[input_.Below(kLanguageCount)]); break;
         }
     }
 
@@ -111,11 +95,11 @@ class Decoder {
     void SetFeature(Item item) {
         const char *key = kKeys[input_.Below(kKeyCount)];
         const std::string key_text(key);
-        if (key_text == kTagKey) {
+        if (key_text == nlpda::kTagKey) {
             item_set_wstring(item, key, KnownTag(input_.Below(kTagChoices)));
-        } else if (key_text == kTypeKey) {
+        } else if (key_text == nlpda::kTypeKey) {
             item_set_wstring(item, key, kTypes[input_.Below(kTypeCount)]);
-        } else if (key_text == kLangKey) {
+        } else if (key_text == nlpda::kLangKey) {
             item_set_wstring(item, key, kLanguages[input_.Below(kLanguageCount)]);
         } else {
             item_set_wstring(item, key, Text().c_str());
@@ -126,20 +110,20 @@ class Decoder {
     void Token() {
         Item token = Daughter();
         if (token == nullptr) return;
-        item_set_wstring(token, kTagKey, TokenTagName());
-        if (!input_.OneIn(8)) item_set_wstring(token, kTypeKey, kTypes[input_.Below(kTypeCount)]);
+        item_set_wstring(token, nlpda::kTagKey, TokenTagName());
+        if (!input_.OneIn(8)) item_set_wstring(token, nlpda::kTypeKey, kTypes[input_.Below(kTypeCount)]);
         if (input_.OneIn(8)) return;
         Item text = item_add_daughter(token, nullptr);
         if (text == nullptr) return;
         if (input_.OneIn(8)) SetFeature(text);
-        if (!input_.OneIn(8)) item_set_wstring(text, kTextKey, Text().c_str());
+        if (!input_.OneIn(8)) item_set_wstring(text, nlpda::kTextKey, Text().c_str());
     }
 
     // An item of tag with one feature, mostly present.
     void Labelled(const char16_t *tag, const char *key) {
         Item item = Daughter();
         if (item == nullptr) return;
-        item_set_wstring(item, kTagKey, tag);
+        item_set_wstring(item, nlpda::kTagKey, tag);
         if (!input_.OneIn(6)) item_set_wstring(item, key, Text().c_str());
         if (input_.OneIn(4)) SetFeature(item);
     }
@@ -147,13 +131,13 @@ class Decoder {
     void Phoneme() {
         Item phoneme = Daughter();
         if (phoneme == nullptr) return;
-        item_set_wstring(phoneme, kTagKey, PhonemeTagName());
-        if (!input_.OneIn(6)) item_set_wstring(phoneme, kPhKey, IpaText(input_, kMaxValueUnits).c_str());
+        item_set_wstring(phoneme, nlpda::kTagKey, PhonemeTagName());
+        if (!input_.OneIn(6)) item_set_wstring(phoneme, nlpda::kPhKey, IpaText(input_, kMaxValueUnits).c_str());
         if (input_.OneIn(6)) return;
         Item text = item_add_daughter(phoneme, nullptr);
         if (text == nullptr) return;
         if (input_.OneIn(6)) SetFeature(text);
-        item_set_wstring(text, kTextKey, Text().c_str());
+        item_set_wstring(text, nlpda::kTextKey, Text().c_str());
     }
 
     FuzzInput &input_;

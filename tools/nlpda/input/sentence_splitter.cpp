@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "text/spanned_text.h"
+
 namespace nlpda_tool {
 namespace {
 
@@ -27,9 +29,9 @@ constexpr std::array<std::string_view, 5> kUtf8Closers = {"\xC2\xBB", "\xC2\xAB"
 // The Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
 constexpr unsigned char kLatin1Lead = 0xC3;
 constexpr unsigned char kFirstSmallTrail = 0x9F;
+constexpr unsigned char kLastSmallTrail = 0xBF;
 constexpr unsigned char kDivisionTrail = 0xB7;
 constexpr unsigned char kFirstNonAscii = 0x80;
-constexpr unsigned char kFirstLead = 0xC0;
 
 // The splitter asks of nearly every byte whether it is in one of a few
 // sets, so each set is a table indexed by the byte rather than a search.
@@ -55,10 +57,6 @@ constexpr ByteSet kCutCandidates = MakeCutCandidates();
 bool IsIn(const ByteSet &set, char c) { return set[static_cast<unsigned char>(c)]; }
 bool MayCut(char c) { return IsIn(kCutCandidates, c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsContinuation(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= kFirstNonAscii && byte < kFirstLead;
-}
 // A byte of a letter or digit, for the whole-word test: ASCII letters and
 // digits, and every byte of a non-ASCII character.
 bool IsWordByte(char c) {
@@ -77,7 +75,7 @@ bool StartsWithSmallLetterOrDigit(std::string_view bytes) {
     if (first == kLatin1Lead) {
         if (bytes.size() < 2) return false;
         const auto second = static_cast<unsigned char>(bytes[1]);
-        return second >= kFirstSmallTrail && second < kFirstLead && second != kDivisionTrail;
+        return second >= kFirstSmallTrail && second <= kLastSmallTrail && second != kDivisionTrail;
     }
     return IsDigit(bytes.front()) || (first >= 'a' && first <= 'z');
 }
@@ -243,7 +241,7 @@ std::size_t SentenceSplitter::ForcedCut() const {
     const std::size_t blank = head.find_last_of(kWhiteSpace);
     if (blank != std::string_view::npos) return start_ + blank + 1;
     std::size_t cut = start_ + kMaxUtteranceBytes;
-    while (cut > start_ && IsContinuation(buffer_[cut])) --cut;
+    while (cut > start_ && !StartsCharacter(static_cast<unsigned char>(buffer_[cut]))) --cut;
     return cut == start_ ? start_ + kMaxUtteranceBytes : cut;
 }
 

@@ -4,12 +4,22 @@ namespace nlpda_tool {
 
 namespace {
 
+// The primary subtag of the module's own tag: "da".
+constexpr std::u16string_view kDanishPrimarySubtag =
+    std::u16string_view(kDanishTag).substr(0, std::u16string_view(kDanishTag).find(u'-'));
+
+template <typename Char>
+Char AsciiLower(Char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
+}
+
 template <typename Char>
 bool HasDanishPrimarySubtag(std::basic_string_view<Char> tag) {
-    if (tag.size() < 2) return false;
-    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c; };
-    if (lower(tag[0]) != 'd' || lower(tag[1]) != 'a') return false;
-    return tag.size() == 2 || tag[2] == '-';
+    const std::size_t length = kDanishPrimarySubtag.size();
+    if (tag.size() < length) return false;
+    for (std::size_t i = 0; i < length; ++i)
+        if (AsciiLower(tag[i]) != static_cast<Char>(kDanishPrimarySubtag[i])) return false;
+    return tag.size() == length || tag[length] == '-';
 }
 
 }  // namespace

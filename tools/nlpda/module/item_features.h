@@ -37,9 +37,9 @@ inline constexpr char kLengthKey[] = "length";
 inline constexpr char kInterpretAsKey[] = "interpret-as";
 
 // The tags of the host's own items.
-inline constexpr char kSayAsTag[] = "say-as";
-inline constexpr char kLangTag[] = "lang";
-inline constexpr char kVoiceTag[] = "voice";
+inline constexpr char kSayAsItemTag[] = "say-as";
+inline constexpr char kLangItemTag[] = "lang";
+inline constexpr char kVoiceItemTag[] = "voice";
 
 // A new last daughter of parent. Inline, as SetTerminatedFeature is: the
 // tree builder calls them several times for every token.

@@ -17,12 +17,16 @@ constexpr std::string_view kFieldSeparators = nlpda::kFieldSeparators;
 constexpr std::string_view SymbolOf(const PhoneRow &row) { return row.symbol; }
 constexpr std::u16string_view IpaOf(const PhoneRow &row) { return row.ipa; }
 
-// The row of the phone symbol, or null: the stød symbol has a row but is no phone.
-constexpr const PhoneRow *FindPhoneRow(std::string_view symbol) {
-    if (symbol == kStodField) return nullptr;
+// The number of the row that stands for no phone: the terminating row's.
+constexpr std::size_t kNoPhone = nlpda::kPhoneRowCount;
+
+// The number of the phone symbol's row, or kNoPhone: the stød symbol has a
+// row but is no phone.
+constexpr std::size_t FindPhoneRow(std::string_view symbol) {
+    if (symbol == kStodField) return kNoPhone;
     for (std::size_t i = 0; i < nlpda::kPhoneRowCount; ++i)
-        if (SymbolOf(nlpda::PhoneTable[i]) == symbol) return &nlpda::PhoneTable[i];
-    return nullptr;
+        if (SymbolOf(nlpda::PhoneTable[i]) == symbol) return i;
+    return kNoPhone;
 }
 
 // The phone symbols of one character, by that character: most fields are one.
@@ -31,7 +35,7 @@ constexpr std::array<bool, kAsciiCount> kOneBytePhones = [] {
     std::array<bool, kAsciiCount> one_byte{};
     for (std::size_t c = 0; c < kAsciiCount; ++c) {
         const char symbol = static_cast<char>(c);
-        one_byte[c] = FindPhoneRow(std::string_view(&symbol, 1)) != nullptr;
+        one_byte[c] = FindPhoneRow(std::string_view(&symbol, 1)) != kNoPhone;
     }
     return one_byte;
 }();
@@ -53,13 +57,13 @@ bool IsPhoneSymbol(std::string_view symbol) {
         const auto byte = static_cast<unsigned char>(symbol.front());
         return byte < kOneBytePhones.size() && kOneBytePhones[byte];
     }
-    return FindPhoneRow(symbol) != nullptr;
+    return FindPhoneRow(symbol) != kNoPhone;
 }
 
 std::string_view LongFormOf(std::string_view vowel) {
-    const PhoneRow *short_row = FindPhoneRow(vowel);
-    if (short_row == nullptr) return {};
-    const std::u16string_view short_name = IpaOf(*short_row);
+    const std::size_t short_row = FindPhoneRow(vowel);
+    if (short_row == kNoPhone) return {};
+    const std::u16string_view short_name = IpaOf(nlpda::PhoneTable[short_row]);
     for (std::size_t i = 0; i < nlpda::kPhoneRowCount; ++i) {
         const std::u16string_view name = IpaOf(nlpda::PhoneTable[i]);
         if (name.size() == short_name.size() + 1 && name.starts_with(short_name) && name.back() == nlpda::kLengthMark)

@@ -4,9 +4,15 @@ namespace nlpda_tool {
 
 namespace {
 
+// The units of a tag before its first '-'.
+constexpr std::size_t PrimarySubtagLength(const char16_t *tag) {
+    std::size_t length = 0;
+    while (tag[length] != u'\0' && tag[length] != u'-') ++length;
+    return length;
+}
+
 // The primary subtag of the module's own tag: "da".
-constexpr std::u16string_view kDanishPrimarySubtag =
-    std::u16string_view(kDanishTag).substr(0, std::u16string_view(kDanishTag).find(u'-'));
+constexpr std::u16string_view kDanishPrimarySubtag(kDanishTag, PrimarySubtagLength(kDanishTag));
 
 template <typename Char>
 Char AsciiLower(Char c) {

@@ -5,14 +5,9 @@
 #include <nuv_utils.h>
 
 #include "lang/lang.h"
+#include "lang/tree_features.h"
 
 namespace nlpda {
-
-inline constexpr char kTagKey[] = "tag";
-inline constexpr char kLangKey[] = "xml:lang";
-inline constexpr char kNameKey[] = "name";
-inline constexpr char kTextKey[] = "text";
-inline constexpr char kTypeKey[] = "type";
 
 // Unit-by-unit equality of two zero-terminated texts. The texts compared in
 // tree steps (types, marks, tags) are a few units long, so comparing them

@@ -60,7 +60,7 @@ TEST(EspeakMapping, NothingSpokenGivesNoPronunciation) {
 }
 
 TEST(EspeakMapping, EveryRowWritesOnlyPhoneSymbols) {
-    for (const EspeakPhoneme &row : EspeakDanishPhonemes()) {
+    for (const EspeakPhoneme &row : kEspeakDanishPhonemes) {
         std::string why;
         const bool spoken = row.kind == EspeakPhonemeKind::kVowel || row.kind == EspeakPhonemeKind::kConsonant;
         EXPECT_EQ(spoken, !row.symbols.empty()) << row.mnemonic;
@@ -72,7 +72,7 @@ TEST(EspeakMapping, EveryRowWritesOnlyPhoneSymbols) {
 }
 
 TEST(EspeakMapping, EveryDanishStodVowelHasItsPlainForm) {
-    for (const EspeakPhoneme &row : EspeakDanishPhonemes()) {
+    for (const EspeakPhoneme &row : kEspeakDanishPhonemes) {
         if (!row.stod) continue;
         ASSERT_EQ(row.mnemonic.front(), '?') << row.mnemonic;
         const EspeakPhoneme *plain = FindEspeakPhoneme(row.mnemonic.substr(1));

@@ -5,85 +5,12 @@
 #include <vector>
 
 #include "lexicon/phone_alphabet.h"
+#include "text/separated_fields.h"
 
 namespace nlpda_tool {
 namespace {
 
 using Kind = EspeakPhonemeKind;
-
-constexpr EspeakPhoneme Vowel(std::string_view mnemonic, std::string_view symbols, bool stod = false) {
-    return {mnemonic, symbols, Kind::kVowel, stod};
-}
-constexpr EspeakPhoneme Consonant(std::string_view mnemonic, std::string_view symbols) {
-    return {mnemonic, symbols, Kind::kConsonant, false};
-}
-constexpr EspeakPhoneme Silent(std::string_view mnemonic) { return {mnemonic, "", Kind::kSilent, false}; }
-
-// espeak-ng's Danish voice: the Danish table first, then the shared tables
-// it builds on. The comment gives espeak-ng's IPA where the symbol differs.
-constexpr std::array kPhonemes = {
-    // Danish vowels, plain and with stød.
-    Vowel("i", "i"), Vowel("?i", "i", true), Vowel("I", "i"),  // ɪ
-    Vowel("e", "e"), Vowel("?e", "e", true),
-    Vowel("E", "E"), Vowel("?E", "E", true),                      // ɛ
-    Vowel("&", "a"), Vowel("?&", "a", true),                      // a, æ
-    Vowel("&#", "a"), Vowel("?&#", "a", true),                    // a before ŋ
-    Vowel("A", "A"), Vowel("?A", "A", true),                      // ɑ
-    Vowel("u", "u"), Vowel("?u", "u", true),
-    Vowel("o", "o"), Vowel("?o", "o", true),
-    Vowel("O", "O"), Vowel("?O", "O", true),                      // ɒ
-    Vowel("0", "c"), Vowel("?0", "c", true),                      // ɔ
-    Vowel("y", "y"), Vowel("?y", "y", true),
-    Vowel("Y", "q"),                                              // ø
-    Vowel("W", "Q"), Vowel("?W", "Q", true),                      // œ
-    Vowel("W#", "x"), Vowel("?W#", "x", true),                    // ɶ
-    Vowel("V", "C"), Vowel("?V", "C", true),                      // ʌ, ɐ
-    Vowel("3", "@"),                                              // ɐ
-    Vowel("@", "@"), Vowel("@-", "@"),                            // ə
-    Vowel("aI", "A j"),                                           // aɪ
-    Vowel("a", "a"),
-    // Syllabic consonants of the shared table.
-    Consonant("m-", "m"), Consonant("n-", "n"), Consonant("N-", "N"), Consonant("r-", "r"),
-    Consonant("l-", "l"),
-    // Danish consonants.
-    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
-    Consonant("R", "r"), Consonant("R2", "r"), Consonant("R3", "r"),  // ʁ
-    Consonant("r", "r"), Consonant("r/", "r"), Consonant("r.", "r"), Consonant("r\"", "r"),
-    Consonant("*", "r"), Consonant("**", "r"),                    // ɾ, r
-    Consonant("p", "p"), Consonant("t", "t"), Consonant("k", "k"),
-    Consonant("t[", "t"), Consonant("t#", "t"),
-    Consonant("b", "b"), Consonant("d", "d"), Consonant("d[", "d"), Consonant("g", "g"),
-    Consonant("c", "k"), Consonant("q", "k"),                     // c, q
-    Consonant("J", "g"),                                          // ɟ
-    Consonant("tS", "t S"), Consonant("tS;", "t S"),              // tʃ
-    Consonant("dZ", "d S"), Consonant("dZ;", "d S"),              // dʒ
-    Consonant("f", "f"), Consonant("v", "v"), Consonant("v#", "v"),  // ʋ
-    Consonant("B", "v"),                                          // β
-    Consonant("D", "D"), Consonant("T", "D"),                     // ð, θ
-    Consonant("s", "s"), Consonant("z", "s"), Consonant("s.", "s"), Consonant("z.", "s"),
-    Consonant("S", "S"), Consonant("Z", "S"), Consonant("s;", "S"), Consonant("z;", "S"),  // ʃ ʒ ɕ ʑ
-    Consonant("S;", "S"), Consonant("Z;", "S"),
-    Consonant("C", "S"),                                          // ç
-    Consonant("x", "h"), Consonant("X", "h"),                     // x, χ
-    Consonant("Q", "g"),                                          // ɣ
-    Consonant("Q\"", "r"),                                        // ʁ
-    Consonant("J^", "j"), Consonant("Q^", "j"),                   // ʝ
-    Consonant("h", "h"),
-    Consonant("m", "m"), Consonant("n", "n"), Consonant("n.", "n"), Consonant("n^", "n"),  // ɳ ɲ
-    Consonant("N", "N"),                                          // ŋ
-    Consonant("l", "l"), Consonant("l/", "l"), Consonant("l/2", "l"), Consonant("l/3", "l"),
-    Consonant("l^", "l"), Consonant("l.", "l"), Consonant("L", "l"), Consonant("L/", "l"),
-    Consonant("l#", "l"),                                         // ɬ
-    Consonant("j", "j"), Consonant("w", "w"),
-    // Stød as a phoneme of its own, and length.
-    EspeakPhoneme{"?", "", Kind::kGlottal, false},
-    EspeakPhoneme{":", "", Kind::kLength, false},
-    // Pauses, boundaries and virtual phonemes.
-    Silent("_"), Silent("_:"), Silent("_::"), Silent("_!"), Silent("_|"), Silent("_^_"),
-    Silent("_;_"), Silent("_X1"), Silent("||"), Silent("-"), Silent(";"), Silent("1"),
-    Silent("#X1"), Silent("#@"), Silent("#a"), Silent("#e"), Silent("#i"), Silent("#o"),
-    Silent("#u"),
-};
 
 // Stress marks that may stand before a mnemonic, and the tone they give.
 constexpr char kPrimaryStress = '\'';
@@ -94,6 +21,8 @@ constexpr int kPrimaryTone = 1;
 constexpr int kSecondaryTone = 2;
 constexpr char kLanguageSwitchOpen = '(';
 constexpr std::string_view kSeparators = "~ \t\r\n";
+// The suffix that lengthens a mnemonic ("o:").
+constexpr char kEspeakLengthMark = ':';
 
 // Module symbols that carry stød after a short vowel.
 constexpr std::array<std::string_view, 9> kStodSonorants = {"m", "n", "N", "l", "r", "j", "v", "w", "D"};
@@ -113,15 +42,10 @@ bool IsStodSonorant(const Phone &phone) {
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(kSeparators, at);
-        if (begin == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(kSeparators, begin);
-        if (end == std::string_view::npos) end = text.size();
-        words.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
+    ForEachField(text, kSeparators, [&](std::string_view word) {
+        words.push_back(word);
+        return true;
+    });
     return words;
 }
 
@@ -149,7 +73,7 @@ int TakeStress(std::string_view *mnemonic) {
 // (which may be the length phoneme itself); true when there were any.
 bool TakeLength(std::string_view *mnemonic) {
     bool lengthened = false;
-    while (mnemonic->size() > 1 && mnemonic->back() == kLengthMark) {
+    while (mnemonic->size() > 1 && mnemonic->back() == kEspeakLengthMark) {
         mnemonic->remove_suffix(1);
         lengthened = true;
     }
@@ -225,28 +149,27 @@ class PhoneCollector {
 void PlaceStod(std::vector<Phone> &phones) {
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].wants_stod) continue;
-        const bool long_vowel = phones[i].lengthened && HasLongForm(phones[i].symbol);
+        const bool long_vowel = phones[i].lengthened && !LongFormOf(phones[i].symbol).empty();
         const bool sonorant_closes = i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) &&
                                      (i + 2 == phones.size() || !phones[i + 2].vowel);
         phones[long_vowel || !sonorant_closes ? i : i + 1].stod = true;
     }
 }
 
+// The phone's symbol, long when a lengthened vowel has a long form, and its tone.
 std::string Field(const Phone &phone) {
-    std::string field = phone.symbol;
-    if (phone.vowel && phone.lengthened && HasLongForm(phone.symbol)) field += kLengthMark;
+    const std::string_view long_form = phone.vowel && phone.lengthened ? LongFormOf(phone.symbol) : std::string_view();
+    std::string field(long_form.empty() ? std::string_view(phone.symbol) : long_form);
     if (phone.tone != 0) field += static_cast<char>('0' + phone.tone);
     return field;
 }
 
 }  // namespace
 
-std::span<const EspeakPhoneme> EspeakDanishPhonemes() { return kPhonemes; }
-
 const EspeakPhoneme *FindEspeakPhoneme(std::string_view mnemonic) {
-    const auto found = std::find_if(kPhonemes.begin(), kPhonemes.end(),
+    const auto found = std::find_if(kEspeakDanishPhonemes.begin(), kEspeakDanishPhonemes.end(),
                                     [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
-    return found == kPhonemes.end() ? nullptr : &*found;
+    return found == kEspeakDanishPhonemes.end() ? nullptr : &*found;
 }
 
 std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
@@ -261,7 +184,7 @@ std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
         text += Field(phone);
         if (phone.stod) {
             text += ' ';
-            text += kStodField;
+            text += StodField();
         }
     }
     return text;

@@ -16,32 +16,13 @@
 //     espeak-ng marks on an unstressed vowel is dropped.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "lexicon/espeak_phonemes.h"
+
 namespace nlpda_tool {
-
-enum class EspeakPhonemeKind : std::uint8_t {
-    kVowel,      // a syllable nucleus; the first target symbol is the vowel
-    kConsonant,  // one or more consonant symbols
-    kGlottal,    // a glottal stop: stød on the syllable it stands in
-    kLength,     // lengthens the vowel before it
-    kSilent,     // pauses, boundaries and virtual phonemes: nothing
-};
-
-struct EspeakPhoneme {
-    std::string_view mnemonic;
-    // Space-separated module symbols; for a vowel the first is the nucleus.
-    std::string_view symbols;
-    EspeakPhonemeKind kind;
-    bool stod;  // a Danish vowel phoneme with stød
-};
-
-// Every mnemonic espeak-ng's Danish voice can write, in table order.
-std::span<const EspeakPhoneme> EspeakDanishPhonemes();
 
 // The row for a mnemonic without stress marks or length, or null.
 const EspeakPhoneme *FindEspeakPhoneme(std::string_view mnemonic);

@@ -22,18 +22,12 @@ class PronLookup : public PronSource {
     // The fallback's answers come from the shared cache (borrowed).
     PronLookup(const Lexicon *lexicon, FallbackCache &shared);
 
+    // A lexicon's answer points into the lexicon; the fallback's is this
+    // lookup's own copy, valid until the next Find.
     const std::string *Find(std::u16string_view word) override;
     const std::string *FindPadded(PaddedWord word) override;
 
-    // Where the last Find's answer came from.
-    enum class Origin { kNone, kLexicon, kFallback };
-    Origin last_origin() const { return last_origin_; }
-
   private:
-    const std::string *FromLexicon(const std::string *pron) {
-        last_origin_ = Origin::kLexicon;
-        return pron;
-    }
     // The fallback's answer, for a word no lexicon lists.
     const std::string *FromFallback(std::u16string_view word);
 
@@ -41,7 +35,6 @@ class PronLookup : public PronSource {
     std::unique_ptr<FallbackCache> own_cache_;
     FallbackCache *cache_;
     std::string fallback_answer_;  // the last answer from the cache
-    Origin last_origin_ = Origin::kNone;
 };
 
 }  // namespace nlpda_tool

@@ -19,10 +19,23 @@
 #include "input/ssml_reader.h"
 #include "lexicon/espeak_phoneme_map.h"
 #include "lexicon/phone_alphabet.h"
+#include "pron/phone_table.h"
 #include "nlpda/host_fixture.h"
 
 namespace nlpda_test {
 namespace {
+
+// The phone symbols of the module's table: every row but the stød mark.
+const std::vector<std::string_view> &PhoneSymbols() {
+    static const std::vector<std::string_view> symbols = [] {
+        std::vector<std::string_view> found;
+        for (std::size_t i = 0; i < nlpda::kPhoneRowCount; ++i)
+            if (nlpda_tool::IsPhoneSymbol(nlpda::PhoneTable[i].symbol)) found.push_back(nlpda::PhoneTable[i].symbol);
+        return found;
+    }();
+    return symbols;
+}
+
 
 using nlpda_tool::SpeechPart;
 using nlpda_tool::SpeechPlan;
@@ -215,7 +228,7 @@ TEST(PhoneMnemonics, EveryPhoneOfTheAlphabetHasOneRow) {
         EXPECT_TRUE(names.insert(row.ipa).second) << row.ipa << " twice";
         EXPECT_EQ(nlpda_tool::FindPhoneMnemonic(row.ipa), &row) << row.ipa;
     }
-    EXPECT_EQ(symbols.size(), nlpda_tool::kPhoneSymbols.size());
+    EXPECT_EQ(symbols.size(), PhoneSymbols().size());
 }
 
 // The part of a mnemonic before its length mark.
@@ -249,11 +262,11 @@ TEST(PhoneMnemonics, TheFallbackMapsEachMnemonicBackOntoItsPhone) {
 // The IPA names of the table are the names the module gives the phones.
 TEST_F(SpeechPlanTest, TheTableKnowsEveryNameTheModuleMakes) {
     std::map<std::u16string, std::string> words;
-    for (std::size_t i = 0; i < nlpda_tool::kPhoneSymbols.size(); ++i)
-        words[Wide(WordName(i))] = std::string(nlpda_tool::kPhoneSymbols[i]);
+    for (std::size_t i = 0; i < PhoneSymbols().size(); ++i)
+        words[Wide(WordName(i))] = std::string(PhoneSymbols()[i]);
     Use(words);
-    for (std::size_t i = 0; i < nlpda_tool::kPhoneSymbols.size(); ++i) {
-        const std::string_view symbol = nlpda_tool::kPhoneSymbols[i];
+    for (std::size_t i = 0; i < PhoneSymbols().size(); ++i) {
+        const std::string_view symbol = PhoneSymbols()[i];
         std::vector<Utterance> utterances = ReadText(WordName(i));
         ASSERT_EQ(utterances.size(), 1u);
         Process(utterances[0].root.get());

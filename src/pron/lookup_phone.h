@@ -29,7 +29,6 @@ inline bool SymbolIs(const char *symbol, const char *bytes, size_t length) {
 // so that the field reader, which asks it for every phone, has it inline.
 inline size_t LookupPhoneRow(const char *bytes, size_t length) {
     if (bytes == nullptr || length == 0) return kNoPhoneRow;
-    if (length == 1) return PhoneRowsOfOneByte.of_byte[static_cast<unsigned char>(bytes[0])];
     const PhoneRowsOfByte &candidates = PhoneIndexByFirstByte.of_byte[static_cast<unsigned char>(bytes[0])];
     for (size_t i = 0; i < candidates.count; ++i)
         if (SymbolIs(PhoneTable[candidates.rows[i]].symbol, bytes, length)) return candidates.rows[i];

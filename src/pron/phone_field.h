@@ -54,7 +54,7 @@ inline void AddPhone(PhoneList &list, size_t row, uint8_t tone, PhoneClasses &cl
         list.nuclei[list.nucleus_count] = static_cast<uint8_t>(list.count);
         ++list.nucleus_count;
     }
-    list.phones[list.count] = MakePhone(row, tone, vowel);
+    list.phones[list.count] = Phone{.row = static_cast<uint8_t>(row), .tone = tone, .stod = 0, .vowel = vowel};
     ++list.count;
 }
 

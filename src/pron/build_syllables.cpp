@@ -12,9 +12,4 @@ Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared) {
     return WriteSyllablesOfList(word, list, shared.classes, shared.marking, shared.tags);
 }
 
-Item BuildSyllables(const char *pron, Item word, CodaMarking marking) {
-    SharedSyllableBuild shared{marking, AskOutputTags(), PhoneClasses{}};
-    return BuildSyllables(pron, word, shared);
-}
-
 }  // namespace nlpda

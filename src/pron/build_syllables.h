@@ -27,7 +27,4 @@ struct SharedSyllableBuild {
 // word.
 Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared);
 
-// The same for one word, asking the tag names and classes for it alone.
-Item BuildSyllables(const char *pron, Item word, CodaMarking marking = CodaMarking::kAfterAllWords);
-
 }  // namespace nlpda

@@ -1,7 +1,5 @@
 #include "pron/lookup_phone.h"
 
-#include <nuv_utils.h>
-
 #include "pron/phone_table.h"
 
 namespace nlpda {
@@ -23,16 +21,6 @@ size_t LookupPhoneRow(const char *bytes, size_t length) {
     for (size_t i = 0; i < candidates.count; ++i)
         if (SymbolIs(PhoneTable[candidates.rows[i]].symbol, bytes, length)) return candidates.rows[i];
     return kNoPhoneRow;
-}
-
-const char16_t *LookupPhone(const char *text) {
-    if (text == nullptr) return nullptr;
-    return LookupPhoneSymbol(text, nuv_strlen(text));
-}
-
-const char16_t *LookupPhoneSymbol(const char *bytes, size_t length) {
-    const size_t row = LookupPhoneRow(bytes, length);
-    return row != kNoPhoneRow ? PhoneTable[row].ipa : nullptr;
 }
 
 }  // namespace nlpda

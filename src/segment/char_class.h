@@ -9,7 +9,7 @@
 #include "lang/charsets.h"
 #include "lang/danish_letters.h"
 #include "lang/lang.h"
-#include "segment/span_in_set.h"
+#include "segment/set_membership.h"
 #include "segment/unit_classes.h"
 
 namespace nlpda {

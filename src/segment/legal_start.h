@@ -9,14 +9,10 @@
 
 namespace nlpda {
 
-// True when the character at pos starts a word: a Danish letter, a currency
-// sign, a digit, or an opening mark followed by a letter or a digit. False at
-// the terminator, and for a null interface or position.
-bool IsLegalStart(const LangInterface *iface, const char16_t *pos);
-
-// The same test asked of the sets of char_class.h; pos is not null. An
-// opening mark starts a word only before a letter or a digit; a currency sign
-// or a second opening mark after it does not.
+// True when the character at pos (not null) starts a word, asked of the sets
+// of char_class.h: a Danish letter, a currency sign, a digit, or an opening
+// mark followed by a letter or a digit; a currency sign or a second opening
+// mark after an opening mark does not make it one. False at the terminator.
 template <typename Sets>
 bool IsLegalStartIn(const Sets &sets, const char16_t *pos) {
     const char16_t c = pos[0];

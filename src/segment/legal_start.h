@@ -2,10 +2,7 @@
 #pragma once
 
 #include "lang/danish_letters.h"
-#include "lang/lang.h"
 #include "segment/char_class.h"
-#include "segment/class_runs.h"
-#include "segment/unit_classes.h"
 
 namespace nlpda {
 
@@ -25,23 +22,6 @@ bool IsLegalStartIn(const Sets &sets, const char16_t *pos) {
     if (next == 0) return false;
     if (IsDanishLetter(next)) return true;
     return sets.Digit(next);
-}
-
-// The classes whose characters start a word by themselves.
-inline constexpr uint8_t kWordStartClasses = kLetterClass | kCurrencyClass | kDigitClass;
-
-// The classes of the character after an opening mark that make the mark a
-// word start.
-inline constexpr uint8_t kAfterOpeningMarkClasses = kLetterClass | kDigitClass;
-
-// IsLegalStartIn for the module's own sets, answered from the table: the
-// unclaimed stretch between chunks asks it of every character. The three
-// classes that start a word answer alike, so their order does not matter.
-inline bool IsLegalStartIn(const OwnSets &, const char16_t *pos) {
-    const uint8_t classes = kUnitClasses.bits[pos[0]];
-    if ((classes & kWordStartClasses) != 0) return true;
-    if ((classes & kOpenPunctClass) == 0) return false;
-    return InClass(pos[1], kAfterOpeningMarkClasses);
 }
 
 }  // namespace nlpda

@@ -24,7 +24,7 @@ int32_t LetterRun(const char16_t *text) {
 }
 
 // The classes are tried in a fixed order, the first that matches wins. The
-// digit and space runs count what SpanInSet counts over those sets; the
+// digit and space runs count the leading members of those sets; the
 // last run holds the characters of no known class (none for an empty text).
 template <typename Sets>
 int32_t CutToken(const Sets &sets, const char16_t *text, TokenType *type) {

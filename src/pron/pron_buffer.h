@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <nuv_utils.h>
+
 namespace nlpda {
 
 inline constexpr size_t kInitialPronBufferBytes = 1024;
@@ -27,7 +29,13 @@ struct PronBuffer {
 };
 
 // A buffer over room: 1024 bytes, none cleared yet.
-PronBuffer PronBufferOver(FirstPronRoom &room);
+inline PronBuffer PronBufferOver(FirstPronRoom &room) { return PronBuffer{room, kInitialPronBufferBytes, nullptr, 0}; }
+
+// Frees a block the buffer grew into; the buffer is empty afterwards.
+inline void FreePronBuffer(PronBuffer &buffer) {
+    nuv_free(buffer.grown);
+    buffer = PronBuffer{nullptr, 0, nullptr, 0};
+}
 
 // Makes room for a pronunciation of length bytes and its terminator: a
 // length at or above the capacity replaces the buffer by a zeroed block of
@@ -36,9 +44,18 @@ PronBuffer PronBufferOver(FirstPronRoom &room);
 // since. False, with the buffer unchanged, when there is no buffer, the
 // length is negative, length + 1 overflows, or the new block cannot be
 // allocated.
-bool ReserveForPronunciation(PronBuffer &buffer, int32_t length);
-
-// Frees a block the buffer grew into; the buffer is empty afterwards.
-void FreePronBuffer(PronBuffer &buffer);
+inline bool ReserveForPronunciation(PronBuffer &buffer, int32_t length) {
+    if (buffer.data == nullptr || length < 0 || length == INT32_MAX) return false;
+    const size_t needed = static_cast<size_t>(length) + 1;
+    if (needed <= buffer.capacity) {
+        for (; buffer.cleared < needed; ++buffer.cleared) buffer.data[buffer.cleared] = '\0';
+        return true;
+    }
+    auto *data = static_cast<char *>(nuv_safe_calloc(needed));
+    if (data == nullptr) return false;
+    FreePronBuffer(buffer);
+    buffer = PronBuffer{data, needed, data, needed};
+    return true;
+}
 
 }  // namespace nlpda

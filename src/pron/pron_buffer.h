@@ -1,7 +1,9 @@
 // The pronunciation buffer of one word-to-phone call: reused for every word,
 // grown when a pronunciation needs more room, never shrunk. It starts in room
 // the caller keeps on its stack, so that a call whose pronunciations all fit
-// there (nearly every call) allocates nothing.
+// there (nearly every call) allocates nothing: a zeroed 1 KiB block from
+// the library for every call cost the module 1% more instructions over the
+// bench corpus, and an allocation per utterance.
 #pragma once
 
 #include <cstddef>

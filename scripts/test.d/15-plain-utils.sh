@@ -8,9 +8,9 @@
 #
 # Left out, each for what it tests of the tuned library rather than of the
 # header:
-# - the tree tests that tag names and common values are handed out as the
-#   library's own constants (one address per text), and that short and
-#   common values, and items within an arena chunk, need no allocation;
+# - the tree tests that tag names are handed out as the library's own
+#   constants (one address per name), and that short values and items within
+#   an arena chunk need no allocation;
 # - the module tests that aim a failing allocation at one place by the
 #   tuned library's allocation pattern: the two coda markings compared under
 #   the same n-th failure (the same n names the same item only when a name
@@ -26,11 +26,10 @@ plain_excluded=(
   TreeTags.InternedTagIsTheLibraryConstant
   TreeTags.ATagIsInternedByItsTextWhereverItPoints
   TreeTags.ATagIsKnownWhereverItIsStored
-  TreeFeatures.CommonValuesAreSharedConstants
   TreeFeatures.ATagSetFirstOrLaterKeepsOrderValueAndWalks
   TreeFeatures.TagValueFollowsEveryChange
   TreeFeatures.TagConstantsAndTheirTextAreStoredAlike
-  TreeMemory.ShortAndCommonValuesNeedNoMemory
+  TreeMemory.ShortValuesInTheItemNeedNoMemory
   TreeMemory.SetOfManyFeaturesFailsCleanlyAtAnyPoint
   TreeMemory.AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole
   CodaMarkingWhileBuilding.GivesTheNamesOfTheCodaPassWhenTheTreeRunsOutOfMemory

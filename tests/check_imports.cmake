@@ -28,9 +28,6 @@ if(declared_count EQUAL 0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/abi_listing.cmake)
-if(NOT NM)
-  set(NM nm)
-endif()
 abi_listing(listing ${NM} -D --undefined-only)
 
 # Each line: [address] type name[@version]

@@ -9,9 +9,6 @@ endif()
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/abi_listing.cmake)
-if(NOT READELF)
-  set(READELF readelf)
-endif()
 abi_listing(dynamic ${READELF} -d -W)
 abi_listing(segments ${READELF} -l -W)
 

@@ -9,6 +9,11 @@ if(NLPDA_NM)
   add_test(NAME abi_exports
     COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:NLP_DA> -DNM=${NLPDA_NM}
             -P ${CMAKE_CURRENT_LIST_DIR}/check_exports.cmake)
+endif()
+
+# The sanitizer builds import their runtimes' hooks as well: the imports are
+# checked on the builds without sanitizers, natively and for each ARM target.
+if(NLPDA_NM AND NOT NLPDA_SANITIZE AND NOT NLPDA_TSAN)
   add_test(NAME abi_imports
     COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:NLP_DA> -DNM=${NLPDA_NM}
             -DHEADER=${PROJECT_SOURCE_DIR}/utils/include/nuv_utils.h

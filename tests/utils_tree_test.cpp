@@ -1568,7 +1568,9 @@ TEST_F(TreeMemory, SetOfManyFeaturesFailsCleanlyAtAnyPoint) {
 TEST_F(TreeMemory, AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole) {
     // Items are filled to the brim in the item itself, then given one more
     // feature, until that one fails; the failed item keeps what it had.
-    const FeatureList features = {{"tag", "word"}, {"name", "hus"}, {"text", "ab"}, {"delay", "long"}};
+    // Short values pack into the first slots; the last holds the tag name,
+    // the library's constant: none of them takes memory.
+    const FeatureList features = {{"name", "hus"}, {"text", "ab"}, {"delay", "lo"}, {"tag", "word"}};
     Item root = utt_create();
     ASSERT_NE(root, nullptr);
     nuv_fail_allocation(1);
@@ -1596,7 +1598,7 @@ TEST_F(TreeMemory, AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole) {
             }
             ASSERT_EQ(item_set_wstring(item, "x-more", u"v"), NUV_OK);  // the switch has fired
             EXPECT_EQ(item_feat_count(item), features.size() + 1);
-            EXPECT_EQ(Feat(item, "delay"), "long");
+            EXPECT_EQ(Feat(item, "delay"), "lo");
         }
     }
     EXPECT_TRUE(failed);

@@ -18,10 +18,11 @@ constexpr bool SameUnits(const char16_t *a, const char16_t *b) {
     return *a == *b;
 }
 
-// The answer of nuv_wcscmp(a, b) == 0, cheap answers first: the tree hands
-// out its one copy of each tag name, so equal tags are mostly one pointer,
-// and texts that differ mostly differ in their first unit. A null text
-// equals nothing, not even another null.
+// The answer of nuv_wcscmp(a, b) == 0, cheap answers first. Two texts at
+// one address are one text, whatever the library: one that hands out a
+// single copy of each tag name answers at that test, any other has its texts
+// compared unit by unit, and texts that differ mostly differ in their first
+// unit. A null text equals nothing, not even another null.
 constexpr bool SameText(const char16_t *a, const char16_t *b) {
     if (a == nullptr || b == nullptr) return false;
     if (a == b) return true;

@@ -39,7 +39,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(options.format, OutputFormat::kIpa);
     EXPECT_EQ(options.lexicons, (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_FALSE(options.g2p);
-    EXPECT_EQ(options.rules_file, "r.tsv");
+    EXPECT_EQ(options.rules_files, (std::vector<std::string>{"r.tsv"}));
     EXPECT_TRUE(options.ssml);
     EXPECT_TRUE(options.verbose);
     EXPECT_EQ(options.texts, (std::vector<std::string>{"Kom", "du"}));

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "input/input_error.h"
+#include "input/sentence_splitter.h"
 #include "input/ssml_names.h"
 #include "text/utf.h"
 #include "input/xml_reference.h"
@@ -33,6 +35,11 @@ constexpr std::string_view kInstructionStart = "<?";
 constexpr std::string_view kInstructionEnd = "?>";
 constexpr unsigned char kFirstContinuation = 0x80;
 constexpr unsigned char kFirstLead = 0xC0;
+constexpr unsigned char kFirstPrintable = 0x20;
+// The attributes whose values the reader puts on items: each, and the text
+// of an element that holds only text, is at most an utterance long.
+constexpr std::array<const char *, 5> kItemAttributes = {ssml::kAlias, ssml::kPh, ssml::kInterpretAs,
+                                                         ssml::kLangAttribute, ssml::kTime};
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -65,6 +72,38 @@ std::size_t FindCaseless(std::string_view text, std::string_view lower_needle) {
     const auto found = std::search(text.begin(), text.end(), lower_needle.begin(), lower_needle.end(),
                                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
+
+// The bytes of the text an element holds, its character data and CDATA.
+std::size_t TextBytes(pugi::xml_node element) {
+    std::size_t bytes = 0;
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) bytes += std::strlen(child.value());
+    return bytes;
+}
+
+// The offset of the first character XML does not allow in valid UTF-8, or
+// npos. ASCII is tested a byte at a time, the rest decoded.
+std::size_t FindDisallowedCharacter(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < kFirstContinuation) {
+            if (byte < kFirstPrintable && !IsXmlCharacter(byte)) return at;
+            ++at;
+            continue;
+        }
+        const Utf8Step step = DecodeAt(utf8, at);
+        if (!IsXmlCharacter(step.code_point)) return at;
+        at += step.length;
+    }
+    return std::string_view::npos;
+}
+
+// "U+0001", as Unicode names a code point.
+std::string CodePointName(char32_t c) {
+    std::array<char, sizeof "U+10FFFF"> name{};
+    std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(c));
+    return name.data();
 }
 
 // The position of the last byte of the first end after at, or the text's end.
@@ -115,6 +154,9 @@ void SsmlDocument::CheckText() const {
     std::u16string decoded;
     std::size_t bad = 0;
     if (!DecodeUtf8(bytes_, &decoded, &bad)) Fail(bad, "invalid UTF-8 at byte offset " + std::to_string(bad));
+    if (const std::size_t bad_character = FindDisallowedCharacter(bytes_); bad_character != std::string_view::npos)
+        Fail(bad_character, "malformed SSML: character " + CodePointName(DecodeAt(bytes_, bad_character).code_point) +
+                                " is not allowed in XML");
     for (std::string_view declaration : kRefusedDeclarations) {
         const std::size_t at = FindCaseless(bytes_, declaration);
         if (at != std::string_view::npos)
@@ -134,8 +176,13 @@ void SsmlDocument::CheckReferences() const {
             at = SkipPast(text, at, kCdataEnd);
         } else if (rest.starts_with(kInstructionStart)) {
             at = SkipPast(text, at, kInstructionEnd);
-        } else if (text[at] == '&' && ReferenceLength(text, at) == 0) {
-            Fail(at, "malformed SSML: \"&\" starts no character or entity reference (write &amp;)");
+        } else if (text[at] == '&') {
+            const std::size_t length = ReferenceLength(text, at);
+            if (length == 0) Fail(at, "malformed SSML: \"&\" starts no character or entity reference (write &amp;)");
+            if (!IsXmlCharacter(ReferencedCharacter(text, at)))
+                Fail(at, "malformed SSML: the reference " + std::string(text.substr(at, length)) +
+                             " names a character XML does not allow");
+            at += length - 1;
         }
     }
 }
@@ -205,9 +252,17 @@ void SsmlDocument::CheckElement(pugi::xml_node element) const {
         for (pugi::xml_node child : element.children())
             if (child.type() == pugi::node_element)
                 Fail(ElementOffset(child), std::string("<") + element.name() + "> may hold only text");
+        if (TextBytes(element) > kMaxUtteranceBytes)
+            Fail(at, std::string("<") + element.name() + "> holds more than " + std::to_string(kMaxUtteranceBytes) +
+                         " bytes of text");
     };
     if (const pugi::xml_attribute lang = element.attribute(ssml::kLangAttribute); lang && *lang.value() == '\0')
         Fail(at, "empty xml:lang");
+    for (const char *name : kItemAttributes)
+        if (const pugi::xml_attribute attribute = element.attribute(name);
+            attribute && std::strlen(attribute.value()) > kMaxUtteranceBytes)
+            Fail(at, std::string("<") + element.name() + "> " + name + " longer than " +
+                         std::to_string(kMaxUtteranceBytes) + " bytes");
     if (IsNamed(element, ssml::kSpeak) && element != speak()) Fail(at, "<speak> inside <speak>");
     if (IsNamed(element, ssml::kSub)) {
         require(ssml::kAlias);

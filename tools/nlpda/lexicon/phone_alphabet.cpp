@@ -51,6 +51,10 @@ bool IsPhoneSymbol(std::string_view symbol) {
     return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
 }
 
+bool IsVowelSymbol(std::string_view symbol) {
+    return std::find(kVowelSymbols.begin(), kVowelSymbols.end(), symbol) != kVowelSymbols.end();
+}
+
 bool HasLongForm(std::string_view vowel) {
     std::string long_form(vowel);
     long_form += kLengthMark;
@@ -59,16 +63,29 @@ bool HasLongForm(std::string_view vowel) {
 
 bool IsValidPronunciation(std::string_view text, std::string *why) {
     std::size_t phones = 0;
+    std::string_view last_phone;
     const bool symbols_known = EachField(text, [&](std::string_view field) {
         if (field == kStodField) {
-            if (phones > 0) return true;
-            *why = "stød mark \"!\" before any phone";
-            return false;
+            if (phones == 0) {
+                *why = "stød mark \"!\" before any phone";
+                return false;
+            }
+            if (last_phone == kSilenceSymbol) {
+                *why = "stød mark \"!\" on silence";
+                return false;
+            }
+            return true;
         }
-        if (!IsPhoneSymbol(WithoutTone(field))) {
+        const std::string_view symbol = WithoutTone(field);
+        if (!IsPhoneSymbol(symbol)) {
             *why = "\"" + std::string(field) + "\" is no phone symbol (with an optional tone 0, 1 or 2)";
             return false;
         }
+        if (symbol.size() < field.size() && !IsVowelSymbol(symbol)) {
+            *why = "tone digit on \"" + std::string(symbol) + "\", which is no vowel";
+            return false;
+        }
+        last_phone = symbol;
         ++phones;
         return true;
     });

@@ -16,6 +16,13 @@ inline constexpr std::array<std::string_view, 48> kPhoneSymbols = {
     "b",   "d",  "g",  "v",  "f",  "s",  "S",  "m",  "n",  "l",  "j",  "r",  "h",  "p",  "t",  "k",
     "w",   "D",  "N",  "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
 
+// The phone symbol of silence.
+inline constexpr std::string_view kSilenceSymbol = "SIL";
+// The vowel symbols, short and long: the phones a tone digit may follow.
+inline constexpr std::array<std::string_view, 28> kVowelSymbols = {
+    "i",  "e",  "E",  "a",  "A",  "y",  "q",  "Q",  "x",  "u",  "o",  "c",  "O",  "C",
+    "@",  "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
+
 // The field that marks stød on the phone before it.
 inline constexpr std::string_view kStodField = "!";
 // Appended to a short vowel symbol for its long form.
@@ -30,9 +37,12 @@ bool IsPhoneSymbol(std::string_view symbol);
 // True when the short vowel symbol has a long form ("a" -> "a:").
 bool HasLongForm(std::string_view vowel);
 
-// Checks a pronunciation text: fields of phone symbols, each optionally
-// followed by one tone digit 0, 1 or 2, and stød fields "!" after a phone; at
-// least one phone and at most kMaxPhonesPerWord. False with *why set otherwise.
+bool IsVowelSymbol(std::string_view symbol);
+
+// Checks a pronunciation text: fields of phone symbols, each vowel optionally
+// followed by one tone digit 0, 1 or 2, and stød fields "!" after a phone
+// other than silence; at least one phone and at most kMaxPhonesPerWord.
+// False with *why set otherwise.
 bool IsValidPronunciation(std::string_view text, std::string *why);
 
 }  // namespace nlpda_tool

@@ -14,6 +14,9 @@ namespace nlpda_tool {
 
 inline constexpr char kTagKey[] = "tag";
 inline constexpr char kLangKey[] = "xml:lang";
+// The "xml:lang" of the markup as written, where the host gave the module its
+// own tag for it (see SsmlReader).
+inline constexpr char kWrittenLangKey[] = "xml:lang-written";
 inline constexpr char kTypeKey[] = "type";
 inline constexpr char kTextKey[] = "text";
 inline constexpr char kNameKey[] = "name";

@@ -14,6 +14,9 @@
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
+#include "output/checked_output.h"
+#include "run/exit_status.h"
+#include "run/interruption.h"
 #include "run/internal_error.h"
 #include "lexicon/lexicon_file.h"
 #include "run/options.h"
@@ -32,7 +35,7 @@ namespace nlpda_tool {
 namespace {
 
 constexpr char kArgumentsName[] = "<text>";
-constexpr char kOutputFailed[] = "the output cannot be written";
+constexpr char kRenderingFailed[] = "an utterance could not be rendered";
 constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
@@ -115,7 +118,7 @@ class FrontEnd {
   private:
     void Prepare() {
         for (const std::string &path : options_.lexicons) LoadLexiconFile(path, &lexicon_);
-        if (!options_.rules_file.empty()) rules_ = LoadRulesFile(options_.rules_file);
+        if (!options_.rules_files.empty()) rules_ = LoadRulesFiles(options_.rules_files);
         if (options_.verbose && !options_.lexicons.empty())
             err_ << "nlpda: " << lexicon_.size() << " words from " << options_.lexicons.size() << " lexicon file(s)\n";
         if (options_.g2p) {
@@ -197,7 +200,8 @@ class FrontEnd {
         }
         worker.Render(utterance, out_);
         out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        ThrowIfUnwritten(out_);
+        ThrowIfInterrupted();
     }
 
     // options_.jobs utterances at a time: this thread writes, each of the
@@ -238,12 +242,11 @@ class FrontEnd {
             RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages);
         } catch (...) {
             input.StopOn(nullptr);
-            out_.flush();
             throw;
         }
         input.StopOn(nullptr);
         out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        ThrowIfUnwritten(out_);
     }
 
     // The next batch, false at the end. A batch grows only while the next
@@ -310,12 +313,13 @@ class FrontEnd {
         worker.RunSteps(utterance);
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
         worker.Render(utterance, output);
-        if (!output) throw InternalError(kOutputFailed);
+        if (!output) throw InternalError(kRenderingFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
 
     // Flushes only when the next batch is not ready yet, so that output
-    // comes as soon as there is no more to add to it.
+    // comes as soon as there is no more to add to it. An interrupt ends the
+    // run after the utterance being written.
     void Write(const RenderedBatch &rendered, bool more_ready) {
         std::size_t begin = 0;
         for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
@@ -326,10 +330,12 @@ class FrontEnd {
             const std::size_t end = rendered.output_ends[i];
             out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
             begin = end;
+            ThrowIfUnwritten(out_);
+            ThrowIfInterrupted();
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        ThrowIfUnwritten(out_);
         if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
     }
 
@@ -351,23 +357,18 @@ int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostre
         const Options options = ParseOptions(argc, argv);
         if (options.help) {
             out << HelpText();
-            return 0;
-        }
-        if (options.version) {
+        } else if (options.version) {
             out << "nlpda " << Version() << '\n';
-            return 0;
+        } else {
+            FrontEnd(options, out, err).Run();
         }
-        FrontEnd(options, out, err).Run();
-        return 0;
-    } catch (const InputError &error) {
-        err << "nlpda: " << error.what() << '\n';
-        return 2;
-    } catch (const std::bad_alloc &) {
-        err << "nlpda: out of memory\n";
-        return 1;
-    } catch (const std::exception &error) {
-        err << "nlpda: internal error: " << error.what() << '\n';
-        return 1;
+        out.flush();
+        ThrowIfUnwritten(out);
+        return kExitDone;
+    } catch (...) {
+        const int status = ReportFailure(std::current_exception(), err);
+        FlushAfterFailure(out, err);
+        return status;
     }
 }
 

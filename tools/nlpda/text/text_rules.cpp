@@ -48,4 +48,14 @@ SpannedText ApplyRules(HReplacer replacer, const SpannedText &input) {
     return out;
 }
 
+SpannedText ApplyRulesWithin(HReplacer replacer, const SpannedText &input, std::size_t max_units,
+                             std::vector<std::string> *notes) {
+    SpannedText ruled = ApplyRules(replacer, input);
+    if (ruled.text.size() <= max_units) return ruled;
+    notes->push_back("the rules would make " + std::to_string(ruled.text.size()) +
+                     " UTF-16 units of this text, more than the " + std::to_string(max_units) +
+                     " left for the utterance: read without them");
+    return input;
+}
+
 }  // namespace nlpda_tool

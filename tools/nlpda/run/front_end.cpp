@@ -41,10 +41,13 @@ constexpr std::size_t kDetectionBlock = 4096;
 // slow to wake, does not hold up the others; few enough that memory stays
 // small (each batch holds at most kBatchBytes and one utterance of input).
 constexpr std::size_t kWindowPerJob = 8;
+// The rendered output that waits for the writer, beside the batch it writes
+// next: past it, a thread with more waits until the writer has caught up.
+constexpr std::size_t kMaxHeldOutputBytes = std::size_t{16} << 20;
 
 // Utterances handed to a worker together, so that the threads meet once
 // per batch rather than once per utterance: at most kBatchUtterances of
-// them or, past the first, kBatchBytes of plain text.
+// them or, past the first, kBatchBytes of text (plain, or of SSML).
 constexpr std::size_t kBatchUtterances = 64;
 constexpr std::size_t kBatchBytes = 1 << 14;
 
@@ -58,6 +61,7 @@ struct WorkBatch {
     std::string framed_bytes;
     std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
     std::vector<Utterance> built;
+    std::size_t built_bytes = 0;   // of the built utterances' text
     std::uint64_t bytes_read = 0;  // of the input when the last utterance was cut
 };
 
@@ -237,9 +241,10 @@ class FrontEnd {
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
         stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
         stages.interrupt = [&] { stop.Raise(); };
+        stages.bytes = [](const RenderedBatch &rendered) { return rendered.output.size(); };
         input.StopOn(&stop);
         try {
-            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages);
+            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages, kMaxHeldOutputBytes);
         } catch (...) {
             input.StopOn(nullptr);
             throw;
@@ -268,8 +273,9 @@ class FrontEnd {
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {
+                batch.built_bytes += utterance.text.size();
                 batch.built.push_back(std::move(utterance));
-                if (batch.built.size() < kBatchUtterances) return;
+                if (batch.built.size() < kBatchUtterances && batch.built_bytes < kBatchBytes) return;
                 if (!push(std::exchange(batch, WorkBatch()))) throw ReadingStopped();
             });
         } catch (const ReadingStopped &) {

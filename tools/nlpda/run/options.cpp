@@ -7,6 +7,7 @@
 
 #include "input/byte_source.h"
 #include "input/input_error.h"
+#include "output/output_format.h"
 
 namespace nlpda_tool {
 namespace {
@@ -82,6 +83,8 @@ and column where there is one); 3 the output cannot be written (the message
 says why); 130, 143 stopped by SIGINT, SIGTERM after the utterance being
 written; 141 the reader of the output went away.
 )";
+
+static_assert(kMaxTableCellColumns == 40, "--help names the widest table cell");
 
 std::size_t ParseJobs(std::string_view text) {
     std::size_t jobs = 0;

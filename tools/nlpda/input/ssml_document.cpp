@@ -82,9 +82,10 @@ std::size_t TextBytes(pugi::xml_node element) {
     return bytes;
 }
 
-// The offset of the first character XML does not allow in valid UTF-8, or
-// npos. ASCII is tested a byte at a time, the rest decoded.
-std::size_t FindDisallowedCharacter(std::string_view utf8) {
+// The offset of the first ill-formed UTF-8 sequence or character XML does
+// not allow, or npos. ASCII is tested a byte at a time, the rest decoded in
+// place: a document is checked with no decoded copy of it.
+std::size_t FindFaultyCharacter(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[at]);
         if (byte < kFirstContinuation) {
@@ -93,7 +94,7 @@ std::size_t FindDisallowedCharacter(std::string_view utf8) {
             continue;
         }
         const Utf8Step step = DecodeAt(utf8, at);
-        if (!IsXmlCharacter(step.code_point)) return at;
+        if (!step.valid || !IsXmlCharacter(step.code_point)) return at;
         at += step.length;
     }
     return std::string_view::npos;
@@ -151,12 +152,11 @@ void SsmlDocument::Fail(std::size_t byte, const std::string &message) const {
 }
 
 void SsmlDocument::CheckText() const {
-    std::u16string decoded;
-    std::size_t bad = 0;
-    if (!DecodeUtf8(bytes_, &decoded, &bad)) Fail(bad, "invalid UTF-8 at byte offset " + std::to_string(bad));
-    if (const std::size_t bad_character = FindDisallowedCharacter(bytes_); bad_character != std::string_view::npos)
-        Fail(bad_character, "malformed SSML: character " + CodePointName(DecodeAt(bytes_, bad_character).code_point) +
-                                " is not allowed in XML");
+    if (const std::size_t bad = FindFaultyCharacter(bytes_); bad != std::string_view::npos) {
+        const Utf8Step step = DecodeAt(bytes_, bad);
+        if (!step.valid) Fail(bad, "invalid UTF-8 at byte offset " + std::to_string(bad));
+        Fail(bad, "malformed SSML: character " + CodePointName(step.code_point) + " is not allowed in XML");
+    }
     for (std::string_view declaration : kRefusedDeclarations) {
         const std::size_t at = FindCaseless(bytes_, declaration);
         if (at != std::string_view::npos)

@@ -69,9 +69,9 @@ constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
 constexpr std::size_t kMaxRequestValues = std::size_t{1} << 18;
 // The text a converter reader is given, as much as an utterance holds.
 constexpr std::size_t kMaxConverterTextBytes = kMaxUtteranceBytes;
-// Items the steps of one request may make, some 100 MB of tree and as much
-// of answer at most.
-constexpr std::size_t kMaxStepsItems = std::size_t{1} << 20;
+// Items the steps of one request may make, some 25 MB of tree and as much
+// of answer: a 16 KiB utterance of Danish text makes some 50,000.
+constexpr std::size_t kMaxStepsItems = std::size_t{1} << 18;
 constexpr char kStdinName[] = "<stdin>";
 // Brackets nest two levels per tree level ("daughters" array, node object)
 // plus the request object, so the deepest tree we accept fits.
@@ -457,7 +457,8 @@ std::string Dispatch(ModuleHost &host, const ordered_json &request) {
     return known->run(host, request);
 }
 
-std::string Answer(ModuleHost &host, const std::string &line) {
+// The line is let go once it is parsed: what is left of it is in the request.
+std::string Answer(ModuleHost &host, std::string &&line) {
     const LineShape shape = ShapeOf(line, kMaxJsonDepth, kMaxRequestValues);
     if (shape.depth > kMaxJsonDepth)
         return ErrorAnswer("nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
@@ -466,6 +467,7 @@ std::string Answer(ModuleHost &host, const std::string &line) {
     ordered_json request;
     try {
         request = ordered_json::parse(line);
+        line = std::string();
     } catch (const nlohmann::json::parse_error &e) {
         return ErrorAnswer("not JSON: parse error at byte " + std::to_string(e.byte));
     } catch (const nlohmann::json::exception &e) {
@@ -480,10 +482,10 @@ std::string Answer(ModuleHost &host, const std::string &line) {
     }
 }
 
-std::string AnswerLine(ModuleHost &host, const std::string &line, bool too_long) {
+std::string AnswerLine(ModuleHost &host, std::string &&line, bool too_long) {
     try {
         if (too_long) return ErrorAnswer("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
-        return Answer(host, line);
+        return Answer(host, std::move(line));
     } catch (const std::bad_alloc &) {
         return R"({"error":"out of memory"})";
     } catch (const std::exception &e) {
@@ -500,7 +502,7 @@ void AnswerEveryLine(ModuleHost &host, ByteSource &in, std::ostream &out) {
         const bool too_long = result == LineReader::Result::kTooLong;
         if (too_long) lines.SkipRest();
         else if (IsBlank(line)) continue;
-        out << AnswerLine(host, line, too_long) << '\n';
+        out << AnswerLine(host, std::move(line), too_long) << '\n';
         out.flush();
         ThrowIfUnwritten(out);
         ThrowIfInterrupted();

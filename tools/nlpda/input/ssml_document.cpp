@@ -128,6 +128,7 @@ bool LooksLikeSsml(const std::string &text, bool *undecided) {
 std::unique_ptr<SsmlDocument> SsmlDocument::Parse(std::string bytes, const std::string &name) {
     std::unique_ptr<SsmlDocument> document(new SsmlDocument(std::move(bytes), name));
     document->CheckText();
+    document->CheckMarkupCount();
     document->CheckReferences();
     const std::string &text = document->bytes_;
     const pugi::xml_parse_result result =
@@ -162,6 +163,13 @@ void SsmlDocument::CheckText() const {
         if (at != std::string_view::npos)
             Fail(at, "DOCTYPE and ENTITY declarations are not accepted in SSML input");
     }
+}
+
+void SsmlDocument::CheckMarkupCount() const {
+    std::size_t count = 0;
+    for (std::size_t at = bytes_.find('<'); at != std::string::npos; at = bytes_.find('<', at + 1))
+        if (++count > kMaxSsmlMarkup)
+            Fail(at, "more than " + std::to_string(kMaxSsmlMarkup) + " elements and other markup");
 }
 
 // pugixml keeps a "&" that starts no reference as it stands; XML does not

@@ -27,6 +27,10 @@ namespace nlpda_tool {
 inline constexpr std::size_t kMaxSsmlDepth = 256;
 // The largest SSML input read.
 inline constexpr std::size_t kMaxSsmlBytes = std::size_t{64} << 20;
+// The most markup ("<", each an element tag, comment, CDATA section or
+// instruction) a document may hold: the parser takes some 100 bytes for
+// each, beside the document's two copies (the input and the parser's).
+inline constexpr std::size_t kMaxSsmlMarkup = std::size_t{1} << 20;
 
 class SsmlDocument {
   public:
@@ -44,6 +48,7 @@ class SsmlDocument {
     SsmlDocument(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
     [[noreturn]] void Fail(std::size_t byte, const std::string &message) const;
     void CheckText() const;
+    void CheckMarkupCount() const;
     void CheckReferences() const;
     void CheckTopLevel() const;
     void CheckElements() const;

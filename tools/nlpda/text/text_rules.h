@@ -23,8 +23,9 @@ SpannedText ApplyRules(HReplacer replacer, const SpannedText &input);
 inline constexpr std::size_t kMaxRuledUnits = std::size_t{1} << 16;
 
 // ApplyRules, unless the rules make more than max_units of the text: then
-// the text as it stands, and a note in *notes saying so. The rules' own
-// growth is bounded by the length of a rule line (kMaxRuleLineBytes).
+// the text as it stands, and a note in *notes saying so. What the rules make
+// is measured before its spans are worked out; the replacer's own result is
+// bounded by the length of a rule line (kMaxRuleLineBytes).
 SpannedText ApplyRulesWithin(HReplacer replacer, const SpannedText &input, std::size_t max_units,
                              std::vector<std::string> *notes);
 

@@ -22,8 +22,10 @@ bool SetFeatures(Item item, const ordered_json &features, std::string *error) {
     if (!features.is_object()) return Fail(error, "tree \"features\" must be an object");
     for (const auto &[key, value] : features.items()) {
         if (!value.is_string()) return Fail(error, "tree feature \"" + key + "\" must be a string");
-        if (key.find('\0') != std::string::npos || value.get_ref<const std::string &>().find('\0') != std::string::npos)
-            return Fail(error, "tree feature \"" + RepairUtf8(key) + "\" holds U+0000, which would end it early");
+        if (key.find('\0') != std::string::npos)
+            return Fail(error, "a tree feature key holds U+0000, which would end it early");
+        if (value.get_ref<const std::string &>().find('\0') != std::string::npos)
+            return Fail(error, "tree feature \"" + key + "\" holds U+0000, which would end it early");
         std::u16string wide;
         std::size_t bad = 0;
         if (!DecodeUtf8(value.get_ref<const std::string &>(), &wide, &bad))

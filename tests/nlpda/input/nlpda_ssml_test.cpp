@@ -11,6 +11,7 @@
 #include "input/ssml_document.h"
 #include "input/sentence_splitter.h"
 #include "input/ssml_reader.h"
+#include "text/text_rules.h"
 
 namespace nlpda_test {
 namespace {
@@ -60,9 +61,11 @@ TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
         {"<speak>\nbl\xC3\xA5\xFF</speak>", "in.xml:2:4: invalid UTF-8 at byte offset 12"},
         // no character XML does not allow, neither as a reference nor as itself
         {"<speak>Hej &#0; med dig</speak>", "in.xml:1:12: malformed SSML: the reference &#0; names a character"},
-        {"<speak><say-as interpret-as=\"digits\">12&#0;34</say-as></speak>", "in.xml:1:40: malformed SSML: the reference &#0;"},
+        {"<speak><say-as interpret-as=\"digits\">12&#0;34</say-as></speak>",
+         "in.xml:1:40: malformed SSML: the reference &#0;"},
         {"<speak><phoneme ph=\"h&#x0;a\">ha</phoneme></speak>", "in.xml:1:22: malformed SSML: the reference &#x0;"},
-        {"<speak><sub alias=\"Hans&#xD800;Christian\">H.C.</sub></speak>", "in.xml:1:24: malformed SSML: the reference &#xD800;"},
+        {"<speak><sub alias=\"Hans&#xD800;Christian\">H.C.</sub></speak>",
+         "in.xml:1:24: malformed SSML: the reference &#xD800;"},
         {"<speak>a &#x110000; b</speak>", "in.xml:1:10: malformed SSML: the reference &#x110000;"},
         {"<speak>a &#xFFFE; b</speak>", "in.xml:1:10: malformed SSML: the reference &#xFFFE;"},
         {"<speak>a &#x1; b</speak>", "in.xml:1:10: malformed SSML: the reference &#x1;"},
@@ -72,10 +75,12 @@ TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
         {"<speak>\n a \xEF\xBF\xBF</speak>", "in.xml:2:4: malformed SSML: character U+FFFF is not allowed in XML"},
         {"<speak><!-- \x02 --></speak>", "in.xml:1:13: malformed SSML: character U+0002"},
         // nothing the reader puts on an item longer than an utterance
-        {"<speak><sub alias=\"" + std::string(16385, 'a') + "\">x</sub></speak>", "in.xml:1:8: <sub> alias longer than 16384 bytes"},
+        {"<speak><sub alias=\"" + std::string(16385, 'a') + "\">x</sub></speak>",
+         "in.xml:1:8: <sub> alias longer than 16384 bytes"},
         {"<speak>\n<say-as interpret-as=\"digits\">" + std::string(16385, '1') + "</say-as></speak>",
          "in.xml:2:1: <say-as> holds more than 16384 bytes of text"},
-        {"<speak><lang xml:lang=\"" + std::string(16385, 'a') + "\">x</lang></speak>", "in.xml:1:8: <lang> xml:lang longer"},
+        {"<speak><lang xml:lang=\"" + std::string(16385, 'a') + "\">x</lang></speak>",
+         "in.xml:1:8: <lang> xml:lang longer"},
     };
     for (const auto &c : cases) {
         const std::string error = ParseError(c.ssml);
@@ -84,7 +89,9 @@ TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
 }
 
 TEST(SsmlDocument, AcceptsEveryCharacterXmlAllowsAndTheLongestItems) {
-    EXPECT_EQ(ParseError("<speak>&#x9;&#xA;&#xD;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;\xF4\x8F\xBF\xBF</speak>"), "");
+    EXPECT_EQ(ParseError("<speak>&#x9;&#xA;&#xD;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;"
+                         "\xF4\x8F\xBF\xBF</speak>"),
+              "");
     EXPECT_EQ(ParseError("<speak><sub alias=\"" + std::string(16384, 'a') + "\">x</sub></speak>"), "");
 }
 
@@ -233,10 +240,26 @@ TEST_F(SsmlReaderTest, RulesThatMakeTooMuchLeaveTheTextAsWritten) {
     std::vector<Utterance> utterances = Read("<speak>" + text + "</speak>");
     ASSERT_EQ(utterances.size(), 1u);
     ASSERT_EQ(utterances[0].notes.size(), 1u);
-    EXPECT_NE(utterances[0].notes[0].find("the rules would make this text longer than the 65536"), std::string::npos);
+    EXPECT_NE(utterances[0].notes[0].find("the rules would make more of this text than its utterance may hold (65536"),
+              std::string::npos);
     Process(utterances[0].root.get());
     EXPECT_EQ(Spoken(utterances[0].root.get()).size(), 100u);
     EXPECT_EQ(Spoken(utterances[0].root.get())[0].text, "a");
+}
+
+TEST_F(SsmlReaderTest, TheRulesMakeAtMostTheirShareOfAnUtteranceOverAllItsTexts) {
+    MakeModule(("a\t" + std::string(1000, 'b') + "\n").c_str());
+    std::string pieces;
+    for (int i = 0; i < 100; ++i) pieces += "a <break/>";
+    std::vector<Utterance> utterances = Read("<speak>" + pieces + "</speak>");
+    ASSERT_EQ(utterances.size(), 1u);
+    EXPECT_EQ(utterances[0].notes.size(), 1u);  // said once for the texts in a row
+    Process(utterances[0].root.get());
+    const auto spoken = Spoken(utterances[0].root.get());
+    ASSERT_EQ(spoken.size(), 100u);
+    const std::size_t ruled = nlpda_tool::kMaxRuledUnits / 1001;  // "b…b " for each "a "
+    for (std::size_t i = 0; i < spoken.size(); ++i)
+        EXPECT_EQ(spoken[i].text, i < ruled ? std::string(1000, 'b') : "a") << i;
 }
 
 TEST_F(SsmlReaderTest, LangAroundSentencesReachesEachOfThem) {

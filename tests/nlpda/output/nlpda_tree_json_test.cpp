@@ -528,9 +528,11 @@ TEST(Jsonl, BoundsWhatARequestMayTakeAndGoesOn) {
     std::string daughters;
     for (int i = 0; i < 140000; ++i) daughters += "{},";
     const std::string many = R"({"op":"steps","steps":[],"tree":{"daughters":[)" + daughters + "{}]}}";
-    const std::string token = R"({"op":"steps","steps":["token2word","word2phone"],"tree":{"features":{"xml:lang":"da-DK"},)"
-                              R"("daughters":[{"features":{"tag":"token","type":"digit"},"daughters":[{"features":{"text":")" +
-                              std::string(2000, '7') + R"("}}]}]},"lexicon":{"syv":")";
+    const std::string token =
+        R"({"op":"steps","steps":["token2word","word2phone"],"tree":{"features":{"xml:lang":"da-DK"},)"
+        R"("daughters":[{"features":{"tag":"token","type":"digit"},"daughters":[{"features":{"text":")" +
+        std::string(2000, '7') + R"("}}]}]},"lexicon":{"syv":")";
+    const std::string nul = R"(" holds U+0000, which would end the text early"})";
     std::string long_pron;
     for (int i = 0; i < 64; ++i) long_pron += "s y1 ";
     const struct {
@@ -539,14 +541,16 @@ TEST(Jsonl, BoundsWhatARequestMayTakeAndGoesOn) {
     } cases[] = {
         {many, R"({"error":"more than 262144 JSON values and keys"})"},
         {R"({"op":"read","reader":"xnd","text":")" + digits + "\"}", R"({"error":"\"text\" longer than 16384 bytes"})"},
-        {R"({"op":"say_as","type":"digits","text":")" + digits + "\"}", R"({"error":"\"text\" longer than 16384 bytes"})"},
-        {R"({"op":"legal_len","text":"Kom\u0000du"})", R"({"error":"\"text\" holds U+0000, which would end the text early"})"},
-        {R"({"op":"read","reader":"x\u0000nd","text":"1"})", R"({"error":"\"reader\" holds U+0000, which would end the text early"})"},
+        {R"({"op":"say_as","type":"digits","text":")" + digits + "\"}",
+         R"({"error":"\"text\" longer than 16384 bytes"})"},
+        {R"({"op":"legal_len","text":"Kom\u0000du"})", R"({"error":"\"text\)" + nul},
+        {R"({"op":"read","reader":"x\u0000nd","text":"1"})", R"({"error":"\"reader\)" + nul},
         {R"({"op":"steps","steps":[],"tree":{},"lexicon":{"hus":"h u\u0000 s"}})",
-         R"({"error":"\"lexicon entry \"hus\"\" holds U+0000, which would end the text early"})"},
+         R"({"error":"\"lexicon entry \"hus\"\)" + nul},
         // 2000 digits are 2000 words, each of 64 phones: more than a request may make
         {token + long_pron + "\"}}",
-         R"x({"error":"the steps could make more than 262144 items of this tree (a word for each unit of its texts and aliases, and its phones)"})x"},
+         R"x({"error":"the steps could make more than 262144 items of this tree )x"
+         R"x((a word for each unit of its texts and aliases, and its phones)"})x"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RunLines(c.request + "\n{\"op\":\"legal_len\",\"text\":\"ab\"}\n"), c.answer + "\n{\"result\":2}\n")

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "input/input_error.h"
@@ -17,7 +17,6 @@
 namespace nlpda_tool {
 namespace {
 
-constexpr char kStdinName[] = "<stdin>";
 constexpr std::size_t kReadAllBlock = 1 << 16;
 
 std::optional<std::uint64_t> RegularFileSize(int fd) {
@@ -52,7 +51,7 @@ FileSource FileSource::Open(const std::string &path) {
     return FileSource(fd, true, path);
 }
 
-FileSource FileSource::Stdin() { return FileSource(STDIN_FILENO, false, kStdinName); }
+FileSource FileSource::Stdin() { return FileSource(STDIN_FILENO, false, kStandardInputName); }
 
 // A regular file never keeps a read waiting, so it is read without a poll.
 bool FileSource::WaitForInput() const {

@@ -13,8 +13,10 @@
 
 namespace nlpda_tool {
 
-// The path that names standard input wherever a file is read.
+// The path that names standard input wherever a file is read, and what
+// messages call it.
 inline constexpr char kStandardInputPath[] = "-";
+inline constexpr char kStandardInputName[] = "<stdin>";
 
 class ByteSource {
   public:

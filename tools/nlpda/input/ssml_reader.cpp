@@ -277,9 +277,12 @@ void SsmlReader::AddTextPiece(TextCursor *cursor, std::size_t bytes) {
     in_chunk_ = builder_.AddText(parent, RuledText(text), &current_->passed_over, in_chunk_);
 }
 
+// Every text of the utterance counts towards what the rules may make of it,
+// whether they were applied to it or not.
 SpannedText SsmlReader::RuledText(const SpannedText &text) {
     if (replacer_ == nullptr) return text;
-    SpannedText ruled = ApplyRulesWithin(replacer_, text, kMaxRuledUnits - ruled_units_, &current_->notes);
+    const std::size_t room = kMaxRuledUnits - std::min(ruled_units_, kMaxRuledUnits);
+    SpannedText ruled = ApplyRulesWithin(replacer_, text, room, &current_->notes);
     ruled_units_ += ruled.text.size();
     return ruled;
 }

@@ -18,9 +18,9 @@
 // A faulty line gets {"error":"<what is wrong>"} and the stream goes on. A
 // line of nothing but blanks is no request and gets no answer.
 //
-// What a request may take, so that its memory stays within about four times
-// its line (the line, its parsed strings and a UTF-16 copy of a text) and a
-// fixed part:
+// What a request may take, so that its memory stays within about five times
+// its line (the line, the JSON library's token and string as it reads them,
+// a UTF-16 copy of a text) and a fixed part:
 //   - a line of at most kMaxLineBytes; a longer one is answered with an error
 //     and is not read into memory whole;
 //   - at most kMaxRequestValues JSON values and keys, counted before it is parsed;
@@ -28,9 +28,9 @@
 //   - a text of at most kMaxConverterTextBytes for "read" and "say_as", as
 //     much as an utterance of the front end holds;
 //   - for "steps", at most kMaxStepsItems items that the steps could make:
-//     a word for every unit of the tree's "text" and "alias" values and for
-//     every phoneme item, and for every word as many syllables and phones as
-//     the request's longest pronunciation has phones.
+//     a word for every unit of the tree's "text" and "alias" values, for
+//     every word as many syllables and phones as the request's longest
+//     pronunciation has phones, and two for every unit of a "ph".
 #include "module/jsonl.h"
 
 #include <algorithm>
@@ -72,7 +72,6 @@ constexpr std::size_t kMaxConverterTextBytes = kMaxUtteranceBytes;
 // Items the steps of one request may make, some 25 MB of tree and as much
 // of answer: a 16 KiB utterance of Danish text makes some 50,000.
 constexpr std::size_t kMaxStepsItems = std::size_t{1} << 18;
-constexpr char kStdinName[] = "<stdin>";
 // Brackets nest two levels per tree level ("daughters" array, node object)
 // plus the request object, so the deepest tree we accept fits.
 constexpr std::size_t kMaxJsonDepth = 2 * kMaxTreeDepth + 1;
@@ -119,8 +118,7 @@ LineShape ShapeOf(std::string_view line, std::size_t depth_limit, std::size_t va
             in_string = true;
         } else if (c == '{' || c == '[') {
             shape.depth = std::max(shape.depth, ++depth);
-            ++shape.values;
-            if (shape.depth > depth_limit) return shape;
+            if (shape.depth > depth_limit || ++shape.values > value_limit) return shape;
         } else if (c == '}' || c == ']') {
             if (depth > 0) --depth;
         } else if (c == ',' || c == ':') {
@@ -529,7 +527,7 @@ int RunJsonl(ByteSource &in, std::ostream &out, std::ostream &err) {
 }
 
 int RunJsonl(std::istream &in, std::ostream &out) {
-    StreamSource source(in, kStdinName);
+    StreamSource source(in, kStandardInputName);
     return RunJsonl(source, out, std::cerr);
 }
 

@@ -64,7 +64,8 @@ void AddRow(Table *table, WriteCell write_cell) {
         write_cell(column, &table->cells);
         if (kMarksEmpty[column] && table->cells.size() == start) table->cells += kEmptyCell;
         row.widths[column] = DisplayWidth(std::string_view(table->cells).substr(start));
-        if (column + 1 < kColumns && row.widths[column] > kMaxTableCellColumns) CutCell(start, table, &row.widths[column]);
+        if (column + 1 < kColumns && row.widths[column] > kMaxTableCellColumns)
+            CutCell(start, table, &row.widths[column]);
     }
     row.bounds[kColumns] = table->cells.size();
     table->rows.push_back(row);

@@ -179,6 +179,15 @@ class ArgumentReader {
         }
     }
 
+    // How many of the input, the lexicons and the rule files are stdin.
+    static std::size_t StdinReaders(const Options &options) {
+        const auto is_stdin = [](const std::string &path) { return path == kStdinName; };
+        const bool input = options.input_file.empty() ? options.texts.empty() : is_stdin(options.input_file);
+        return (input ? 1 : 0) +
+               static_cast<std::size_t>(std::count_if(options.lexicons.begin(), options.lexicons.end(), is_stdin) +
+                                        std::count_if(options.rules_files.begin(), options.rules_files.end(), is_stdin));
+    }
+
     static void SetInputFile(std::string_view file, Options *options) {
         if (!options->input_file.empty()) throw InputError("the input is given twice (-f FILE or -)");
         options->input_file = file;
@@ -186,13 +195,7 @@ class ArgumentReader {
 
     static void Settle(Options *options) {
         if (options->jobs == 0) options->jobs = CoreCount();
-        const bool stdin_is_input = options->input_file.empty() ? options->texts.empty() : options->input_file == kStdinName;
-        const auto reads_stdin = [](const std::string &path) { return path == kStdinName; };
-        const std::size_t stdin_readers =
-            (stdin_is_input ? 1 : 0) +
-            static_cast<std::size_t>(std::count_if(options->lexicons.begin(), options->lexicons.end(), reads_stdin)) +
-            static_cast<std::size_t>(std::count_if(options->rules_files.begin(), options->rules_files.end(), reads_stdin));
-        if (stdin_readers > 1) throw InputError("standard input (-) can be read only once");
+        if (StdinReaders(*options) > 1) throw InputError("standard input (-) can be read only once");
         if (!options->input_file.empty() && !options->texts.empty())
             throw InputError("give either TEXT or an input file (-f FILE or -), not both");
         if (!options->input_file.empty())

@@ -64,8 +64,9 @@ SpannedText ApplyRulesWithin(HReplacer replacer, const SpannedText &input, std::
     if (replacer == nullptr) return input;
     SpannedText out;
     if (ApplyWithin(replacer, input, max_units, &out)) return out;
-    notes->push_back("the rules would make this text longer than the " + std::to_string(max_units) +
-                     " UTF-16 units left for its utterance: read without them");
+    const std::string note = "the rules would make more of this text than its utterance may hold (" +
+                             std::to_string(kMaxRuledUnits) + " UTF-16 units): read without them";
+    if (notes->empty() || notes->back() != note) notes->push_back(note);
     return input;
 }
 

@@ -22,8 +22,9 @@ SpannedText ApplyRules(HReplacer replacer, const SpannedText &input);
 // times what the sentence splitter lets an utterance hold.
 inline constexpr std::size_t kMaxRuledUnits = std::size_t{1} << 16;
 
-// ApplyRules, unless the rules make more than max_units of the text: then
-// the text as it stands, and a note in *notes saying so. What the rules make
+// ApplyRules, unless the rules make more than max_units of the text (what is
+// left of kMaxRuledUnits for its utterance): then the text as it stands, and
+// a note in *notes saying so (once for texts in a row). What the rules make
 // is measured before its spans are worked out; the replacer's own result is
 // bounded by the length of a rule line (kMaxRuleLineBytes).
 SpannedText ApplyRulesWithin(HReplacer replacer, const SpannedText &input, std::size_t max_units,

@@ -87,6 +87,7 @@ RuleSet LoadRulesFile(const std::string &path) {
     std::string text;
     std::string line;
     for (LineReader::Result result; (result = lines.Next(&line)) != LineReader::Result::kEnd;) {
+        RefuseNul(line, source.name(), lines.line_number());
         if (result == LineReader::Result::kTooLong)
             throw InputError(LocatedMessage(source.name(), lines.line_number(), 0,
                                             "line longer than " + std::to_string(kMaxRuleLineBytes) + " bytes"));

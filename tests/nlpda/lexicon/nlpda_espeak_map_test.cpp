@@ -109,5 +109,15 @@ TEST_F(EspeakVoiceTest, DanishWordsWithStod) {
 
 TEST_F(EspeakVoiceTest, EmptyWordGetsNothing) { EXPECT_FALSE(g2p_->Pronounce(u"").has_value()); }
 
+// espeak-ng ends the process on some words of 140 letters and more; such a
+// word is not handed to it.
+TEST_F(EspeakVoiceTest, AWordLongerThanTheLimitGetsNothingAndLeavesEspeakAlone) {
+    std::u16string word;
+    for (std::size_t i = 0; word.size() < 300; ++i) word += static_cast<char16_t>(u'a' + (i * 7 + i / 3) % 26);
+    EXPECT_FALSE(g2p_->Pronounce(word).has_value());
+    EXPECT_TRUE(g2p_->Pronounce(word.substr(0, kMaxG2pWordUnits)).has_value());
+    EXPECT_EQ(g2p_->Pronounce(u"hund"), std::optional<std::string>("h u1 n !"));
+}
+
 }  // namespace
 }  // namespace nlpda_tool

@@ -3,8 +3,12 @@
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -51,6 +55,9 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
         {"n ! ! a", true},          {"a0", true},     {"", false},        {"   ", false},
         {"! a", false},             {"a:3", false},   {"C:", false},      {"sil", false},
         {"n!", false},              {"a12", false},   {"æ", false},       {"!", false},
+        // a tone digit only on a vowel, stød on anything but silence
+        {"h1 a n", false},          {"h a n2", false}, {"SIL1", false},   {"a SIL !", false},
+        {"SIL a", true},            {"a0 n !", true},  {"i:2 s !", true},
     };
     for (const auto &c : cases) {
         std::string why;
@@ -307,8 +314,9 @@ TEST(CaseFolding, TellsWordsLowerCasingWouldChange) {
 }
 
 TEST(LexiconFile, MalformedLinesNameFileAndLine) {
+    using namespace std::string_literals;
     const struct {
-        const char *text;
+        std::string text;
         const char *error;
     } cases[] = {
         {"hund\th u1 n !\nkat k a t\n", "test.tsv:2: expected"},
@@ -318,6 +326,12 @@ TEST(LexiconFile, MalformedLinesNameFileAndLine) {
         {"hu nd\th u n\n", "test.tsv:1: white space"},
         {"hund\th u7 n\n", "test.tsv:1: bad pronunciation"},
         {"h\xC3(nd\th u n\n", "test.tsv:1: invalid UTF-8"},
+        // a NUL is refused where it is, not taken into a word that never matches
+        {"hund\th u1 n\nho\0s\th o s\n"s, "test.tsv:2:3: NUL byte"},
+        {"hus\th u: !\0 s\n"s, "test.tsv:1:11: NUL byte"},
+        {"bl\xC3\xA5\0\tb l O\n"s, "test.tsv:1:4: NUL byte"},
+        {"hus\th1 u s\n", "test.tsv:1: bad pronunciation: tone digit on \"h\", which is no vowel"},
+        {"hus\th u SIL !\n", "test.tsv:1: bad pronunciation: stød mark \"!\" on silence"},
     };
     for (const auto &c : cases) {
         const std::string error = LoadError(c.text);
@@ -325,9 +339,43 @@ TEST(LexiconFile, MalformedLinesNameFileAndLine) {
     }
 }
 
-TEST(LexiconFile, MissingFileIsAnInputError) {
+TEST(LexiconFile, MissingFileIsAnInputErrorThatSaysWhy) {
     Lexicon lexicon;
-    EXPECT_THROW(LoadLexiconFile("/nonexistent/lexicon.tsv", &lexicon), InputError);
+    try {
+        LoadLexiconFile("/nonexistent/lexicon.tsv", &lexicon);
+        FAIL() << "no error";
+    } catch (const InputError &error) {
+        EXPECT_STREQ(error.what(), "/nonexistent/lexicon.tsv: cannot be opened: No such file or directory");
+    }
+}
+
+// Bytes without end, as /dev/zero gives them, counting what is taken.
+class EndlessSource : public ByteSource {
+  public:
+    explicit EndlessSource(char byte) : byte_(byte) {}
+    std::size_t Read(char *buffer, std::size_t capacity) override {
+        std::fill(buffer, buffer + capacity, byte_);
+        taken += capacity;
+        return capacity;
+    }
+    const std::string &name() const override { return name_; }
+    std::size_t taken = 0;
+
+  private:
+    char byte_;
+    std::string name_ = "endless";
+};
+
+TEST(LexiconFile, ALineWithoutEndIsRefusedAfterItsLimit) {
+    for (const char byte : {'a', '\0'}) {
+        EndlessSource source(byte);
+        Lexicon lexicon;
+        EXPECT_THROW(LoadLexicon(source, &lexicon), InputError);
+        EXPECT_LE(source.taken, 2 * kMaxLexiconLineBytes + (std::size_t{1} << 16)) << int(byte);
+    }
+    const std::string longest = "a\t" + std::string(kMaxLexiconLineBytes - 2, 'a');  // the most a line may hold
+    EXPECT_EQ(LoadError(longest + "\n").rfind("test.tsv:1: bad pronunciation", 0), 0u);
+    EXPECT_EQ(LoadError(longest + "a\n").rfind("test.tsv:1: line longer than 4096 bytes", 0), 0u);
 }
 
 TEST(RulesFile, MalformedRuleNamesItsLine) {
@@ -338,6 +386,57 @@ TEST(RulesFile, MalformedRuleNamesItsLine) {
         EXPECT_EQ(std::string(error.what()).rfind("rules.tsv:3:", 0), 0u) << error.what();
     }
     EXPECT_THROW(CheckRules("kl.\tklo\xFFkken\n", "rules.tsv"), InputError);
+}
+
+// A file of the test's own in the temporary folder, removed with the test.
+class TempFile {
+  public:
+    TempFile(const std::string &name, const std::string &text)
+        : path_(testing::TempDir() + "nlpda_lexicon_test_" + std::to_string(getpid()) + "_" + name) {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string &path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+TEST(RulesFile, EveryFileAppliesInOrderAndALaterRuleWins) {
+    const TempFile first("first.tsv", "\xEF\xBB\xBFkl.\tklokken\nca.\tcirka");
+    const TempFile second("second.tsv", "\xEF\xBB\xBF# more\nkl.\tklokka\r\nnr.\tnummer\n");
+    const RuleSet rules = LoadRulesFiles({first.path(), second.path()});
+    EXPECT_EQ(rules.text, "kl.\tklokken\nca.\tcirka\n# more\nkl.\tklokka\r\nnr.\tnummer\n");
+    EXPECT_EQ(rules.abbreviations, (std::vector<std::string>{"kl.", "ca.", "kl.", "nr."}));
+    HReplacer replacer = HReplacer_create();
+    ASSERT_EQ(HReplacer_addRuleSet(replacer, rules.text.data(), rules.text.size()), 0);
+    char16_t *applied = HReplacer_apply(replacer, u"kl. 5 ca. nr. 3");
+    EXPECT_EQ(std::u16string(applied), u"klokka 5 cirka nummer 3");
+    nuv_free(applied);
+    HReplacer_delete(replacer);
+}
+
+TEST(RulesFile, RefusesLongLinesNulsAndFilesItCannotOpenSayingWhy) {
+    using namespace std::string_literals;
+    const TempFile long_line("long.tsv", "kl.\tklokken\na\t" + std::string(kMaxRuleLineBytes, 'b') + "\n");
+    const TempFile nul("nul.tsv", "kl.\tklokken\nca\tci\0rka\n"s);
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {long_line.path(), long_line.path() + ":2: line longer than 1024 bytes"},
+        {nul.path(), nul.path() + ":2:6: NUL byte"},
+        {"/nonexistent/rules.tsv", "/nonexistent/rules.tsv: cannot be opened: No such file or directory"},
+        {"/", "/: is a directory"},
+    };
+    for (const auto &c : cases) {
+        try {
+            LoadRulesFile(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const InputError &error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
+        }
+    }
 }
 
 TEST(RulesFile, AbbreviationsAreTheFromsEndingInAPeriod) {

@@ -2,6 +2,7 @@
 // the three output formats.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "run/front_end.h"
 #include "input/input_error.h"
+#include "output/checked_output.h"
+#include "run/front_end.h"
 #include "run/options.h"
 
 namespace nlpda_tool {
@@ -39,7 +41,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(options.format, OutputFormat::kIpa);
     EXPECT_EQ(options.lexicons, (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_FALSE(options.g2p);
-    EXPECT_EQ(options.rules_file, "r.tsv");
+    EXPECT_EQ(options.rules_files, (std::vector<std::string>{"r.tsv"}));
     EXPECT_TRUE(options.ssml);
     EXPECT_TRUE(options.verbose);
     EXPECT_EQ(options.texts, (std::vector<std::string>{"Kom", "du"}));
@@ -49,6 +51,9 @@ TEST(Options, ReadsEveryOption) {
 TEST(Options, ChoosesTheInput) {
     EXPECT_EQ(Parse({}).source, InputSource::kStdin);
     EXPECT_EQ(Parse({"-f", "-"}).source, InputSource::kStdin);
+    EXPECT_EQ(Parse({"-"}).source, InputSource::kStdin);  // a lone "-" is stdin, not the text "-"
+    EXPECT_TRUE(Parse({"-"}).texts.empty());
+    EXPECT_EQ(Parse({"--", "-"}).texts, (std::vector<std::string>{"-"}));  // after "--", text
     const Options file = Parse({"--format=json", "-f", "bog.txt"});
     EXPECT_EQ(file.source, InputSource::kFile);
     EXPECT_EQ(file.input_file, "bog.txt");
@@ -73,6 +78,16 @@ TEST(Options, UsageErrors) {
     EXPECT_NE(ParseError({"--lexicon"}).find("needs a value"), std::string::npos);
     EXPECT_NE(ParseError({"-f", "a", "tekst"}).find("not both"), std::string::npos);
     EXPECT_NE(ParseError({"--ssml=yes"}).find("takes no value"), std::string::npos);
+    EXPECT_NE(ParseError({"-", "tekst"}).find("not both"), std::string::npos);
+    EXPECT_NE(ParseError({"-", "-f", "a"}).find("the input is given twice"), std::string::npos);
+    for (std::vector<const char *> twice : std::vector<std::vector<const char *>>{
+             {"--lexicon", "-"}, {"--rules", "-", "-"}, {"--lexicon", "-", "--rules", "-", "tekst"}})
+        EXPECT_NE(ParseError(twice).find("standard input (-) can be read only once"), std::string::npos);
+}
+
+TEST(Options, EveryRulesFileIsKeptInOrder) {
+    EXPECT_EQ(Parse({"--rules", "a.tsv", "--rules=b.tsv", "--rules", "a.tsv", "x"}).rules_files,
+              (std::vector<std::string>{"a.tsv", "b.tsv", "a.tsv"}));
 }
 
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
@@ -129,6 +144,19 @@ TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
     EXPECT_EQ(err_.str(), "");
 }
 
+TEST_F(FrontEndTest, TableCellsWiderThanTheLimitAreCutWithAMark) {
+    const std::string long_word = std::string(35, 'x') + "ææææææææææ";  // 45 columns
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), ("du " + long_word + " kom").c_str()}), 0);
+    const std::string cut = std::string(35, 'x') + "ææææ…";  // 39 columns and the mark
+    EXPECT_EQ(out_.str(),
+              "# 1: du " + long_word + " kom\n"
+              "word                                      flag  delay  break  syllables\n"
+              "du                                        -     -      1      d̥u(1)\n" +
+                  cut + "  -     -      1      (no pronunciation)\n"
+              "kom                                       -     long   1      kʰʌm̚ˀ(1)\n"
+              "\n");
+}
+
 TEST_F(FrontEndTest, IpaMarksBreaksAndUnknownWords) {
     ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "--format", "ipa", "Kom du, hund? Tre."}), 0);
     EXPECT_EQ(out_.str(), "ˈkʰʌm̚ˀ ˈd̥u ‖ ⟨hund⟩ ‖\nˈʦʁeːˀ ‖\n");
@@ -180,6 +208,35 @@ TEST_F(FrontEndTest, InputErrorsExitWithTwoAndSayWhere) {
         EXPECT_EQ(err_.str().rfind(c.error, 0), 0u) << "got: " << err_.str();
         EXPECT_EQ(out_.str(), "") << c.error;  // nothing half-done
     }
+}
+
+TEST_F(FrontEndTest, OutputThatCannotBeWrittenEndsTheRunWithTheReason) {
+    for (std::vector<const char *> args : std::vector<std::vector<const char *>>{
+             {"--help"}, {"--version"}, {"--no-g2p", "Hej med dig."}, {"--no-g2p", "--format", "json", "Hej."},
+             {"--no-g2p", "--jobs", "3", "--format", "ipa", "Hej. Du. Maj."}}) {
+        args.insert(args.begin(), "nlpda");
+        const int full = open("/dev/full", O_WRONLY);
+        ASSERT_GE(full, 0);
+        CheckedOutput out(full);
+        std::ostringstream err;
+        EXPECT_EQ(RunFrontEnd(static_cast<int>(args.size()), args.data(), out, err), 3) << args[1];
+        EXPECT_EQ(err.str(), "nlpda: cannot write output: No space left on device\n") << args[1];
+        close(full);
+    }
+}
+
+TEST_F(FrontEndTest, EveryRulesFileApplies) {
+    const std::string first = TempPath("first.tsv");
+    const std::string second = TempPath("second.tsv");
+    written_.push_back(first);
+    written_.push_back(second);
+    std::ofstream(first) << "kl.\tklokken\nca.\tcirka\n";
+    std::ofstream(second) << "kl.\tklokka\n";
+    ASSERT_EQ(Run({"--no-g2p", "--format", "ipa", "--rules", first.c_str(), "--rules", second.c_str(),
+                   "Kom kl. 3, ca. nu."}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "⟨Kom⟩ ⟨klokka⟩ ⟨tre⟩ ‖ ⟨cirka⟩ ⟨nu⟩ ‖\n");
 }
 
 TEST_F(FrontEndTest, HelpAndVersionExitWithZero) {

@@ -13,18 +13,19 @@ namespace {
 
 TEST(LanguageTag, DanishIsThePrimarySubtagDaInAnyCase) {
     const struct {
-        std::string_view tag;
+        const char *tag;
         bool danish;
     } cases[] = {
-        {"da", true},   {"da-DK", true}, {"DA-dk", true}, {"dA", true},   {"da-DK-x-test", true},
-        {"dan", false}, {"da_DK", false}, {"d", false},    {"", false},    {"en-DK", false},
-        {"sv-SE", false}, {"-da", false}, {"ad", false},   {"da ", false},
+        {"da", true},         {"DA", true},        {"dA", true},        {"da-DK", true},   {"DA-dk", true},
+        {"da-DK-x-test", true}, {"da-Latn-DK", true}, {"da-", true},
+        {"", false},          {"d", false},        {"dan", false},      {"da_DK", false},  {"daDK", false},
+        {"en-DK", false},     {"x-da", false},     {" da", false},      {"sv", false},     {"de-DK", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(IsDanishTag(c.tag), c.danish) << '"' << c.tag << '"';
+        EXPECT_EQ(IsDanishTag(std::string_view(c.tag)), c.danish) << '"' << c.tag << '"';
         std::u16string wide;
         ASSERT_TRUE(DecodeUtf8(c.tag, &wide, nullptr));
-        EXPECT_EQ(IsDanishTag(std::u16string_view(wide)), c.danish) << '"' << c.tag << "\" (UTF-16)";
+        EXPECT_EQ(IsDanishTag(std::u16string_view(wide)), c.danish) << '"' << c.tag << "\" as UTF-16";
     }
 }
 

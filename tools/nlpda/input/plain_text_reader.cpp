@@ -56,7 +56,8 @@ void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw
     out->notes.clear();
     SpanFromCharacter(scratch, framed.first_char, framed.characters);
     if (replacer != nullptr)
-        builder.AddText(out->root.get(), ApplyRules(replacer, *scratch), &out->passed_over);
+        builder.AddText(out->root.get(), ApplyRulesWithin(replacer, *scratch, kMaxRuledUnits, &out->notes),
+                        &out->passed_over);
     else
         builder.AddTextInPlace(out->root.get(), *scratch, &out->passed_over);
 }

@@ -42,7 +42,7 @@ std::string EspeakG2p::Mnemonics(const std::string &utf8_text) {
 }
 
 std::optional<std::string> EspeakG2p::Pronounce(std::u16string_view word) {
-    if (word.empty()) return std::nullopt;
+    if (word.empty() || word.size() > kMaxG2pWordUnits) return std::nullopt;
     return EspeakToPronunciation(Mnemonics(EncodeUtf8(word)));
 }
 

@@ -4,12 +4,18 @@
 // Create starts it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "lexicon/g2p.h"
 
 namespace nlpda_tool {
+
+// The longest word espeak-ng is asked about: libespeak-ng 1.51 overruns a
+// buffer of its own (and glibc ends the process) on words of some 140 letters
+// and more; a longer word gets no fallback pronunciation.
+inline constexpr std::size_t kMaxG2pWordUnits = 64;
 
 class EspeakG2p : public G2p {
   public:

@@ -1,9 +1,9 @@
 #include "lexicon/lexicon_file.h"
 
-#include <fstream>
 #include <string_view>
 
 #include "input/input_error.h"
+#include "input/line_reader.h"
 #include "lexicon/phone_alphabet.h"
 #include "text/entry_lines.h"
 #include "text/utf.h"
@@ -20,7 +20,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // One "word<TAB>pronunciation" line, already known not to be blank or a comment.
-void AddEntry(std::string_view line, const std::string &name, std::size_t number, Lexicon *lexicon) {
+void AddEntry(std::string_view line, const std::string &name, std::uint64_t number, Lexicon *lexicon) {
     auto fail = [&](const std::string &why) { throw InputError(LocatedMessage(name, number, 0, why)); };
     const std::size_t tab = line.find(kColumnSeparator);
     if (tab == std::string_view::npos) fail("expected \"word<TAB>pronunciation\"");
@@ -39,15 +39,28 @@ void AddEntry(std::string_view line, const std::string &name, std::size_t number
 
 }  // namespace
 
+void LoadLexicon(ByteSource &source, Lexicon *lexicon) {
+    LineReader lines(source, kMaxLexiconLineBytes);
+    std::string line;
+    for (LineReader::Result result; (result = lines.Next(&line)) != LineReader::Result::kEnd;) {
+        const std::uint64_t number = lines.line_number();
+        RefuseNul(line, source.name(), number);
+        if (result == LineReader::Result::kTooLong)
+            throw InputError(LocatedMessage(source.name(), number, 0,
+                                            "line longer than " + std::to_string(kMaxLexiconLineBytes) + " bytes"));
+        const std::string_view text = EntryText(line, number);
+        if (!text.empty()) AddEntry(text, source.name(), number, lexicon);
+    }
+}
+
 void LoadLexicon(std::istream &in, const std::string &name, Lexicon *lexicon) {
-    ForEachEntryLine(in, [&](std::string_view line, std::size_t number) { AddEntry(line, name, number, lexicon); });
-    if (in.bad()) throw InputError(name + ": cannot be read");
+    StreamSource source(in, name);
+    LoadLexicon(source, lexicon);
 }
 
 void LoadLexiconFile(const std::string &path, Lexicon *lexicon) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(path + ": cannot be opened");
-    LoadLexicon(in, path, lexicon);
+    FileSource source = FileSource::Open(path);
+    LoadLexicon(source, lexicon);
 }
 
 }  // namespace nlpda_tool

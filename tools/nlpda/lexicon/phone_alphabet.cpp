@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nuv_utils.h>
+
 #include "pron/phone_table.h"
 #include "text/separated_fields.h"
 
@@ -28,6 +30,9 @@ constexpr std::size_t FindPhoneRow(std::string_view symbol) {
         if (SymbolOf(nlpda::PhoneTable[i]) == symbol) return i;
     return kNoPhone;
 }
+
+// The row of silence: the first, whose name is the pause mark.
+constexpr std::size_t kSilenceRow = 0;
 
 // The phone symbols of one character, by that character: most fields are one.
 constexpr std::size_t kAsciiCount = 128;
@@ -72,20 +77,40 @@ std::string_view LongFormOf(std::string_view vowel) {
     return {};
 }
 
+bool IsVowelSymbol(std::string_view symbol) {
+    const std::size_t row = FindPhoneRow(symbol);
+    return row != kNoPhone && IsIPAVowel(nlpda::PhoneTable[row].ipa[0]) != 0;
+}
+
+bool IsSilenceSymbol(std::string_view symbol) { return FindPhoneRow(symbol) == kSilenceRow; }
+
 std::string_view StodField() { return kStodField; }
 
 bool IsValidPronunciation(std::string_view text, std::string *why) {
     std::size_t phones = 0;
+    std::string_view last_phone;
     const bool symbols_known = ForEachField(text, kFieldSeparators, [&](std::string_view field) {
         if (field == kStodField) {
-            if (phones > 0) return true;
-            *why = "stød mark \"!\" before any phone";
-            return false;
+            if (phones == 0) {
+                *why = "stød mark \"!\" before any phone";
+                return false;
+            }
+            if (IsSilenceSymbol(last_phone)) {
+                *why = "stød mark \"!\" on silence";
+                return false;
+            }
+            return true;
         }
-        if (!IsPhoneSymbol(WithoutTone(field))) {
+        const std::string_view symbol = WithoutTone(field);
+        if (!IsPhoneSymbol(symbol)) {
             *why = "\"" + std::string(field) + "\" is no phone symbol (with an optional tone 0, 1 or 2)";
             return false;
         }
+        if (symbol.size() < field.size() && !IsVowelSymbol(symbol)) {
+            *why = "tone digit on \"" + std::string(symbol) + "\", which is no vowel";
+            return false;
+        }
+        last_phone = symbol;
         ++phones;
         return true;
     });

@@ -25,9 +25,18 @@ std::string_view LongFormOf(std::string_view vowel);
 // The field that marks stød on the phone before it ("!").
 std::string_view StodField();
 
-// Checks a pronunciation text: fields of phone symbols, each optionally
-// followed by one tone digit 0, 1 or 2, and stød fields after a phone; at
-// least one phone and at most kMaxPhonesPerWord. False with *why set otherwise.
+// True when symbol is a vowel of the table, short or long: what the module
+// takes for a vowel (the IPA vowel class of its name), the phones a tone
+// digit may follow.
+bool IsVowelSymbol(std::string_view symbol);
+
+// True when symbol is the table's silence, which carries no stød.
+bool IsSilenceSymbol(std::string_view symbol);
+
+// Checks a pronunciation text: fields of phone symbols, each vowel optionally
+// followed by one tone digit 0, 1 or 2, and stød fields "!" after a phone
+// other than silence; at least one phone and at most kMaxPhonesPerWord.
+// False with *why set otherwise.
 bool IsValidPronunciation(std::string_view text, std::string *why);
 
 }  // namespace nlpda_tool

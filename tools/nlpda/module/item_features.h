@@ -33,6 +33,9 @@ using nlpda::kTypeKey;
 // The host's own keys, which the module never reads: the source span of an
 // item, and the say-as type.
 inline constexpr char kOffsetKey[] = "offset";
+// The "xml:lang" of the markup as written, where the host gave the module its
+// own tag for it (see SsmlReader).
+inline constexpr char kWrittenLangKey[] = "xml:lang-written";
 inline constexpr char kLengthKey[] = "length";
 inline constexpr char kInterpretAsKey[] = "interpret-as";
 

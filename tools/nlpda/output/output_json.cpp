@@ -10,21 +10,29 @@
 
 namespace nlpda_tool {
 
+// The tree is written into the line as it is walked; the fields around it
+// are JSON values of their own, each small.
 void WriteJson(const Utterance &utterance, std::ostream &out) {
-    nlohmann::ordered_json line;
-    line["utterance"] = utterance.number;
-    line["text"] = RepairUtf8(utterance.text);
-    line["offset"] = utterance.span.offset;
-    line["length"] = utterance.span.length;
-    line["tree"] = TreeToJson(utterance.root.get());
+    nlohmann::ordered_json head;
+    head["utterance"] = utterance.number;
+    head["text"] = RepairUtf8(utterance.text);
+    head["offset"] = utterance.span.offset;
+    head["length"] = utterance.span.length;
+    std::string line = head.dump();
+    line.pop_back();  // the head's "}": the line goes on
+    line += ",\"tree\":";
+    AppendTreeJson(utterance.root.get(), &line);
     nlohmann::ordered_json passed = nlohmann::ordered_json::array();
     for (const PassedOver &stretch : utterance.passed_over)
         passed.push_back({{"offset", stretch.span.offset}, {"length", stretch.span.length}, {"text", RepairUtf8(stretch.text)}});
-    line["passed_over"] = std::move(passed);
+    line += ",\"passed_over\":";
+    line += passed.dump();
     nlohmann::ordered_json notes = nlohmann::ordered_json::array();
     for (const std::string &note : utterance.notes) notes.push_back(RepairUtf8(note));
-    line["notes"] = std::move(notes);
-    out << line.dump() << '\n';
+    line += ",\"notes\":";
+    line += notes.dump();
+    line += "}\n";
+    out << line;
 }
 
 }  // namespace nlpda_tool

@@ -4,7 +4,8 @@
 // the phone names run together, each syllable followed by its tone in
 // brackets and joined by "."; "-" marks an empty cell. A word the lexicon
 // has no pronunciation for shows "(no pronunciation)", text of another
-// language "(xml:lang LANG)".
+// language "(xml:lang LANG)". A cell of the first four columns wider than
+// kMaxTableCellColumns is cut to one column less and ends in kCutMark.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -44,6 +45,15 @@ struct Table {
     }
 };
 
+// Cuts the cell that starts at start, the last in table->cells, to fit
+// kMaxTableCellColumns with the mark.
+void CutCell(std::size_t start, Table *table, std::size_t *width) {
+    const std::string_view cell = std::string_view(table->cells).substr(start);
+    table->cells.resize(start + PrefixWithinWidth(cell, kMaxTableCellColumns - 1));
+    table->cells += kCutMark;
+    *width = kMaxTableCellColumns;
+}
+
 // Adds a row whose cells write_cell(column) appends to table->cells.
 template <typename WriteCell>
 void AddRow(Table *table, WriteCell write_cell) {
@@ -54,6 +64,8 @@ void AddRow(Table *table, WriteCell write_cell) {
         write_cell(column, &table->cells);
         if (kMarksEmpty[column] && table->cells.size() == start) table->cells += kEmptyCell;
         row.widths[column] = DisplayWidth(std::string_view(table->cells).substr(start));
+        if (column + 1 < kColumns && row.widths[column] > kMaxTableCellColumns)
+            CutCell(start, table, &row.widths[column]);
     }
     row.bounds[kColumns] = table->cells.size();
     table->rows.push_back(row);

@@ -42,6 +42,18 @@ std::size_t DisplayWidth(std::string_view utf8) {
     return width;
 }
 
+std::size_t PrefixWithinWidth(std::string_view utf8, std::size_t max_columns) {
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Utf8Step step = DecodeAt(utf8, pos);
+        const bool takes_column = !step.valid || !IsCombining(step.code_point);
+        if (takes_column && width == max_columns) return pos;
+        if (takes_column) ++width;
+        pos += step.length;
+    }
+    return utf8.size();
+}
+
 // Runs of text between white space are copied whole: an utterance's heading
 // is mostly such runs.
 std::string OneLine(std::string_view utf8) {

@@ -16,6 +16,9 @@
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
+#include "output/checked_output.h"
+#include "run/exit_status.h"
+#include "run/interruption.h"
 #include "run/internal_error.h"
 #include "lexicon/lexicon_file.h"
 #include "run/options.h"
@@ -34,16 +37,19 @@ namespace nlpda_tool {
 namespace {
 
 constexpr char kArgumentsName[] = "<text>";
-constexpr char kOutputFailed[] = "the output cannot be written";
+constexpr char kRenderingFailed[] = "an utterance could not be rendered";
 constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
 // small (each batch holds at most kBatchBytes and one utterance of input).
 constexpr std::size_t kWindowPerJob = 8;
+// The rendered output that waits for the writer, beside the batch it writes
+// next: past it, a thread with more waits until the writer has caught up.
+constexpr std::size_t kMaxHeldOutputBytes = std::size_t{16} << 20;
 
 // Utterances handed to a worker together, so that the threads meet once
 // per batch rather than once per utterance: at most kBatchUtterances of
-// them or, past the first, kBatchBytes of plain text.
+// them or, past the first, kBatchBytes of text (plain, or of SSML).
 constexpr std::size_t kBatchUtterances = 64;
 constexpr std::size_t kBatchBytes = 1 << 14;
 
@@ -57,6 +63,7 @@ struct WorkBatch {
     std::string framed_bytes;
     std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
     std::vector<Utterance> built;
+    std::size_t built_bytes = 0;   // of the built utterances' text
     std::uint64_t bytes_read = 0;  // of the input when the last utterance was cut
 };
 
@@ -119,7 +126,7 @@ class FrontEnd {
   private:
     void Prepare() {
         for (const std::string &path : options_.lexicons) LoadLexiconFile(path, &lexicon_);
-        if (!options_.rules_file.empty()) rules_ = LoadRulesFile(options_.rules_file);
+        if (!options_.rules_files.empty()) rules_ = LoadRulesFiles(options_.rules_files);
         if (options_.verbose && !options_.lexicons.empty())
             err_ << "nlpda: " << lexicon_.size() << " words from " << options_.lexicons.size() << " lexicon file(s)\n";
         if (options_.g2p) {
@@ -212,9 +219,10 @@ class FrontEnd {
         if (options_.print) {
             worker.Render(utterance, out_);
             out_.flush();
-            if (!out_) throw InternalError(kOutputFailed);
+            ThrowIfUnwritten(out_);
         }
         if (plan) wav_->Speak(*plan);
+        ThrowIfInterrupted();
     }
 
     // options_.jobs utterances at a time: this thread writes, each of the
@@ -250,17 +258,17 @@ class FrontEnd {
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
         stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
         stages.interrupt = [&] { stop.Raise(); };
+        stages.bytes = [](const RenderedBatch &rendered) { return rendered.output.size(); };
         input.StopOn(&stop);
         try {
-            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages);
+            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages, kMaxHeldOutputBytes);
         } catch (...) {
             input.StopOn(nullptr);
-            out_.flush();
             throw;
         }
         input.StopOn(nullptr);
         out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        ThrowIfUnwritten(out_);
     }
 
     // The next batch, false at the end. A batch grows only while the next
@@ -282,8 +290,9 @@ class FrontEnd {
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {
+                batch.built_bytes += utterance.text.size();
                 batch.built.push_back(std::move(utterance));
-                if (batch.built.size() < kBatchUtterances) return;
+                if (batch.built.size() < kBatchUtterances && batch.built_bytes < kBatchBytes) return;
                 if (!push(std::exchange(batch, WorkBatch()))) throw ReadingStopped();
             });
         } catch (const ReadingStopped &) {
@@ -328,12 +337,13 @@ class FrontEnd {
         if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
         if (options_.print) worker.Render(utterance, output);
-        if (!output) throw InternalError(kOutputFailed);
+        if (!output) throw InternalError(kRenderingFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
 
     // Flushes only when the next batch is not ready yet, so that output
-    // comes as soon as there is no more to add to it.
+    // comes as soon as there is no more to add to it. An interrupt ends the
+    // run after the utterance being written.
     void Write(const RenderedBatch &rendered, bool more_ready) {
         std::size_t begin = 0;
         for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
@@ -344,11 +354,13 @@ class FrontEnd {
             const std::size_t end = rendered.output_ends[i];
             out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
             begin = end;
+            ThrowIfUnwritten(out_);
             if (wav_) wav_->Speak(rendered.plans[i]);
+            ThrowIfInterrupted();
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        ThrowIfUnwritten(out_);
         if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
     }
 
@@ -371,23 +383,18 @@ int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostre
         const Options options = ParseOptions(argc, argv);
         if (options.help) {
             out << HelpText();
-            return 0;
-        }
-        if (options.version) {
+        } else if (options.version) {
             out << "nlpda " << Version() << '\n';
-            return 0;
+        } else {
+            FrontEnd(options, out, err).Run();
         }
-        FrontEnd(options, out, err).Run();
-        return 0;
-    } catch (const InputError &error) {
-        err << "nlpda: " << error.what() << '\n';
-        return 2;
-    } catch (const std::bad_alloc &) {
-        err << "nlpda: out of memory\n";
-        return 1;
-    } catch (const std::exception &error) {
-        err << "nlpda: internal error: " << error.what() << '\n';
-        return 1;
+        out.flush();
+        ThrowIfUnwritten(out);
+        return kExitDone;
+    } catch (...) {
+        const int status = ReportFailure(std::current_exception(), err);
+        FlushAfterFailure(out, err);
+        return status;
     }
 }
 

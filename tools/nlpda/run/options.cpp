@@ -5,12 +5,14 @@
 #include <string_view>
 #include <thread>
 
+#include "input/byte_source.h"
 #include "input/input_error.h"
+#include "output/output_format.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr std::string_view kStdinName = "-";
+constexpr std::string_view kStdinName = kStandardInputPath;
 
 constexpr char kHelp[] = R"(usage: nlpda [options] [TEXT...]
        nlpda [options] -f FILE
@@ -25,7 +27,8 @@ SSML at <p> and <s>.
 Input:
   TEXT...              the text to read; several are joined by blanks
                          nlpda "Kom du 3. maj?"
-  -f FILE, --file FILE read FILE ("-" for stdin); without TEXT or -f, stdin
+  -f FILE, --file FILE read FILE; "-" (here, alone or as any FILE below) is
+                       stdin; without TEXT or -f, stdin
                          nlpda -f bog.txt
   --ssml               the input is SSML (input that begins with <speak is
                        taken as SSML anyway)
@@ -40,7 +43,9 @@ Pronunciation:
                          nlpda --no-g2p --lexicon mine.tsv "hund"
   --rules FILE         replacer rules "from<TAB>to" applied to the text before
                        it is cut into tokens; a "from" that ends in "." is an
-                       abbreviation after which no utterance ends
+                       abbreviation after which no utterance ends; repeatable,
+                       all files apply, a later rule wins over an earlier one
+                       with the same "from"
                          nlpda --rules forkortelser.tsv "Vi ses kl. 10."
 
 Speed:
@@ -69,7 +74,9 @@ Speech:
 
 Output:
   --format table       (default) one row per word: word, flag, delay (with
-                       time), break and syllables with their tone
+                       time), break and syllables with their tone; a cell
+                       wider than 40 columns (but the last) is cut to 39
+                       and ends in "…"
                          nlpda --format table "Hej med dig"
   --format ipa         one line per utterance: words by blanks, syllables by
                        ".", "|" for a short and "‖" for a long phrase break
@@ -84,9 +91,14 @@ Output:
 
   nlpda jsonl          the machine interface: one JSON request a line on stdin
 
-Exit codes: 0 done, 2 usage or input error (the message names the file, line
-and column where there is one), 1 internal failure.
+Exit codes: 0 done; 1 internal failure or out of memory; 2 usage or input
+error, input that cannot be read included (the message names the file, line
+and column where there is one); 3 the output cannot be written (the message
+says why); 130, 143 stopped by SIGINT, SIGTERM after the utterance being
+written; 141 the reader of the output went away.
 )";
+
+static_assert(kMaxTableCellColumns == 40, "--help names the widest table cell");
 
 // The whole text as a decimal number from min to max; otherwise a usage
 // error: need, the range and the text.
@@ -125,8 +137,10 @@ class ArgumentReader {
         bool only_texts = false;
         while (next_ < argc_) {
             const std::string_view argument = argv_[next_++];
-            if (only_texts || argument.empty() || argument.front() != '-' || argument == kStdinName) {
+            if (only_texts || argument.empty() || argument.front() != '-') {
                 options.texts.emplace_back(argument);
+            } else if (argument == kStdinName) {
+                SetInputFile(argument, &options);
             } else if (argument == "--") {
                 only_texts = true;
             } else {
@@ -157,9 +171,9 @@ class ArgumentReader {
             *target = true;
         };
         if (name == "-f" || name == "--file") {
-            if (!options->input_file.empty()) throw InputError("-f given twice");
-            options->input_file = value();
-            if (options->input_file.empty()) throw InputError("-f needs a file name");
+            const std::string file = value();
+            if (file.empty()) throw InputError("-f needs a file name");
+            SetInputFile(file, options);
         } else if (name == "--format") {
             options->format = ParseFormat(value());
             format_given_ = true;
@@ -181,7 +195,7 @@ class ArgumentReader {
         } else if (name == "--lexicon") {
             options->lexicons.push_back(value());
         } else if (name == "--rules") {
-            options->rules_file = value();
+            options->rules_files.push_back(value());
         } else if (name == "--no-g2p") {
             bool off = false;
             flag(&off);
@@ -199,15 +213,30 @@ class ArgumentReader {
         }
     }
 
+    // How many of the input, the lexicons and the rule files are stdin.
+    static std::size_t StdinReaders(const Options &options) {
+        const auto is_stdin = [](const std::string &path) { return path == kStdinName; };
+        const bool input = options.input_file.empty() ? options.texts.empty() : is_stdin(options.input_file);
+        return (input ? 1 : 0) +
+               static_cast<std::size_t>(std::count_if(options.lexicons.begin(), options.lexicons.end(), is_stdin) +
+                                        std::count_if(options.rules_files.begin(), options.rules_files.end(), is_stdin));
+    }
+
+    static void SetInputFile(std::string_view file, Options *options) {
+        if (!options->input_file.empty()) throw InputError("the input is given twice (-f FILE or -)");
+        options->input_file = file;
+    }
+
     void Settle(Options *options) const {
         if (options->jobs == 0) options->jobs = CoreCount();
+        if (StdinReaders(*options) > 1) throw InputError("standard input (-) can be read only once");
         const bool speaks = !options->wav_file.empty() || !options->wav_dir.empty();
         if (!options->wav_file.empty() && !options->wav_dir.empty())
             throw InputError("give either -w FILE or --wav-dir DIR, not both");
         if (voice_given_ && !speaks) throw InputError("-s and -p set the voice of -w FILE or --wav-dir DIR");
         options->print = !speaks || format_given_;
         if (!options->input_file.empty() && !options->texts.empty())
-            throw InputError("give either TEXT or -f FILE, not both");
+            throw InputError("give either TEXT or an input file (-f FILE or -), not both");
         if (!options->input_file.empty())
             options->source = options->input_file == kStdinName ? InputSource::kStdin : InputSource::kFile;
         else

@@ -20,11 +20,11 @@ enum class InputSource { kArguments, kFile, kStdin };
 struct Options {
     OutputFormat format = OutputFormat::kTable;
     InputSource source = InputSource::kStdin;
-    std::string input_file;          // -f FILE ("-" is stdin)
+    std::string input_file;          // -f FILE or a lone "-" ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
     std::vector<std::string> lexicons;
-    std::string rules_file;
+    std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;
     bool verbose = false;
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores

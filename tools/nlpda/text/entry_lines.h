@@ -13,23 +13,29 @@ namespace nlpda_tool {
 
 inline constexpr char kColumnSeparator = '\t';
 inline constexpr std::string_view kBlanks = " \t";
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 inline bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == std::string_view::npos; }
 
+// The entry of one raw line (numbered from 1): the line without the
+// byte-order mark that may open the first line or the carriage return that
+// may end it; empty when the line is blank or a comment.
+inline std::string_view EntryText(std::string_view line, std::size_t number) {
+    constexpr char kCommentMark = '#';
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsBlank(line) || line.front() == kCommentMark) return {};
+    return line;
+}
+
 // Calls visit(line, number) for every line of in that is neither blank nor a
-// comment, without its byte-order mark or the carriage return that ends it;
-// lines are numbered from 1.
+// comment, as EntryText gives it; lines are numbered from 1.
 template <typename Visit>
 void ForEachEntryLine(std::istream &in, Visit &&visit) {
-    constexpr char kCommentMark = '#';
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
-        std::string_view text(line);
-        if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        if (IsBlank(text) || text.front() == kCommentMark) continue;
-        visit(text, number);
+        const std::string_view text = EntryText(line, number);
+        if (!text.empty()) visit(text, number);
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include <nuv_utils.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string_view>
 
+#include "input/byte_source.h"
 #include "input/input_error.h"
+#include "input/line_reader.h"
 #include "text/entry_lines.h"
 #include "text/utf.h"
 
@@ -61,8 +62,10 @@ RuleSet CheckRules(std::string text, const std::string &name) {
     if (!DecodeUtf8(text, &decoded, &bad))
         throw InputError(LocatedMessage(name, LineOf(text, bad), 0,
                                         "invalid UTF-8 at byte offset " + std::to_string(bad)));
-    if (text.find('\0') != std::string::npos)
-        throw InputError(LocatedMessage(name, LineOf(text, text.find('\0')), 0, "NUL byte in the rules"));
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const std::size_t line_start = text.rfind('\n', nul) == std::string::npos ? 0 : text.rfind('\n', nul) + 1;
+        RefuseNul(std::string_view(text).substr(line_start, nul + 1 - line_start), name, LineOf(text, nul));
+    }
     CheckWithReplacer(text, name);
     RuleSet rules;
     rules.abbreviations = Abbreviations(text);
@@ -71,12 +74,33 @@ RuleSet CheckRules(std::string text, const std::string &name) {
 }
 
 RuleSet LoadRulesFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(path + ": cannot be opened");
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) throw InputError(path + ": cannot be read");
-    return CheckRules(contents.str(), path);
+    FileSource source = FileSource::Open(path);
+    LineReader lines(source, kMaxRuleLineBytes);
+    std::string text;
+    std::string line;
+    for (LineReader::Result result; (result = lines.Next(&line)) != LineReader::Result::kEnd;) {
+        RefuseNul(line, source.name(), lines.line_number());
+        if (result == LineReader::Result::kTooLong)
+            throw InputError(LocatedMessage(source.name(), lines.line_number(), 0,
+                                            "line longer than " + std::to_string(kMaxRuleLineBytes) + " bytes"));
+        if (text.size() + line.size() >= kMaxRulesFileBytes)
+            throw InputError(source.name() + ": larger than " + std::to_string(kMaxRulesFileBytes) + " bytes");
+        text += line;
+        text += '\n';
+    }
+    return CheckRules(std::move(text), source.name());
+}
+
+RuleSet LoadRulesFiles(const std::vector<std::string> &paths) {
+    RuleSet all;
+    for (const std::string &path : paths) {
+        RuleSet one = LoadRulesFile(path);
+        std::string_view text(one.text);
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        all.text += text;
+        all.abbreviations.insert(all.abbreviations.end(), one.abbreviations.begin(), one.abbreviations.end());
+    }
+    return all;
 }
 
 }  // namespace nlpda_tool

@@ -13,6 +13,8 @@
 #include "audio/speech_plan.h"
 #include "audio/wav_output.h"
 #include "input/byte_source.h"
+#include "input/decoded_input.h"
+#include "input/replacement_log.h"
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
@@ -38,7 +40,6 @@ namespace {
 
 constexpr char kArgumentsName[] = "<text>";
 constexpr char kRenderingFailed[] = "an utterance could not be rendered";
-constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
 // small (each batch holds at most kBatchBytes and one utterance of input).
@@ -74,6 +75,7 @@ struct WorkBatch {
 struct RenderedBatch {
     std::string output;
     std::vector<std::size_t> output_ends;  // where each utterance's output ends
+    std::vector<std::uint64_t> text_ends;  // where each one's text ends in the input (TextEnd)
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
     std::vector<SpeechPlan> plans;         // each one's speech, for -w or --wav-dir
     std::exception_ptr error;
@@ -101,6 +103,9 @@ void ReserveFullBatch(WorkBatch *batch) {
     batch->framed_bytes.reserve(kBatchBytes);
 }
 
+// The input character after the utterance's text.
+std::uint64_t TextEnd(const Utterance &utterance) { return utterance.span.offset + utterance.span.length; }
+
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
 
@@ -112,15 +117,17 @@ class FrontEnd {
     void Run() {
         Prepare();
         std::unique_ptr<ByteSource> source = OpenInput();
+        DecodedInput decoded(*source, options_.encoding, options_.keep_going ? &replacements_ : nullptr);
         std::string head;
-        const bool ssml = options_.ssml || StartsWithSsml(*source, &head);
-        PrefixedSource input(std::move(head), *source);
+        const bool ssml = options_.ssml || StartsWithSsml(decoded.source(), &head);
+        PrefixedSource input(std::move(head), decoded.source());
         const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
         progress_.reset();
         if (wav_) wav_->Finish();
+        EndReplacements(input.name());
     }
 
   private:
@@ -169,16 +176,26 @@ class FrontEnd {
     // Reads just enough of the input to tell whether it begins like SSML;
     // what was read is left in *head.
     static bool StartsWithSsml(ByteSource &source, std::string *head) {
-        bool undecided = true;
         bool ssml = false;
-        std::string block(kDetectionBlock, '\0');
-        while (undecided) {
-            const std::size_t got = source.Read(block.data(), block.size());
-            head->append(block, 0, got);
-            ssml = LooksLikeSsml(*head, &undecided);
-            if (got == 0) break;
-        }
+        ReadUntilDecided(source, head, [&ssml](const std::string &read, bool *undecided) {
+            ssml = LooksLikeSsml(read, undecided);
+        });
         return ssml;
+    }
+
+    // --keep-going: the replacements in the input before character `before`
+    // (all, when not given) that are not written yet, a line each.
+    void WriteReplacements(std::uint64_t before = UINT64_MAX) {
+        const std::vector<std::string> listed = replacements_.TakeListed(before);
+        if (listed.empty()) return;
+        progress_->Clear();
+        for (const std::string &report : listed) err_ << "nlpda: " << report << '\n';
+    }
+
+    // A run that replaced anything ends with exit code 2 and says how much.
+    void EndReplacements(const std::string &name) {
+        WriteReplacements();
+        if (replacements_.count() > 0) throw InputError(ReplacementSummary(name, replacements_.count()));
     }
 
     std::vector<std::string> Abbreviations() const {
@@ -210,6 +227,7 @@ class FrontEnd {
     }
 
     void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
+        WriteReplacements(TextEnd(utterance));
         worker.RunSteps(utterance);
         const std::optional<SpeechPlan> plan = PlanFor(worker, utterance);
         if (options_.verbose) {
@@ -242,6 +260,7 @@ class FrontEnd {
         const StopSignal stop;
         std::optional<PlainTextFramer> framer;
         FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
+        std::exception_ptr read_failure;  // what ended the input after the utterances of a batch
 
         OrderedStages<WorkBatch, RenderedBatch> stages;
         if (ssml) {
@@ -253,7 +272,7 @@ class FrontEnd {
             // own made one thread more than there are jobs, and where the
             // jobs took every core it was starved and the workers with it.
             framer.emplace(input, Abbreviations());
-            stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
+            stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch, &read_failure); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
         stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
@@ -273,12 +292,21 @@ class FrontEnd {
 
     // The next batch, false at the end. A batch grows only while the next
     // utterance is read already: where the input has to be waited for, what
-    // there is goes to work.
-    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
+    // there is goes to work. Input that turns out to be wrong after some
+    // utterances of a batch (an invalid sequence of a decoded encoding) ends
+    // the run after them: the batch goes to work, and the next read throws.
+    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch,
+                               std::exception_ptr *failure) {
+        if (*failure) std::rethrow_exception(std::exchange(*failure, nullptr));
         ReserveFullBatch(batch);
-        while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
-               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
-            AddFramed(*framed, batch);
+        try {
+            while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
+                   (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
+                AddFramed(*framed, batch);
+        } catch (const InputError &) {
+            if (batch->framed.empty()) throw;
+            *failure = std::current_exception();
+        }
         if (batch->framed.empty()) return false;
         batch->bytes_read = framer.bytes_read();
         return true;
@@ -336,6 +364,7 @@ class FrontEnd {
         worker.RunSteps(utterance);
         if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
+        rendered->text_ends.push_back(TextEnd(utterance));
         if (options_.print) worker.Render(utterance, output);
         if (!output) throw InternalError(kRenderingFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
@@ -347,6 +376,7 @@ class FrontEnd {
     void Write(const RenderedBatch &rendered, bool more_ready) {
         std::size_t begin = 0;
         for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
+            WriteReplacements(rendered.text_ends[i]);
             if (options_.verbose) {
                 progress_->Clear();
                 err_ << rendered.reports[i];
@@ -374,6 +404,7 @@ class FrontEnd {
     WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
     std::optional<WavOutput> wav_;  // -w or --wav-dir
+    ReplacementLog replacements_;   // --keep-going
 };
 
 }  // namespace

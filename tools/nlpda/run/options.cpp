@@ -7,6 +7,7 @@
 
 #include "input/byte_source.h"
 #include "input/input_error.h"
+#include "input/text_decoder.h"
 #include "output/output_format.h"
 
 namespace nlpda_tool {
@@ -19,7 +20,7 @@ constexpr char kHelp[] = R"(usage: nlpda [options] [TEXT...]
        nlpda [options] < FILE
        nlpda jsonl
 
-Reads Danish text (UTF-8) or SSML, runs the Danish front end over it one
+Reads Danish text (UTF-8 unless told otherwise) or SSML, runs the Danish front end over it one
 utterance at a time and prints the words with their flags, phrase breaks,
 syllables and IPA phones. Plain text is cut into utterances at sentence ends;
 SSML at <p> and <s>.
@@ -33,6 +34,16 @@ Input:
   --ssml               the input is SSML (input that begins with <speak is
                        taken as SSML anyway)
                          nlpda --ssml '<speak>Ring <say-as interpret-as="digits">112</say-as></speak>'
+  --encoding NAME      the input's encoding, any name iconv knows (iconv -l):
+                       latin1, windows-1252, UTF-16LE, ... Without it the
+                       input is UTF-8, or UTF-16 or UTF-32 when it starts
+                       with a byte order mark
+                         nlpda --encoding latin1 -f gammel.txt
+  --keep-going         an invalid byte sequence in the input becomes U+FFFD
+                       and is reported (file, line, column) instead of
+                       ending the run; the run goes on to the end and exits
+                       with 2 if anything was replaced
+                         nlpda --keep-going -f blandet.txt
 
 Pronunciation:
   --lexicon FILE       a lexicon of "word<TAB>pronunciation" lines in the
@@ -192,6 +203,11 @@ class ArgumentReader {
             voice_given_ = true;
         } else if (name == "--ssml") {
             flag(&options->ssml);
+        } else if (name == "--encoding") {
+            options->encoding = value();
+            RequireKnownEncoding(options->encoding);
+        } else if (name == "--keep-going") {
+            flag(&options->keep_going);
         } else if (name == "--lexicon") {
             options->lexicons.push_back(value());
         } else if (name == "--rules") {

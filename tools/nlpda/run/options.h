@@ -23,6 +23,8 @@ struct Options {
     std::string input_file;          // -f FILE or a lone "-" ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
+    std::string encoding;            // --encoding NAME; "": UTF-8, or what a byte order mark names
+    bool keep_going = false;         // --keep-going: invalid bytes become U+FFFD, reported, exit 2 at the end
     std::vector<std::string> lexicons;
     std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;

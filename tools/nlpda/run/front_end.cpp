@@ -30,6 +30,7 @@
 #include "text/rules_file.h"
 #include "input/ssml_document.h"
 #include "input/ssml_reader.h"
+#include "input/ssml_unread_markup.h"
 #include "run/stop_signal.h"
 #include "run/utterance_worker.h"
 #include "output/verbose_report.h"
@@ -189,7 +190,7 @@ class FrontEnd {
         const std::vector<std::string> listed = replacements_.TakeListed(before);
         if (listed.empty()) return;
         progress_->Clear();
-        for (const std::string &report : listed) err_ << "nlpda: " << report << '\n';
+        err_ << ReportLines(listed);
     }
 
     // A run that replaced anything ends with exit code 2 and says how much.
@@ -202,8 +203,11 @@ class FrontEnd {
         return rules_ ? rules_->abbreviations : std::vector<std::string>();
     }
 
-    static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
-        return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
+    // The document, checked; --verbose names the markup it does not act on.
+    std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) const {
+        std::unique_ptr<SsmlDocument> document = SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
+        if (options_.verbose) err_ << ReportLines(UnreadMarkupNotes(*document));
+        return document;
     }
 
     // One utterance at a time, each printed before the next is read.

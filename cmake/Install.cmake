@@ -1,6 +1,8 @@
 # cmake --install build --prefix P: P/lib/libNLP_DA.so, P/lib/libUtils.so,
 # P/include/nuv_utils.h, P/include/nlp_da/{lang.h,nlp_da.h,tree_features.h}, P/bin/nlpda,
-# a CMake package (find_package(nlpda)) and pkg-config files.
+# a CMake package (find_package(nlpda)), pkg-config files (nlpda.pc and
+# nlpda-utils.pc) and, with nlpda, P/share/nlpda/ and its man page
+# (cmake/NlpdaShare.cmake).
 include(CMakePackageConfigHelpers)
 
 install(TARGETS Utils EXPORT nlpdaTargets
@@ -20,7 +22,11 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/nlpdaConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/nlpdaConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/nlpda)
 
-foreach(pc IN ITEMS nlpda utils)
+foreach(pc IN ITEMS nlpda nlpda-utils)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()
+
+if(TARGET nlpda)
+  include(${CMAKE_CURRENT_LIST_DIR}/NlpdaShare.cmake)
+endif()

@@ -15,20 +15,21 @@ namespace {
 
 constexpr std::string_view kStdinName = kStandardInputPath;
 
-constexpr char kHelp[] = R"(usage: nlpda [options] [TEXT...]
-       nlpda [options] -f FILE
-       nlpda [options] < FILE
-       nlpda jsonl
+constexpr char kHelp[] = R"(Usage: nlpda [options] [TEXT...]
+  or:  nlpda [options] -f FILE
+  or:  nlpda [options] < FILE
+  or:  nlpda jsonl
 
-Reads Danish text (UTF-8 unless told otherwise) or SSML, runs the Danish front end over it one
-utterance at a time and prints the words with their flags, phrase breaks,
-syllables and IPA phones. Plain text is cut into utterances at sentence ends;
-SSML at <p> and <s>.
+Reads Danish text (UTF-8 unless told otherwise) or SSML, runs the Danish
+front end over it one utterance at a time and prints the words with their
+flags, phrase breaks, syllables and IPA phones. Plain text is cut into
+utterances at sentence ends; SSML at <p> and <s>.
 
 Input:
   TEXT...              the text to read; several are joined by blanks
                          nlpda "Kom du 3. maj?"
-  -f FILE, --file FILE read FILE; "-" (here, alone or as any FILE below) is
+  -f FILE, --file FILE
+                       read FILE; "-" (here, alone or as any FILE below) is
                        stdin; without TEXT or -f, stdin
                          nlpda -f bog.txt
   --ssml               the input is SSML (input that begins with <speak is

@@ -1,0 +1,7 @@
+# scripts/spdx.py, which sets and checks the SPDX line of every source file,
+# tried on a checkout of its own (scripts/spdx_test.py).
+find_package(Python3 COMPONENTS Interpreter)
+find_program(NLPDA_GIT git)
+if(Python3_Interpreter_FOUND AND NLPDA_GIT)
+  add_test(NAME spdx_script COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/spdx_test.py)
+endif()

@@ -1,0 +1,64 @@
+// The normalisation stage of the front end: Danish text in, the text a
+// Danish reader says out, every unit with the span of the input it came
+// from. Numbers are read by the module's own readers through its converter;
+// the words around them, abbreviations, units, symbols and letter folding
+// come from normalise_tables.h. Only Danish text is given to it (the caller
+// asks IsDanishTag); the rules run after --rules and before the tokens.
+//
+// A Normaliser belongs to one thread (one per worker, beside its module): it
+// keeps scratch buffers and the converter's output string.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nuv_utils.h>
+
+#include "lang.h"
+#include "normalise/normalised_text.h"
+#include "normalise/number_reader.h"
+#include "normalise/pass.h"
+#include "normalise/text_pieces.h"
+
+namespace nlpda_tool::normalise {
+
+class Normaliser {
+  public:
+    // iface tells which letters the module claims (asked once, here);
+    // converter is the module's (DA_createConverter's). Both are borrowed
+    // and must outlive the normaliser.
+    Normaliser(LangInterface *iface, HConverter converter);
+
+    // Normalises in into *out (whose buffers are reused). Returns false when
+    // nothing needed saying otherwise: *out's text is then not filled, and
+    // in is the normalised text (notes may still be added to *out).
+    bool Normalise(const SpannedText &in, NormalisedText *out, PassMode mode = PassMode::kText);
+
+    // An SSML say-as of one of the types the normaliser reads ("date",
+    // "time", "telephone", "currency", "measure", "fraction", "address");
+    // format is the say-as's format attribute (may be empty). False when the
+    // type is none of these or the content does not read as one: *out is
+    // then not filled.
+    bool ReadSayAs(std::string_view type, std::string_view format, const SpannedText &content,
+                   NormalisedText *out);
+
+    // Whether the say-as type is one ReadSayAs reads.
+    static bool ReadsSayAsType(std::string_view type);
+
+    const ClaimedLetters &claimed() const { return claimed_; }
+
+  private:
+    void RunRules(Pass &pass, std::vector<std::string> *notes);
+    std::size_t ReadNumberPiece(Pass &pass, std::size_t at);
+    std::size_t ReadWordPiece(Pass &pass, std::size_t at, std::vector<std::string> *notes);
+    std::size_t ReadMarkPiece(Pass &pass, std::size_t at);
+    std::size_t ReadLetters(Pass &pass, std::size_t at, std::vector<std::string> *notes);
+
+    ClaimedLetters claimed_;
+    NumberReader numbers_;
+    std::vector<Piece> pieces_;
+    std::u16string latin_;
+};
+
+}  // namespace nlpda_tool::normalise

@@ -1,0 +1,88 @@
+// One run of the normaliser over a text: its pieces, the reader of numbers,
+// the output, and the questions every rule asks of the pieces around it.
+// Lives for one Normalise call, on that call's thread.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "normalise/number_reader.h"
+#include "normalise/output_builder.h"
+#include "normalise/text_pieces.h"
+
+namespace nlpda_tool::normalise {
+
+// What kind of text is read: running text, or a say-as address (postal
+// codes in pairs, floors and sides of a flat).
+enum class PassMode { kText, kAddress };
+
+inline constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
+
+class Pass {
+  public:
+    Pass(std::u16string_view text, const std::vector<Piece> &pieces, NumberReader &reader, OutputBuilder &builder,
+         PassMode pass_mode)
+        : numbers(reader), out(builder), mode(pass_mode), text_(text), pieces_(pieces) {}
+
+    std::size_t size() const { return pieces_.size(); }
+    const Piece &operator[](std::size_t i) const { return pieces_[i]; }
+    std::u16string_view Text(std::size_t i) const;
+    // The units from piece first to the end of piece last (inclusive).
+    std::u16string_view TextOf(std::size_t first, std::size_t last) const;
+    std::u16string_view WholeText() const { return text_; }
+
+    bool Is(std::size_t i, PieceKind kind) const { return i < pieces_.size() && pieces_[i].kind == kind; }
+    bool IsWord(std::size_t i) const { return Is(i, PieceKind::kWord); }
+    bool IsNumber(std::size_t i) const { return Is(i, PieceKind::kNumber); }
+    bool IsSpace(std::size_t i) const { return Is(i, PieceKind::kSpace); }
+    // A mark of one unit that is c, or one of set.
+    bool IsMark(std::size_t i, char16_t c) const;
+    bool IsMarkIn(std::size_t i, std::u16string_view set) const;
+    // A number of exactly `digits` digits (any count for 0).
+    bool IsNumberOf(std::size_t i, std::size_t digits) const;
+    // A word equal to lower when lower-cased.
+    bool IsWordLower(std::size_t i, std::u16string_view lower) const;
+    bool IsWordIn(std::size_t i, std::span<const std::u16string_view> lower) const;
+
+    // i, or the piece after it when i is white space with no blank line.
+    std::size_t SkipBlank(std::size_t i) const;
+    // The piece before i, past white space with no blank line; kNoPiece at the start.
+    std::size_t Before(std::size_t i) const;
+    // The word just before piece i, past a blank and up to two "." or ":"
+    // right after it («kl. », «tlf.: »), lower-cased; empty when there is none.
+    std::u16string WordBefore(std::size_t i) const;
+    // The piece of that word, or kNoPiece.
+    std::size_t WordPieceBefore(std::size_t i) const;
+    bool WordBeforeIn(std::size_t i, std::span<const std::u16string_view> lower) const;
+    // Whether nothing but white space and closing marks follows from piece i on.
+    bool AtEnd(std::size_t i) const;
+    // Whether the word at i starts with a small letter.
+    bool StartsSmall(std::size_t i) const;
+    bool StartsCapital(std::size_t i) const;
+
+    // The first input unit of piece i, or the text's end past the last piece.
+    std::size_t UnitAt(std::size_t i) const { return i < pieces_.size() ? pieces_[i].begin : text_.size(); }
+    // The unit after piece i - 1: where a stretch that ends before piece i ends.
+    std::size_t UnitBefore(std::size_t i) const { return i == 0 ? 0 : pieces_[i - 1].end; }
+
+    // The piece whose start is unit, at or after piece from; kNoPiece when
+    // unit is no piece start.
+    std::size_t PieceStartingAt(std::size_t from, std::size_t unit) const;
+
+    NumberReader &numbers;
+    OutputBuilder &out;
+    const PassMode mode;
+    std::u16string words;  // scratch for a rule's words
+
+  private:
+    std::u16string_view text_;
+    const std::vector<Piece> &pieces_;
+};
+
+// Whether text, lower-cased, is lower.
+bool EqualsLower(std::u16string_view text, std::u16string_view lower);
+
+}  // namespace nlpda_tool::normalise

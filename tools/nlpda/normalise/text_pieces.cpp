@@ -1,0 +1,132 @@
+#include "normalise/text_pieces.h"
+
+#include "normalise/normalise_tables.h"
+
+namespace nlpda_tool::normalise {
+namespace {
+
+constexpr char16_t kHighSurrogateFirst = 0xD800;
+constexpr char16_t kLowSurrogateFirst = 0xDC00;
+constexpr char16_t kSurrogateEnd = 0xE000;
+constexpr char32_t kSupplementaryFirst = 0x10000;
+constexpr unsigned kSurrogateBits = 10;
+
+// A half-open range of code points.
+struct Range {
+    char32_t first;
+    char32_t end;
+};
+
+// Letters outside ASCII, by block: Latin-1's letters (not × and ÷), the
+// Latin extensions and their marks, the alphabetic scripts up to the general
+// punctuation, and the East Asian and other scripts above the symbol blocks.
+constexpr Range kLetterRanges[] = {
+    {0x00C0, 0x00D7}, {0x00D8, 0x00F7}, {0x00F8, 0x0250}, {0x0250, 0x0370}, {0x0370, 0x037E},
+    {0x037F, 0x0387}, {0x0388, 0x2000}, {0x2C00, 0x2E00}, {0x2E80, 0x2FE0}, {0x3005, 0x3008},
+    {0x3040, 0x30FB}, {0x30FC, 0xA000}, {0xA000, 0xD800}, {0xF900, 0xFE00}, {0xFE70, 0xFEFD},
+    {0xFF21, 0xFF3B}, {0xFF41, 0xFF5B}, {0xFF66, 0xFFDD}, {0x10000, 0x1F000}, {0x20000, 0x40000},
+};
+constexpr char16_t kMicroSign = 0x00B5;  // a letter in «µm»
+constexpr char16_t kFirstCombining = 0x0300;
+constexpr char16_t kCombiningEnd = 0x0370;
+constexpr char16_t kFirstModifierLetter = 0x02B0;
+constexpr char16_t kLatin1End = 0x0100;
+constexpr char16_t kExtendedAEnd = 0x0180;
+
+constexpr Range kForeignBlanks[] = {{0x00A0, 0x00A1}, {0x1680, 0x1681}, {0x2000, 0x200B},
+                                    {0x202F, 0x2030}, {0x205F, 0x2060}, {0x3000, 0x3001}};
+
+bool InRanges(char32_t c, const Range *ranges, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (c >= ranges[i].first && c < ranges[i].end) return true;
+    return false;
+}
+
+bool IsLetterCodePoint(char32_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+    if (c < 0x80) return false;
+    if (c == kMicroSign) return true;
+    return InRanges(c, kLetterRanges, std::size(kLetterRanges));
+}
+
+bool InLatin1Folds(char32_t c) {
+    for (const LetterFold &fold : kLatin1Folds)
+        if (fold.letter == c) return true;
+    return false;
+}
+
+// What a letter outside the module's class asks of the folding.
+std::uint8_t LettersOf(char32_t c, const ClaimedLetters &claimed) {
+    if (c < kLatin1End) {
+        if (claimed.Holds(static_cast<char16_t>(c))) return kOnlyClaimed;
+        return InLatin1Folds(c) ? kFoldable : kForeign;
+    }
+    if (c < kExtendedAEnd) return kFoldable;
+    if (c >= kFirstModifierLetter && c < kCombiningEnd) return kFoldable;
+    return kForeign;
+}
+
+}  // namespace
+
+bool IsBlankUnit(char16_t unit) {
+    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n' || IsForeignBlank(unit);
+}
+
+bool IsForeignBlank(char16_t unit) { return InRanges(unit, kForeignBlanks, std::size(kForeignBlanks)); }
+
+bool IsAsciiDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+
+bool IsLetterUnit(char16_t unit) {
+    return unit < kHighSurrogateFirst || unit >= kSurrogateEnd ? IsLetterCodePoint(unit) : false;
+}
+
+bool IsCombiningMark(char16_t unit) { return unit >= kFirstCombining && unit < kCombiningEnd; }
+
+char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t *units) {
+    const char16_t unit = text[at];
+    *units = 1;
+    if (unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst && at + 1 < text.size()) {
+        const char16_t low = text[at + 1];
+        if (low >= kLowSurrogateFirst && low < kSurrogateEnd) {
+            *units = 2;
+            return kSupplementaryFirst + ((static_cast<char32_t>(unit - kHighSurrogateFirst) << kSurrogateBits) |
+                                          static_cast<char32_t>(low - kLowSurrogateFirst));
+        }
+    }
+    return unit;
+}
+
+// One pass over the units: each piece is extended while its class holds.
+void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out) {
+    out->clear();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        Piece piece;
+        piece.begin = at;
+        std::size_t units = 1;
+        const char32_t first = CodePointAt(text, at, &units);
+        if (first < kSupplementaryFirst && IsAsciiDigit(static_cast<char16_t>(first))) {
+            piece.kind = PieceKind::kNumber;
+            while (at < text.size() && IsAsciiDigit(text[at])) ++at;
+        } else if (first < kSupplementaryFirst && IsBlankUnit(static_cast<char16_t>(first))) {
+            piece.kind = PieceKind::kSpace;
+            while (at < text.size() && IsBlankUnit(text[at])) ++at;
+        } else if (IsLetterCodePoint(first)) {
+            piece.kind = PieceKind::kWord;
+            for (char32_t letter = first;;) {
+                piece.letters |= LettersOf(letter, claimed);
+                at += units;
+                if (at >= text.size()) break;
+                letter = CodePointAt(text, at, &units);
+                if (!IsLetterCodePoint(letter)) break;
+            }
+        } else {
+            piece.kind = PieceKind::kMark;
+            at += units;
+        }
+        piece.end = at;
+        out->push_back(piece);
+    }
+}
+
+}  // namespace nlpda_tool::normalise

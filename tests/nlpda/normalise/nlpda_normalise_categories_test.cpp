@@ -131,6 +131,7 @@ const SayCase kUnits[] = {
     {"unit", "1 kg", "en kilo"},
     {"unit", "1 time og 5 min", "en time og fem minutter"},
     {"unit", "1,5 l", "en komma fem liter"},
+    {"unit", "100 kr. pr. m² her", "en hundrede kroner per kvadratmeter her"},
 };
 INSTANTIATE_TEST_SUITE_P(Units, CategoryTest, testing::ValuesIn(kUnits));
 

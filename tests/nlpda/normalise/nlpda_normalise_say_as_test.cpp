@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         SayAsCase{"telephone", "", "+45 12 34 56 78",
                   "plus fem en fyrre tolv fire en tredive seks en halvtreds otte en halvfjerds"},
         SayAsCase{"telephone", "", "112", "en en to"},
-        SayAsCase{"currency", "", "299,95 kr.", "to hundrede en ni en halvfems kroner og fem en halvfems øre."},
+        SayAsCase{"currency", "", "299,95 kr.", "to hundrede en ni en halvfems kroner og fem en halvfems øre"},
         SayAsCase{"currency", "", "$10", "ti dollars"}, SayAsCase{"currency", "", "50", "halvtreds kroner"},
         SayAsCase{"measure", "", "5 km", "fem kilometer"}, SayAsCase{"measure", "", "fem", nullptr},
         SayAsCase{"fraction", "", "3/4", "tre fjerdedele"}, SayAsCase{"fraction", "", "½", "en halv"},

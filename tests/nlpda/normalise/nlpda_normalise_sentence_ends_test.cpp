@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodCase{"æbler osv", "Derefter", true}, PeriodCase{"æbler osv", "og", false},
         PeriodCase{"Det koster 5 kr", "Vi", true},
         // «s.» only before a number.
-        PeriodCase{"se s", "12", false}, PeriodCase{"Det var hans", "Nu", true},
+        PeriodCase{"se s", "12", false}, PeriodCase{"5 kr. pr. stk", "og", false},
+        PeriodCase{"Det var hans", "Nu", true},
         // An ordinal's dot: before a small letter, a digit or a month, in any case.
         PeriodCase{"Kom du 3", "maj?", false}, PeriodCase{"den 3", "Maj", false},
         PeriodCase{"den 2", "verdenskrig", false}, PeriodCase{"Vi ses kl. 10", "Hej.", true},

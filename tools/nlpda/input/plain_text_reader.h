@@ -13,6 +13,7 @@
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_tool {
 
@@ -32,16 +33,18 @@ Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view ra
                               const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
 // The same, built into out in place of what it held: its tree is let go
 // first, and its buffers serve the new utterance. Invalid UTF-8 throws
-// before out is touched.
+// before out is touched. normaliser (may be null: none) normalises the text
+// after the rules.
 void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
-                             Utterance *out);
+                             Utterance *out, normalise::Normaliser *normaliser = nullptr);
 
 class PlainTextReader {
   public:
-    // replacer may be null. abbreviations: see SentenceSplitter.
+    // replacer may be null. abbreviations: see SentenceSplitter. normaliser
+    // (may be null: none) normalises each utterance and answers the cutter.
     PlainTextReader(ByteSource &source, std::vector<std::string> abbreviations, const TokenTreeBuilder &builder,
-                    HReplacer replacer);
+                    HReplacer replacer, normalise::Normaliser *normaliser = nullptr);
 
     // The next utterance that holds anything but white space, built in out
     // in place of what it held; false at the end. Invalid UTF-8 throws
@@ -57,6 +60,7 @@ class PlainTextReader {
     SpannedText scratch_;
     const TokenTreeBuilder &builder_;
     HReplacer replacer_;
+    normalise::Normaliser *normaliser_;
 };
 
 }  // namespace nlpda_tool

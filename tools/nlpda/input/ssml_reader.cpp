@@ -8,6 +8,7 @@
 
 #include "module/item_features.h"
 #include "input/ssml_names.h"
+#include "normalise/normalised_tokens.h"
 #include "text/text_rules.h"
 #include "text/utf.h"
 #include "input/xml_reference.h"
@@ -19,6 +20,14 @@ constexpr std::size_t kSurrogatePairBytes = 4;  // UTF-8 bytes of a code point a
 constexpr std::size_t kConverterCapacity = 256;
 constexpr char kWhiteSpace[] = " \t\r\n";
 constexpr char16_t kWhiteSpace16[] = u" \t\r\n";
+// The say-as types the module's converter reads.
+constexpr std::string_view kModuleSayAsTypes[] = {"cardinal", "ordinal", "digits", "characters"};
+
+bool IsModuleSayAsType(std::string_view type) {
+    for (const std::string_view known : kModuleSayAsTypes)
+        if (type == known) return true;
+    return false;
+}
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -39,6 +48,18 @@ std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0xE0) return 2;
     if (lead < 0xF0) return 3;
     return 4;
+}
+
+// Whether nothing follows the node in its utterance: it is the last of its
+// parent's, and so on up to the element that makes the utterance.
+bool EndsUtterance(pugi::xml_node node) {
+    for (; node; node = node.parent()) {
+        if (node.next_sibling()) return false;
+        const pugi::xml_node parent = node.parent();
+        if (IsNamed(parent, ssml::kParagraph) || IsNamed(parent, ssml::kSentence) || IsNamed(parent, ssml::kSpeak))
+            return true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -193,11 +214,19 @@ void SsmlReader::NoteText(const SpannedText &text) {
     span_end_ = end;
 }
 
+// The normaliser for text at the node: none unless its language is Danish.
+normalise::Normaliser *SsmlReader::NormaliserFor(pugi::xml_node node) const {
+    if (normaliser_ == nullptr || !IsDanishTag(LanguageAt(node))) return nullptr;
+    return normaliser_;
+}
+
 void SsmlReader::ReadText(pugi::xml_node node) {
     Item parent = Parent();
     const SpannedText text = TextOf(node);
     NoteText(text);
-    in_chunk_ = builder_.AddText(parent, ApplyRules(replacer_, text), &current_->passed_over, in_chunk_);
+    SpannedText ruled = ApplyRules(replacer_, text);
+    in_chunk_ = normalise::AddNormalisedTokens(builder_, NormaliserFor(node), parent, ruled, &*current_, in_chunk_,
+                                               EndsUtterance(node));
 }
 
 // A substitution or phoneme item: its tag, the attribute the module reads
@@ -274,6 +303,17 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
     const SourceSpan span = ElementSpan(element);
     builder_.MarkSpan(say_as, span);
     const std::string written = EncodeUtf8(content.text);
+    normalise::Normaliser *normaliser = NormaliserFor(element);
+    if (normaliser != nullptr && !IsModuleSayAsType(type)) {
+        if (ReadSayAsByNormaliser(element, say_as, content)) return;
+        if (normalise::Normaliser::ReadsSayAsType(type))
+            current_->notes.push_back("say-as \"" + type + "\" could not read «" + written + "»: read as plain text");
+        else
+            current_->notes.push_back("say-as \"" + type + "\" is no type the front end reads: «" + written +
+                                      "» read as plain text");
+        ReadSayAsAsText(say_as, content, normaliser);
+        return;
+    }
     std::unique_ptr<std::remove_pointer_t<CStr>, CStrFree> out(CStrCreate(kConverterCapacity));
     if (!out) throw std::bad_alloc();
     const int result = converter_ != nullptr && !written.empty()
@@ -287,7 +327,25 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
         return;
     }
     current_->notes.push_back("say-as \"" + type + "\" could not read «" + written + "»: read as written");
-    in_chunk_ = builder_.AddText(say_as, ApplyRules(replacer_, content), &current_->passed_over, in_chunk_);
+    ReadSayAsAsText(say_as, content, normaliser);
+}
+
+// A say-as of a type the normaliser reads ("date", "time" ...), in Danish.
+bool SsmlReader::ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, const SpannedText &content) {
+    normalise::Normaliser *normaliser = NormaliserFor(element);
+    normalise::NormalisedText &read = normaliser->scratch();
+    if (!normaliser->ReadSayAs(element.attribute(ssml::kInterpretAs).value(),
+                               element.attribute(ssml::kFormat).value(), content, &read))
+        return false;
+    normalise::AddReadTokens(builder_, say_as, read, &*current_, in_chunk_);
+    in_chunk_ = true;
+    return true;
+}
+
+// The content as plain text: the rules, then the normaliser (may be null).
+void SsmlReader::ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser) {
+    SpannedText ruled = ApplyRules(replacer_, content);
+    in_chunk_ = normalise::AddNormalisedTokens(builder_, normaliser, say_as, ruled, &*current_, in_chunk_, false);
 }
 
 }  // namespace nlpda_tool

@@ -11,8 +11,13 @@
 //                        carries the written text
 //   <break time>         a "break" item, with "time" when given
 //   <say-as interpret-as> a "say-as" item holding "text" tokens of the
-//                        words the module's converter reads; text it cannot
-//                        read is tokenized as written, with a note
+//                        words the module's converter reads ("cardinal",
+//                        "ordinal", "digits", "characters") or, in Danish
+//                        text, the normaliser reads ("date", "time",
+//                        "telephone", "currency", "measure", "fraction",
+//                        "address"); text neither can read is tokenized as
+//                        written (normalised), with a note
+// Danish text (IsDanishTag) is normalised when a normaliser is given.
 //   <lang>, <voice> with xml:lang   an item of that tag and language,
 //                        holding what the element holds
 // Every item made for markup carries the source span of its text.
@@ -26,15 +31,20 @@
 #include "input/ssml_document.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_tool {
 
 class SsmlReader {
   public:
-    // replacer and converter may be null.
+    // replacer, converter and normaliser may be null (no normalisation).
     SsmlReader(const SsmlDocument &document, const TokenTreeBuilder &builder, HReplacer replacer,
-               HConverter converter)
-        : document_(document), builder_(builder), replacer_(replacer), converter_(converter) {}
+               HConverter converter, normalise::Normaliser *normaliser = nullptr)
+        : document_(document),
+          builder_(builder),
+          replacer_(replacer),
+          converter_(converter),
+          normaliser_(normaliser) {}
 
     // Hands every utterance that holds anything to emit, in document order.
     void Read(const std::function<void(Utterance &&)> &emit);
@@ -59,6 +69,9 @@ class SsmlReader {
     void ReadPhoneme(pugi::xml_node element);
     void ReadBreak(pugi::xml_node element);
     void ReadSayAs(pugi::xml_node element);
+    bool ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, const SpannedText &content);
+    void ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser);
+    normalise::Normaliser *NormaliserFor(pugi::xml_node node) const;
 
     Item Parent();
     void Flush();
@@ -72,6 +85,7 @@ class SsmlReader {
     const TokenTreeBuilder &builder_;
     HReplacer replacer_;
     HConverter converter_;
+    normalise::Normaliser *normaliser_;
     const std::function<void(Utterance &&)> *emit_ = nullptr;
     std::optional<Utterance> current_;
     std::string root_language_;

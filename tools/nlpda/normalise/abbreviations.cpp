@@ -66,7 +66,7 @@ std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
     pass.out.Words(found->spoken, pass[at].begin, pass.UnitBefore(found_end));
     const bool dotted = pass.IsMark(found_end - 1, u'.');
     const std::size_t after = pass.SkipBlank(found_end);
-    const bool sentence_ends = pass.AtEnd(found_end) || (found->use == AbbreviationUse::kMayEndSentence &&
+    const bool sentence_ends = pass.EndsSentenceAt(found_end) || (found->use == AbbreviationUse::kMayEndSentence &&
                                                          after != found_end && pass.StartsCapital(after));
     if (dotted && sentence_ends) pass.out.Units(u".", pass[found_end - 1].begin, pass[found_end - 1].end);
     pass.out.End(pass.UnitBefore(found_end), Reading::kAbbreviation);

@@ -82,7 +82,7 @@ bool ParseDayAndMonthNumbers(const Pass &pass, std::size_t at, NumericDate *date
     if (!DayCueBefore(pass, at) && (!pass.IsMark(at + 1, u'/') || LooksLikeFraction(day, month))) return false;
     std::size_t end = at + 3;
     // «den 24.12.»: the dot after the month belongs to the date, unless it ends the text.
-    if (pass.IsMark(at + 1, u'.') && pass.IsMark(at + 3, u'.') && !pass.AtEnd(at + 4)) end = at + 4;
+    if (pass.IsMark(at + 1, u'.') && pass.IsMark(at + 3, u'.') && !pass.EndsSentenceAt(at + 4)) end = at + 4;
     *date = {at, at + 2, kNoPiece, end};
     return true;
 }
@@ -167,7 +167,7 @@ std::size_t ReadDayAndMonth(Pass &pass, std::size_t at) {
     pass.numbers.Month(month, &pass.words);
     std::size_t end = month_end;
     // A month abbreviation's dot that ends the text is also the sentence's.
-    if (pass.IsMark(month_end - 1, u'.') && pass.AtEnd(month_end)) end = month_end - 1;
+    if (pass.IsMark(month_end - 1, u'.') && pass.EndsSentenceAt(month_end)) end = month_end - 1;
     pass.out.Words(pass.words, pass[month_at].begin, pass.UnitBefore(end));
     const std::size_t year = YearAfter(pass, end);
     if (year != kNoPiece) {

@@ -32,6 +32,7 @@ inline constexpr std::u16string_view kOneAndAHalfWord = u"halvanden";  // 1½
 inline constexpr std::u16string_view kSquaredWords = u"i anden";
 inline constexpr std::u16string_view kCubedWords = u"i tredje";
 inline constexpr std::u16string_view kSlashWord = u"skråstreg";
+inline constexpr std::u16string_view kPerWord = u"per";  // «pr. m²»
 // Centuries: «1800-tallet».
 inline constexpr std::u16string_view kCenturySuffixes[] = {u"tallet", u"tallets"};
 

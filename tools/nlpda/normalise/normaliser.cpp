@@ -20,6 +20,7 @@ constexpr char16_t kAsciiEnd = 0x80;
 // The longest abbreviation written without a dot («fx»).
 constexpr std::size_t kMaxUndottedAbbreviation = 2;
 constexpr std::size_t kYearDigits = 4;
+constexpr std::size_t kMaxPerWord = 3;  // «pr», «per»
 
 ClaimedLetters AskModuleForLetters(LangInterface *iface) {
     ClaimedLetters claimed;
@@ -73,11 +74,11 @@ bool MayBeRegnal(const Pass &pass, std::size_t at) {
 Normaliser::Normaliser(LangInterface *iface, HConverter converter)
     : claimed_(AskModuleForLetters(iface)), numbers_(converter) {}
 
-bool Normaliser::Normalise(const SpannedText &in, NormalisedText *out, PassMode mode) {
+bool Normaliser::Normalise(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance) {
     out->notes.clear();
     CutPieces(in.text, claimed_, &pieces_);
     OutputBuilder builder(in, out);
-    Pass pass(in.text, pieces_, numbers_, builder, mode);
+    Pass pass(in.text, pieces_, numbers_, builder, mode, ends_utterance);
     RunRules(pass, &out->notes);
     return builder.Finish();
 }
@@ -110,6 +111,7 @@ std::size_t Normaliser::ReadWordPiece(Pass &pass, std::size_t at, std::vector<st
     if (NumberFollows(pass, at)) end = ReadCurrencyFirst(pass, at);
     if (end == kNoPiece && MayBeRegnal(pass, at)) end = ReadRegnalNumber(pass, at);
     if (end == kNoPiece && YearMayFollow(pass, at)) end = ReadMonthAndYear(pass, at);
+    if (end == kNoPiece && pass[at].size() <= kMaxPerWord) end = ReadPerUnit(pass, at);
     if (end == kNoPiece && MayBeAddress(pass, at)) end = ReadWebAddress(pass, at);
     if (end == kNoPiece && pass[at].size() == 1) end = FirstOf(pass, at, ReadInitials, ReadSymbol);
     if (end == kNoPiece && MayBeAbbreviation(pass, at)) end = ReadAbbreviation(pass, at);

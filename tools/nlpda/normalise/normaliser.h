@@ -33,7 +33,10 @@ class Normaliser {
     // Normalises in into *out (whose buffers are reused). Returns false when
     // nothing needed saying otherwise: *out's text is then not filled, and
     // in is the normalised text (notes may still be added to *out).
-    bool Normalise(const SpannedText &in, NormalisedText *out, PassMode mode = PassMode::kText);
+    // ends_utterance: nothing follows in in's utterance, so that a "." at
+    // its end («100 kr.») also ends a sentence.
+    bool Normalise(const SpannedText &in, NormalisedText *out, PassMode mode = PassMode::kText,
+                   bool ends_utterance = true);
 
     // An SSML say-as of one of the types the normaliser reads ("date",
     // "time", "telephone", "currency", "measure", "fraction", "address");
@@ -47,6 +50,9 @@ class Normaliser {
     static bool ReadsSayAsType(std::string_view type);
 
     const ClaimedLetters &claimed() const { return claimed_; }
+    // A result the caller may normalise into, kept so that its buffers serve
+    // one text after another.
+    NormalisedText &scratch() { return scratch_; }
 
   private:
     void RunRules(Pass &pass, std::vector<std::string> *notes);
@@ -59,6 +65,7 @@ class Normaliser {
     NumberReader numbers_;
     std::vector<Piece> pieces_;
     std::u16string latin_;
+    NormalisedText scratch_;
 };
 
 }  // namespace nlpda_tool::normalise

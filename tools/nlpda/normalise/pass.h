@@ -23,9 +23,10 @@ inline constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
 
 class Pass {
   public:
+    // ends_utterance: the text's end is its utterance's (not markup inside one).
     Pass(std::u16string_view text, const std::vector<Piece> &pieces, NumberReader &reader, OutputBuilder &builder,
-         PassMode pass_mode)
-        : numbers(reader), out(builder), mode(pass_mode), text_(text), pieces_(pieces) {}
+         PassMode pass_mode, bool ends_utterance = true)
+        : numbers(reader), out(builder), mode(pass_mode), text_(text), pieces_(pieces), ends_utterance_(ends_utterance) {}
 
     std::size_t size() const { return pieces_.size(); }
     const Piece &operator[](std::size_t i) const { return pieces_[i]; }
@@ -59,6 +60,8 @@ class Pass {
     bool WordBeforeIn(std::size_t i, std::span<const std::u16string_view> lower) const;
     // Whether nothing but white space and closing marks follows from piece i on.
     bool AtEnd(std::size_t i) const;
+    // The same where the text ends its utterance: a "." there ends the sentence.
+    bool EndsSentenceAt(std::size_t i) const { return ends_utterance_ && AtEnd(i); }
     // Whether the word at i starts with a small letter.
     bool StartsSmall(std::size_t i) const;
     bool StartsCapital(std::size_t i) const;
@@ -80,6 +83,7 @@ class Pass {
   private:
     std::u16string_view text_;
     const std::vector<Piece> &pieces_;
+    bool ends_utterance_;
 };
 
 // Whether text, lower-cased, is lower.

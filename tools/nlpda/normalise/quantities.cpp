@@ -199,7 +199,7 @@ Reading WriteQuantityWords(Pass &pass, const WrittenNumber &number, const Number
 }  // namespace
 
 void KeepSentenceDot(Pass &pass, std::size_t end) {
-    if (end == 0 || !pass.IsMark(end - 1, u'.') || !pass.AtEnd(end)) return;
+    if (end == 0 || !pass.IsMark(end - 1, u'.') || !pass.EndsSentenceAt(end)) return;
     pass.out.Units(u".", pass[end - 1].begin, pass[end - 1].end);
 }
 
@@ -216,6 +216,28 @@ std::size_t ReadQuantity(Pass &pass, std::size_t at) {
     const Reading reading = WriteQuantity(pass, number, suffix);
     const std::size_t end = suffix.empty() ? number.end : suffix.end;
     pass.out.End(pass.UnitBefore(end), reading);
+    return end;
+}
+
+}  // namespace nlpda_tool::normalise
+
+namespace nlpda_tool::normalise {
+
+// «pr. m²», «per km»: the unit in its singular after «per».
+std::size_t ReadPerUnit(Pass &pass, std::size_t at) {
+    const bool abbreviated = pass.IsWordLower(at, u"pr") && pass.IsMark(at + 1, u'.');
+    if (!abbreviated && !pass.IsWordLower(at, kPerWord)) return kNoPiece;
+    const std::size_t after = abbreviated ? at + 2 : at + 1;
+    const std::size_t unit_at = pass.SkipBlank(after);
+    if (unit_at == after) return kNoPiece;
+    std::size_t end = 0;
+    const Unit *unit = LongestAt(pass, unit_at, std::span<const Unit>(kUnits), false, &end);
+    if (unit == nullptr) return kNoPiece;
+    pass.out.Begin(pass[at].begin);
+    pass.out.Words(kPerWord, pass[at].begin, pass.UnitBefore(after));
+    pass.out.Words(unit->one, pass[unit_at].begin, pass.UnitBefore(end));
+    KeepSentenceDot(pass, end);
+    pass.out.End(pass.UnitBefore(end), Reading::kUnit);
     return end;
 }
 

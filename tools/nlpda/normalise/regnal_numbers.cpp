@@ -81,7 +81,7 @@ std::size_t ReadRegnalNumber(Pass &pass, std::size_t at) {
     if (!pass.IsNumber(numeral) || !pass.IsMark(numeral + 1, u'.') || pass[numeral].size() > 2) return kNoPiece;
     pass.out.Begin(pass[numeral].begin);
     WriteRegnal(pass, pass.Text(numeral), pass[numeral].begin, pass[numeral + 1].end);
-    if (pass.AtEnd(numeral + 2)) pass.out.Units(u".", pass[numeral + 1].begin, pass[numeral + 1].end);
+    if (pass.EndsSentenceAt(numeral + 2)) pass.out.Units(u".", pass[numeral + 1].begin, pass[numeral + 1].end);
     pass.out.End(pass[numeral + 1].end, Reading::kRegnal);
     return numeral + 2;
 }

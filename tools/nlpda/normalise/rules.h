@@ -41,6 +41,8 @@ std::size_t ReadWordNumberJoin(Pass &pass, std::size_t at);
 std::size_t ReadSignedNumber(Pass &pass, std::size_t at);
 // At a currency before its amount: «kr. 50», «$10», «DKK 100».
 std::size_t ReadCurrencyFirst(Pass &pass, std::size_t at);
+// At «pr.» or «per» before a unit: «pr. m²» per kvadratmeter.
+std::size_t ReadPerUnit(Pass &pass, std::size_t at);
 // At a regnal name: «Christian IV», «Margrethe 2.».
 std::size_t ReadRegnalNumber(Pass &pass, std::size_t at);
 // At a word: «info@dr.dk», «www.dr.dk/nyheder».

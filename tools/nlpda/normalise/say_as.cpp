@@ -58,7 +58,7 @@ bool AssignDateFields(const Pass &pass, std::string_view format, const std::vect
         else if (numbers.size() == 2) format = "dm";
         else if (numbers.size() == 1) format = pass[numbers[0]].size() == kYearDigits ? "y" : "d";
     }
-    if (format.size() != numbers.size() || format.size() > kMaxDateParts) return false;
+    if (numbers.empty() || format.size() != numbers.size() || format.size() > kMaxDateParts) return false;
     for (std::size_t i = 0; i < format.size(); ++i) {
         std::size_t *field = format[i] == 'd' ? day : format[i] == 'm' ? month : format[i] == 'y' ? year : nullptr;
         if (field == nullptr || *field != kNoPiece) return false;
@@ -181,7 +181,7 @@ bool Normaliser::ReadSayAs(std::string_view type, std::string_view format, const
     bool read = false;
     {
         OutputBuilder builder(content, out);
-        Pass pass(content.text, pieces_, numbers_, builder, mode);
+        Pass pass(content.text, pieces_, numbers_, builder, mode, false);
         if (type == kDate) read = WriteSayAsDate(pass, format);
         else if (type == kTime) read = WriteSayAsTime(pass);
         else if (type == kTelephone) read = WriteSayAsTelephone(pass);
@@ -190,7 +190,7 @@ bool Normaliser::ReadSayAs(std::string_view type, std::string_view format, const
     }
     // The other types, and a date or time written in words: the content as
     // running text, which must hold a reading of the kind asked for.
-    if (!Normalise(content, out, mode)) {
+    if (!Normalise(content, out, mode, false)) {
         if (type != kAddress) return false;
         out->text = content;
         out->readings.clear();

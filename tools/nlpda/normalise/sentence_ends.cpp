@@ -13,6 +13,7 @@ namespace {
 // No abbreviation, initial or ordinal is longer than this.
 constexpr std::size_t kMaxWordBytes = 32;
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+constexpr unsigned char kFirstNonAscii = 0x80;
 // Opening marks that may stand before a word: ( [ " ' « “ „ ‘.
 constexpr std::string_view kOpeners = "([{\"'";
 constexpr std::string_view kUtf8Openers[] = {"\xC2\xAB", "\xE2\x80\x9C", "\xE2\x80\x9E", "\xE2\x80\x98"};
@@ -40,12 +41,16 @@ std::u16string LastWord(std::string_view before) {
     return units;
 }
 
-// The next word, up to its first blank or mark, decoded.
+// A byte of a word: an ASCII letter or digit, or any byte of a non-ASCII character.
+bool IsWordByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= kFirstNonAscii || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The next word, up to its first blank or ASCII mark, decoded.
 std::u16string NextWord(std::string_view next) {
     std::size_t end = 0;
-    while (end < next.size() && end < kPeriodLookahead && kWhiteSpace.find(next[end]) == std::string_view::npos &&
-           next[end] != '.' && next[end] != ',')
-        ++end;
+    while (end < next.size() && end < kPeriodLookahead && IsWordByte(next[end])) ++end;
     std::u16string units;
     std::string_view word = next.substr(0, end);
     while (!word.empty() && !DecodeUtf8(word, &units, nullptr)) {  // cut inside a character
@@ -98,7 +103,7 @@ bool PeriodMayEndSentence(std::string_view before, std::string_view next) {
     switch (abbreviation->use) {
         case AbbreviationUse::kAlways: return false;
         case AbbreviationUse::kMayEndSentence: return following.empty() || IsCapital(first);
-        case AbbreviationUse::kBeforeNumber: return !IsDigit(first);
+        case AbbreviationUse::kBeforeNumber: return following.empty() || IsCapital(first);
         case AbbreviationUse::kAddress: return true;
     }
     return true;

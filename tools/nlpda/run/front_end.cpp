@@ -128,6 +128,7 @@ class FrontEnd {
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
+        settings_.normalise = options_.normalise;
     }
 
     std::unique_ptr<ByteSource> OpenInput() const {
@@ -165,6 +166,10 @@ class FrontEnd {
         return rules_ ? rules_->abbreviations : std::vector<std::string>();
     }
 
+    PeriodRules SentenceEnds() const {
+        return options_.normalise ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly;
+    }
+
     static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
         return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
     }
@@ -174,11 +179,12 @@ class FrontEnd {
         UtteranceWorker worker(settings_);
         if (ssml) {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
-            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
+            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter(),
+                              worker.normaliser());
             reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
             return;
         }
-        PlainTextFramer framer(input, Abbreviations());
+        PlainTextFramer framer(input, Abbreviations(), SentenceEnds());
         FramedUtterance framed;
         // One utterance for all: each is built into the buffers of the one before.
         Utterance utterance;
@@ -227,7 +233,7 @@ class FrontEnd {
             // The workers frame the text in turns: a reading thread of its
             // own made one thread more than there are jobs, and where the
             // jobs took every core it was starved and the workers with it.
-            framer.emplace(input, Abbreviations());
+            framer.emplace(input, Abbreviations(), SentenceEnds());
             stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
@@ -261,7 +267,8 @@ class FrontEnd {
 
     static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,
                             const std::function<bool(WorkBatch &&)> &push) {
-        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter());
+        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter(),
+                          builder.normaliser());
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {

@@ -42,6 +42,10 @@ Pronunciation:
                        it is cut into tokens; a "from" that ends in "." is an
                        abbreviation after which no utterance ends
                          nlpda --rules forkortelser.tsv "Vi ses kl. 10."
+  --no-normalise       no normalisation: numbers, dates, abbreviations,
+                       units and symbols are left to the module's reading
+                       alone (digits spelled one by one)
+                         nlpda --no-normalise "den 31. december kl. 18.00"
 
 Speed:
   -j N, --jobs N       work on N utterances at a time, each thread with a
@@ -152,6 +156,10 @@ class ArgumentReader {
             bool off = false;
             flag(&off);
             options->g2p = false;
+        } else if (name == "--no-normalise") {
+            bool off = false;
+            flag(&off);
+            options->normalise = false;
         } else if (name == "--jobs" || name == "-j") {
             options->jobs = ParseJobs(value());
         } else if (name == "--verbose" || name == "-v") {

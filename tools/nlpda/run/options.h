@@ -24,6 +24,7 @@ struct Options {
     std::vector<std::string> lexicons;
     std::string rules_file;
     bool g2p = true;
+    bool normalise = true;           // --no-normalise: the module's reading alone
     bool verbose = false;
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
     bool help = false;

@@ -18,6 +18,7 @@
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_tool {
 
@@ -26,6 +27,7 @@ struct WorkerSettings {
     FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
     const char *rules = nullptr;        // the replacer's rule-set text; null: none
     OutputFormat format = OutputFormat::kTable;
+    bool normalise = true;              // false: the module's reading alone
 };
 
 class UtteranceWorker {
@@ -38,6 +40,8 @@ class UtteranceWorker {
     const TokenTreeBuilder &builder() const { return builder_; }
     HReplacer replacer() const { return host_->replacer(); }
     HConverter converter() const { return host_->converter(); }
+    // The worker's normaliser, over its module; null when normalisation is off.
+    normalise::Normaliser *normaliser() const { return normaliser_.get(); }
 
     // Builds the tree of a framed plain-text utterance whose bytes are
     // raw_bytes into out, in place of what it held (see
@@ -54,6 +58,7 @@ class UtteranceWorker {
     std::unique_ptr<PronLookup> lookup_;  // answers host_'s LookupPron, so it outlives host_
     std::unique_ptr<ModuleHost> host_;
     TokenTreeBuilder builder_;
+    std::unique_ptr<normalise::Normaliser> normaliser_;
     OutputFormat format_;
     SpannedText scratch_;  // the text of the utterance being built
 };

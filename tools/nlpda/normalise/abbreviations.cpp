@@ -40,13 +40,19 @@ bool Applies(const Pass &pass, const Abbreviation &abbreviation, std::size_t at,
 std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
     if (!pass.IsWord(at)) return kNoPiece;
     if (at > 0 && pass.IsMark(at - 1, u'.') && at > 1 && pass.IsWord(at - 2)) return kNoPiece;  // inside another
-    std::u16string written = DanishLowerCase(pass.Text(at));
     const Abbreviation *found = nullptr;
     std::size_t found_end = kNoPiece;
     if (!pass.IsMark(at + 1, u'.')) {
-        found = FindAbbreviation(written);
-        found_end = at + 1;
+        // Written without a dot: «fx».
+        for (const Abbreviation *row : kUndottedAbbreviations) {
+            if (pass.IsWordLower(at, row->written)) {
+                found = row;
+                found_end = at + 1;
+            }
+        }
+        if (found == nullptr) return kNoPiece;
     }
+    std::u16string written = DanishLowerCase(pass.Text(at));
     std::size_t next = at + 1;
     for (std::size_t parts = 1; parts <= kMaxAbbreviationParts && pass.IsMark(next, u'.'); ++parts) {
         written.push_back(u'.');

@@ -74,7 +74,9 @@ std::size_t ReadClockTime(Pass &pass, std::size_t at) {
     ClockTime first;
     if (!ParseTime(pass, at, cued, &first)) return kNoPiece;
     const bool colon = pass.IsMark(at + 1, u':');
-    if (!cued && !colon && DayCueBefore(pass, at)) return kNoPiece;  // «den 10.12»
+    // «14.45» is a time with no cue before it, «2.06» is none (a version),
+    // and «den 10.12» a date.
+    if (!cued && !colon && (pass[at].size() < kMaxHourDigits || DayCueBefore(pass, at))) return kNoPiece;
     // «kl. 10-12», «10.00-12.00».
     ClockTime second;
     const bool range = pass.IsMarkIn(first.end, u"-–") &&

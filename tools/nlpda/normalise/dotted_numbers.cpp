@@ -1,6 +1,6 @@
 // Numbers with dots that are neither thousands nor a date nor a time: a
-// version «4.2.12» or an address «192.168.1.1», said part by part with
-// «punktum» between.
+// version «4.2.12», «2.06» or an address «192.168.1.1», said part by part
+// with «punktum» between.
 #include "normalise/rules.h"
 
 namespace nlpda_tool::normalise {
@@ -31,6 +31,21 @@ std::size_t ReadDottedNumbers(Pass &pass, std::size_t at) {
     }
     pass.out.End(pass.UnitBefore(end), Reading::kNumber);
     return end;
+}
+
+std::size_t ReadDottedPair(Pass &pass, std::size_t at) {
+    if (!pass.IsNumber(at) || !pass.IsMark(at + 1, u'.') || !pass.IsNumber(at + 2)) return kNoPiece;
+    // «1.250» is a number with a thousands dot.
+    if (pass[at].size() <= kGroupDigits && pass[at + 2].size() == kGroupDigits) return kNoPiece;
+    pass.out.Begin(pass[at].begin);
+    pass.words.clear();
+    pass.numbers.Whole(pass.Text(at), &pass.words);
+    pass.out.Words(pass.words, pass[at].begin, pass[at].end);
+    pass.words.assign(kDotWord);
+    pass.numbers.Whole(pass.Text(at + 2), &pass.words);
+    pass.out.Words(pass.words, pass[at + 1].begin, pass[at + 2].end);
+    pass.out.End(pass[at + 2].end, Reading::kNumber);
+    return at + 3;
 }
 
 }  // namespace nlpda_tool::normalise

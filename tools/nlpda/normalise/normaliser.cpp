@@ -11,15 +11,15 @@ namespace {
 
 constexpr char16_t kFirstClaimable = 1;
 constexpr char16_t kClaimableEnd = 0x100;
-// ASCII marks some rule reads; every other ASCII mark (the sentence marks,
-// brackets, quotes) is passed at once.
 constexpr std::u16string_view kReadAsciiMarks = u"+-$@&=%/<>~#";
 constexpr std::u16string_view kCurrencySigns = u"$€£¥";
 constexpr char16_t kFirstAsciiMark = 0x21;
 constexpr char16_t kAsciiEnd = 0x80;
+constexpr char16_t kFirstVulgarFraction = 0x00BC;  // ¼; the others are above it
 // The longest abbreviation written without a dot («fx»).
 constexpr std::size_t kMaxUndottedAbbreviation = 2;
 constexpr std::size_t kYearDigits = 4;
+constexpr std::size_t kMaxTransliteratedWords = 4096;
 constexpr std::size_t kMaxPerWord = 3;  // «pr», «per»
 
 ClaimedLetters AskModuleForLetters(LangInterface *iface) {
@@ -41,41 +41,35 @@ std::size_t FirstOf(Pass &pass, std::size_t at, Rules... rules) {
     return end;
 }
 
-// Whether a word may be a currency before its amount: a number follows it,
-// past a dot and a blank.
-bool NumberFollows(const Pass &pass, std::size_t at) {
-    const std::size_t next = pass.IsMark(at + 1, u'.') ? at + 2 : at + 1;
-    return pass.IsNumber(pass.SkipBlank(next));
-}
-
-// A month name may stand before a year: four digits follow, past a dot and a blank.
-bool YearMayFollow(const Pass &pass, std::size_t at) {
-    const std::size_t next = pass.IsMark(at + 1, u'.') ? at + 2 : at + 1;
-    return pass.IsNumberOf(pass.SkipBlank(next), kYearDigits);
-}
-
+// An address goes on past its mark with no blank: «dr.dk», «info@», «https://».
 bool MayBeAddress(const Pass &pass, std::size_t at) {
-    return pass.IsMarkIn(at + 1, u".@:-_");
+    return pass.IsMarkIn(at + 1, u".@:-_") &&
+           (pass.IsWord(at + 2) || pass.IsNumber(at + 2) || pass.IsMark(at + 2, u'/'));
 }
 
-bool MayBeAbbreviation(const Pass &pass, std::size_t at) {
-    return pass.IsMark(at + 1, u'.') || pass[at].size() <= kMaxUndottedAbbreviation;
+// ASCII marks some rule reads; every other ASCII mark (the sentence marks,
+// brackets, quotes) is passed at once.
+bool MarkMayBeRead(char16_t mark) {
+    return mark < kFirstAsciiMark || mark >= kAsciiEnd || kReadAsciiMarks.find(mark) != std::u16string_view::npos;
 }
 
-// The piece after a regnal name could be a numeral: a blank, then a capital
-// letter or digits.
-bool MayBeRegnal(const Pass &pass, std::size_t at) {
-    if (!pass.StartsCapital(at) || !pass.IsSpace(at + 1)) return false;
-    return pass.IsNumber(at + 2) || (pass.IsWord(at + 2) && pass.StartsCapital(at + 2));
+// A word of the module's letters, longer than «per», with a blank and a small
+// word after it: no rule reads it (the most of running text).
+bool IsPlainWord(const Pass &pass, std::size_t at) {
+    const Piece &word = pass[at];
+    return word.letters == kOnlyClaimed && word.size() > kMaxPerWord && pass.IsSpace(at + 1) &&
+           pass.StartsSmall(at + 2);
 }
 
 }  // namespace
 
 Normaliser::Normaliser(LangInterface *iface, HConverter converter)
-    : claimed_(AskModuleForLetters(iface)), numbers_(converter) {}
+    : claimed_(AskModuleForLetters(iface)), scan_(claimed_), numbers_(converter) {}
 
 bool Normaliser::Normalise(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance) {
     out->notes.clear();
+    if (in.text.size() > kMaxPiecedUnits) return false;
+    if (mode == PassMode::kText && !scan_.MayNeedNormalising(in.text)) return false;
     CutPieces(in.text, claimed_, &pieces_);
     OutputBuilder builder(in, out);
     Pass pass(in.text, pieces_, numbers_, builder, mode, ends_utterance);
@@ -88,46 +82,93 @@ void Normaliser::RunRules(Pass &pass, std::vector<std::string> *notes) {
         std::size_t end = kNoPiece;
         switch (pass[at].kind) {
             case PieceKind::kNumber: end = ReadNumberPiece(pass, at); break;
-            case PieceKind::kWord: end = ReadWordPiece(pass, at, notes); break;
-            case PieceKind::kMark: end = ReadMarkPiece(pass, at); break;
-            case PieceKind::kSpace: end = ReadForeignBlank(pass, at); break;
+            case PieceKind::kWord:
+                if (!IsPlainWord(pass, at)) end = ReadWordPiece(pass, at, notes);
+                break;
+            case PieceKind::kMark:
+                if (MarkMayBeRead(pass.WholeText()[pass[at].begin])) end = ReadMarkPiece(pass, at);
+                break;
+            case PieceKind::kSpace:
+                if ((pass[at].letters & kForeignSpace) != 0) end = ReadForeignBlank(pass, at);
+                break;
         }
         at = end == kNoPiece ? at + 1 : end;
     }
 }
 
+// The rules that may read a number, by what follows it: each rule looks for
+// its own marks after the digits («.» «/» «-» «:» «'»), and only those that
+// may find them are asked.
 std::size_t Normaliser::ReadNumberPiece(Pass &pass, std::size_t at) {
-    const std::size_t end = FirstOf(pass, at, ReadPostalCode, ReadTelephone, ReadNumericDate, ReadDottedNumbers, ReadClockTime, ReadDayAndMonth,
-                                    ReadDecade, ReadRange, ReadFraction, ReadOrdinal);
+    std::size_t end = kNoPiece;
+    if (pass.mode == PassMode::kAddress) end = ReadPostalCode(pass, at);
+    if (end == kNoPiece) end = ReadTelephone(pass, at);
+    if (end != kNoPiece) return end;
+    const char16_t after = pass.Is(at + 1, PieceKind::kMark) && pass[at + 1].size() == 1
+                               ? pass.WholeText()[pass[at + 1].begin]
+                               : u'\0';
+    switch (after) {
+        case u'.':
+            end = FirstOf(pass, at, ReadNumericDate, ReadDottedNumbers, ReadClockTime, ReadDayAndMonth, ReadRange,
+                          ReadOrdinal);
+            break;
+        case u'/': end = FirstOf(pass, at, ReadNumericDate, ReadFraction); break;
+        case u'-':
+        case u'–': end = FirstOf(pass, at, ReadNumericDate, ReadClockTime, ReadDecade, ReadRange); break;
+        case u':': end = ReadClockTime(pass, at); break;
+        case u'\'':
+        case u'’': end = ReadDecade(pass, at); break;
+        case u',': end = ReadRange(pass, at); break;
+        default:
+            end = FirstOf(pass, at, ReadClockTime, ReadDayAndMonth, ReadDecade, ReadRange, ReadFraction, ReadOrdinal);
+            break;
+    }
     if (end != kNoPiece) return end;
     // A unit, a currency or a percent sign after it makes a quantity of it,
     // whatever the word before it says.
-    if (!ParseSuffix(pass, ParseNumber(pass, at).end).empty()) return ReadQuantity(pass, at);
-    return FirstOf(pass, at, ReadYear, ReadCompound, ReadQuantity);
+    const WrittenNumber number = ParseNumber(pass, at);
+    const NumberSuffix suffix = ParseSuffix(pass, number.end);
+    if (!suffix.empty()) return ReadQuantity(pass, number, suffix);
+    const std::size_t read = FirstOf(pass, at, ReadYear, ReadCompound, ReadDottedPair);
+    return read != kNoPiece ? read : ReadQuantity(pass, number, suffix);
 }
 
+// The rules that may read a word, by what follows it: a number (an amount,
+// a year, a regnal number), a dot (an abbreviation, an initial, an address),
+// another mark (an address), a capitalised word (a regnal numeral); a short
+// word before a word is read only as «pr.»/«per» or «fx».
 std::size_t Normaliser::ReadWordPiece(Pass &pass, std::size_t at, std::vector<std::string> *notes) {
+    const Piece &word = pass[at];
+    const bool dot = pass.IsMark(at + 1, u'.');
+    const bool mark = dot || pass.Is(at + 1, PieceKind::kMark);
+    const std::size_t after = dot ? at + 2 : at + 1;
+    const std::size_t next = pass.SkipBlank(after);
+    const bool blank = next != after;
     std::size_t end = kNoPiece;
-    if (NumberFollows(pass, at)) end = ReadCurrencyFirst(pass, at);
-    if (end == kNoPiece && MayBeRegnal(pass, at)) end = ReadRegnalNumber(pass, at);
-    if (end == kNoPiece && YearMayFollow(pass, at)) end = ReadMonthAndYear(pass, at);
-    if (end == kNoPiece && pass[at].size() <= kMaxPerWord) end = ReadPerUnit(pass, at);
-    if (end == kNoPiece && MayBeAddress(pass, at)) end = ReadWebAddress(pass, at);
-    if (end == kNoPiece && pass[at].size() == 1) end = FirstOf(pass, at, ReadInitials, ReadSymbol);
-    if (end == kNoPiece && MayBeAbbreviation(pass, at)) end = ReadAbbreviation(pass, at);
-    if (end == kNoPiece && pass[at].letters != kOnlyClaimed) end = ReadLetters(pass, at, notes);
+    if (pass.IsNumber(next) && (blank || dot)) {
+        end = FirstOf(pass, at, ReadCurrencyFirst, ReadRegnalNumber);
+        if (end == kNoPiece && pass.IsNumberOf(next, kYearDigits)) end = ReadMonthAndYear(pass, at);
+    } else if (!mark && blank && pass.StartsCapital(at) && pass.StartsCapital(next)) {
+        end = ReadRegnalNumber(pass, at);
+    }
+    if (end == kNoPiece && blank && word.size() <= kMaxPerWord) end = ReadPerUnit(pass, at);
+    if (end == kNoPiece && mark && MayBeAddress(pass, at)) end = ReadWebAddress(pass, at);
+    if (end == kNoPiece && dot && word.size() == 1) end = ReadInitials(pass, at);
+    if (end == kNoPiece && word.size() == 1 && pass.IsNumber(next)) end = ReadSymbol(pass, at);  // «3 x 4»
+    if (end == kNoPiece && (dot || word.size() <= kMaxUndottedAbbreviation)) end = ReadAbbreviation(pass, at);
+    if (end == kNoPiece && word.letters != kOnlyClaimed) end = ReadLetters(pass, at, notes);
     return end;
 }
 
 std::size_t Normaliser::ReadMarkPiece(Pass &pass, std::size_t at) {
     const char16_t mark = pass.WholeText()[pass[at].begin];
-    if (mark >= kFirstAsciiMark && mark < kAsciiEnd && kReadAsciiMarks.find(mark) == std::u16string_view::npos)
-        return kNoPiece;
     std::size_t end = kNoPiece;
     if (mark == u'+') end = ReadTelephone(pass, at);
-    if (end == kNoPiece) end = FirstOf(pass, at, ReadSignedNumber, ReadWordNumberJoin);
+    if (end == kNoPiece && (mark == u'+' || kMinusSigns.find(mark) != std::u16string_view::npos))
+        end = FirstOf(pass, at, ReadSignedNumber, ReadWordNumberJoin);
     if (end == kNoPiece && kCurrencySigns.find(mark) != std::u16string_view::npos) end = ReadCurrencyFirst(pass, at);
-    if (end == kNoPiece) end = FirstOf(pass, at, ReadFraction, ReadSymbol);
+    if (end == kNoPiece && mark >= kFirstVulgarFraction) end = ReadFraction(pass, at);
+    if (end == kNoPiece && mark != u'-') end = ReadSymbol(pass, at);
     return end;
 }
 
@@ -145,12 +186,18 @@ std::size_t Normaliser::ReadLetters(Pass &pass, std::size_t at, std::vector<std:
         pass.out.End(word.end, Reading::kFolded);
         return at + 1;
     }
-    std::string why;
-    if (!TransliterateToLatin(pass.Text(at), &latin_, &why)) {
-        notes->push_back("«" + EncodeUtf8(pass.Text(at)) + "» not transliterated: " + why);
-        return kNoPiece;
+    std::u16string key(pass.Text(at));
+    auto found = transliterated_.find(key);
+    if (found == transliterated_.end()) {
+        std::string why;
+        if (!TransliterateToLatin(key, &latin_, &why)) {
+            notes->push_back("«" + EncodeUtf8(key) + "» not transliterated: " + why);
+            return kNoPiece;
+        }
+        if (transliterated_.size() >= kMaxTransliteratedWords) transliterated_.clear();
+        found = transliterated_.emplace(std::move(key), FoldLetters(latin_, claimed_)).first;
     }
-    const std::u16string folded = FoldLetters(latin_, claimed_);
+    const std::u16string &folded = found->second;
     if (folded.empty()) return kNoPiece;
     pass.out.Begin(word.begin);
     pass.out.Units(folded, word.begin, word.end);

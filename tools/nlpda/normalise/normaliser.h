@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nuv_utils.h>
@@ -19,6 +20,7 @@
 #include "normalise/normalised_text.h"
 #include "normalise/number_reader.h"
 #include "normalise/pass.h"
+#include "normalise/quick_scan.h"
 #include "normalise/text_pieces.h"
 
 namespace nlpda_tool::normalise {
@@ -50,6 +52,7 @@ class Normaliser {
     static bool ReadsSayAsType(std::string_view type);
 
     const ClaimedLetters &claimed() const { return claimed_; }
+    const QuickScan &scan() const { return scan_; }
     // A result the caller may normalise into, kept so that its buffers serve
     // one text after another.
     NormalisedText &scratch() { return scratch_; }
@@ -62,9 +65,13 @@ class Normaliser {
     std::size_t ReadLetters(Pass &pass, std::size_t at, std::vector<std::string> *notes);
 
     ClaimedLetters claimed_;
+    QuickScan scan_;
     NumberReader numbers_;
     std::vector<Piece> pieces_;
     std::u16string latin_;
+    // Words of other scripts as ICU gave them, folded, by the word: ICU
+    // takes long over a word, and names come again and again.
+    std::unordered_map<std::u16string, std::u16string> transliterated_;
     NormalisedText scratch_;
 };
 

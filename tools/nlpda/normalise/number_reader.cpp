@@ -74,7 +74,17 @@ void NumberReader::Read(const char *reader, std::u16string_view digits, std::u16
     AppendWords(decoded_, words);
 }
 
-void NumberReader::Cardinal(std::u16string_view digits, std::u16string *words) { Read(kCardinalReader, digits, words); }
+void NumberReader::Cardinal(std::u16string_view digits, std::u16string *words) {
+    unsigned value = 0;
+    if (!SmallValue(digits, &value) || value >= kCachedValues) {
+        Read(kCardinalReader, digits, words);
+        return;
+    }
+    if (cardinals_.empty()) cardinals_.resize(kCachedValues);
+    std::u16string &said = cardinals_[value];
+    if (said.empty()) Read(kCardinalReader, digits, &said);
+    AppendWords(said, words);
+}
 
 void NumberReader::Ordinal(std::u16string_view digits, std::u16string *words) { Read(kOrdinalReader, digits, words); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nuv_utils.h>
 
@@ -42,6 +43,11 @@ class NumberReader {
   private:
     void Read(const char *reader, std::u16string_view digits, std::u16string *words);
 
+    // The cardinal reader's words for values below kCachedValues, asked of
+    // it the first time each is read: most numbers in text are small, and
+    // the converter makes and decodes a string for every call.
+    static constexpr unsigned kCachedValues = 1000;
+
     struct CStrFree {
         void operator()(CStr s) const { CStrDestroy(s); }
     };
@@ -49,6 +55,7 @@ class NumberReader {
     std::unique_ptr<std::remove_pointer_t<CStr>, CStrFree> out_;
     std::string narrow_;
     std::u16string decoded_;
+    std::vector<std::u16string> cardinals_;  // by value; empty: not read yet
 };
 
 // Appends a blank to words unless it is empty or ends in one.

@@ -19,6 +19,7 @@ std::size_t ReadOrdinal(Pass &pass, std::size_t at) {
     }
     if (!pass.IsMark(at + 1, u'.') || pass.WordBeforeIn(at, kCountCues)) return kNoPiece;
     const std::size_t next = pass.SkipBlank(at + 2);
+    if (next == at + 2 && next < pass.size()) return kNoPiece;  // «3.0.html», «3.plads»: no blank, no ordinal
     const bool before_word = pass.StartsSmall(next);
     const bool ends_sentence = pass.EndsSentenceAt(at + 2) || (next != at + 2 && pass.StartsCapital(next));
     if (!before_word && !(ends_sentence && pass.WordBeforeIn(at, kDayCues))) return kNoPiece;

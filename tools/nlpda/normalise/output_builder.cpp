@@ -5,6 +5,9 @@
 namespace nlpda_tool::normalise {
 namespace {
 
+constexpr std::size_t kRoomShare = 4;  // a quarter more than the input
+constexpr std::size_t kRoomSlack = 64;
+
 // Marks after which a word follows with no blank: «(tre», «“tre».
 constexpr std::u16string_view kOpeners = u"([{\"'‘“«„";
 
@@ -21,6 +24,14 @@ OutputBuilder::OutputBuilder(const SpannedText &in, NormalisedText *out) : in_(i
     out_->readings.clear();
 }
 
+// Room for the copy and some words more, taken when the first replacement
+// is made: text that needs none is never copied.
+void OutputBuilder::Reserve() {
+    const std::size_t room = in_.text.size() + in_.text.size() / kRoomShare + kRoomSlack;
+    out_->text.text.reserve(room);
+    out_->text.spans.reserve(room);
+}
+
 void OutputBuilder::Put(char16_t unit, SourceSpan span) {
     out_->text.text.push_back(unit);
     out_->text.spans.push_back(span);
@@ -32,11 +43,22 @@ void OutputBuilder::CopyTo(std::size_t end) {
         EndsWord(out_->text.text.back()))
         Put(u' ', SpanOf(in_, copied_, copied_));
     blank_after_ = false;
-    for (std::size_t unit = copied_; unit < end; ++unit) Put(in_.text[unit], SpanAt(in_, unit));
+    out_->text.text.append(in_.text, copied_, end - copied_);
+    std::vector<SourceSpan> &spans = out_->text.spans;
+    if (in_.counted_from) {
+        const std::size_t first = spans.size();
+        spans.resize(first + (end - copied_));
+        const std::uint64_t offset = *in_.counted_from + copied_;
+        for (std::size_t i = 0; i < end - copied_; ++i) spans[first + i] = {offset + i, 1};
+    } else {
+        spans.insert(spans.end(), in_.spans.begin() + static_cast<std::ptrdiff_t>(copied_),
+                     in_.spans.begin() + static_cast<std::ptrdiff_t>(end));
+    }
     copied_ = end;
 }
 
 void OutputBuilder::Begin(std::size_t begin) {
+    if (!replaced_) Reserve();
     CopyTo(begin);
     blank_after_ = false;
     begin_ = begin;
@@ -50,14 +72,18 @@ void OutputBuilder::Words(std::u16string_view words, std::size_t begin, std::siz
     const std::u16string &text = out_->text.text;
     if (!text.empty() && !IsBlankUnit(text.back()) && !IsOpener(text.back()) && words.front() != u' ')
         Put(u' ', SpanOf(in_, begin, begin));
-    for (const char16_t unit : words) Put(unit, span);
+    PutAll(words, span);
     blank_after_ = true;
 }
 
 void OutputBuilder::Units(std::u16string_view units, std::size_t begin, std::size_t end) {
-    const SourceSpan span = SpanOf(in_, begin, end);
-    for (const char16_t unit : units) Put(unit, span);
+    PutAll(units, SpanOf(in_, begin, end));
     blank_after_ = false;
+}
+
+void OutputBuilder::PutAll(std::u16string_view units, SourceSpan span) {
+    out_->text.text.append(units);
+    out_->text.spans.insert(out_->text.spans.end(), units.size(), span);
 }
 
 void OutputBuilder::End(std::size_t end, Reading reading) {

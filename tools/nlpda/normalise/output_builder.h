@@ -36,8 +36,10 @@ class OutputBuilder {
     bool Finish();
 
   private:
+    void Reserve();
     void CopyTo(std::size_t end);
     void Put(char16_t unit, SourceSpan span);
+    void PutAll(std::u16string_view units, SourceSpan span);
 
     const SpannedText &in_;
     NormalisedText *out_;

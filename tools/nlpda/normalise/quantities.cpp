@@ -1,5 +1,10 @@
 #include "normalise/quantities.h"
 
+#include <array>
+
+#include "text/danish_case.h"
+
+
 namespace nlpda_tool::normalise {
 namespace {
 
@@ -7,16 +12,46 @@ constexpr std::size_t kMaxLeadGroupDigits = 3;
 constexpr std::size_t kGroupDigits = 3;
 constexpr std::size_t kMinorDigits = 2;
 
-// Whether text at unit `at` starts with written, a capital allowed for its
-// first small letter (a sentence may start «Kr. 50»).
-bool WrittenAt(std::u16string_view text, std::size_t at, std::u16string_view written, bool any_case) {
+// How a written form is matched: exactly (units: «M» is no «m»), with a
+// capital allowed for its first small letter (a sentence may start «Kr.
+// 50»), or in any case.
+enum class Case { kExact, kCapitalFirst, kAny };
+
+// Whether text at unit `at` starts with written.
+bool WrittenAt(std::u16string_view text, std::size_t at, std::u16string_view written, Case match) {
     if (text.size() - at < written.size()) return false;
     const std::u16string_view here = text.substr(at, written.size());
-    if (any_case) return EqualsLower(here, written);
+    if (match == Case::kAny) return EqualsLower(here, written);
     if (here == written) return true;
-    if (written.front() < u'a' || written.front() > u'z') return false;
+    if (match == Case::kExact || written.front() < u'a' || written.front() > u'z') return false;
     return here.front() == written.front() - (u'a' - u'A') && here.substr(1) == written.substr(1);
 }
+
+// The first units of a table's written forms, in both cases: most text
+// after a number starts none of them, and is passed at once.
+struct FirstUnits {
+    static constexpr char16_t kAsciiEnd = 0x80;
+    std::array<bool, kAsciiEnd> ascii{};
+    bool beyond_ascii = false;
+
+    template <typename Row, std::size_t N>
+    constexpr explicit FirstUnits(const Row (&rows)[N]) {
+        for (const Row &row : rows) {
+            const char16_t first = row.written.front();
+            if (first >= kAsciiEnd) {
+                beyond_ascii = true;
+                continue;
+            }
+            ascii[first] = true;
+            if (first >= u'a' && first <= u'z') ascii[first - (u'a' - u'A')] = true;
+        }
+    }
+    bool MayStart(char16_t unit) const { return unit < kAsciiEnd ? ascii[unit] : beyond_ascii; }
+};
+constexpr FirstUnits kScaleFirsts(kScales);
+constexpr FirstUnits kCurrencyFirsts(kCurrencies);
+constexpr FirstUnits kPercentFirsts(kPercentSigns);
+constexpr FirstUnits kUnitFirsts(kUnits);
 
 // What may follow a written unit or currency: after a number, no letter
 // nor digit («5 m2x» has none); before one («$10»), no letter.
@@ -32,12 +67,13 @@ std::size_t EndOfWritten(const Pass &pass, std::size_t at, std::size_t length, F
 }
 
 template <typename Row>
-const Row *LongestAt(const Pass &pass, std::size_t at, std::span<const Row> rows, bool any_case, std::size_t *end,
-                     Follows follows = Follows::kNothing) {
+const Row *LongestAt(const Pass &pass, std::size_t at, std::span<const Row> rows, const FirstUnits &firsts,
+                     Case match, std::size_t *end, Follows follows = Follows::kNothing) {
+    if (at >= pass.size() || !firsts.MayStart(pass.WholeText()[pass.UnitAt(at)])) return nullptr;
     const Row *best = nullptr;
     for (const Row &row : rows) {
         if (best != nullptr && row.written.size() <= best->written.size()) continue;
-        if (!WrittenAt(pass.WholeText(), pass.UnitAt(at), row.written, any_case)) continue;
+        if (!WrittenAt(pass.WholeText(), pass.UnitAt(at), row.written, match)) continue;
         const std::size_t after = EndOfWritten(pass, at, row.written.size(), follows);
         if (after == kNoPiece) continue;
         best = &row;
@@ -88,14 +124,16 @@ bool IsOne(const WrittenNumber &number) { return number.integer == u"1" && numbe
 NumberSuffix ParseSuffix(const Pass &pass, std::size_t at) {
     NumberSuffix suffix;
     suffix.first = suffix.end = at;
+    // A suffix is on the number's line: on the next, «$» is a prompt.
+    if (pass.CrossesLine(at)) return suffix;
     std::size_t here = pass.SkipBlank(at);
     std::size_t end = kNoPiece;
     if (here >= pass.size()) return suffix;
-    if (const Scale *scale = LongestAt(pass, here, std::span<const Scale>(kScales), true, &end)) {
+    if (const Scale *scale = LongestAt(pass, here, std::span<const Scale>(kScales), kScaleFirsts, Case::kAny, &end)) {
         suffix.scale = scale;
         suffix.first = here;
         suffix.end = end;
-        const std::size_t after = pass.SkipBlank(end);
+        const std::size_t after = pass.CrossesLine(end) ? end : pass.SkipBlank(end);
         if (const Currency *currency = CurrencyAt(pass, after, &end, false)) {
             suffix.currency = currency;
             suffix.end = end;
@@ -104,10 +142,10 @@ NumberSuffix ParseSuffix(const Pass &pass, std::size_t at) {
     }
     if (const Currency *currency = CurrencyAt(pass, here, &end, false)) {
         suffix.currency = currency;
-    } else if (const PercentSign *percent = LongestAt(pass, here, std::span<const PercentSign>(kPercentSigns), true,
-                                                      &end)) {
+    } else if (const PercentSign *percent =
+                   LongestAt(pass, here, std::span<const PercentSign>(kPercentSigns), kPercentFirsts, Case::kAny, &end)) {
         suffix.percent = percent;
-    } else if (const Unit *unit = LongestAt(pass, here, std::span<const Unit>(kUnits), false, &end)) {
+    } else if (const Unit *unit = LongestAt(pass, here, std::span<const Unit>(kUnits), kUnitFirsts, Case::kExact, &end)) {
         suffix.unit = unit;
     } else {
         return suffix;
@@ -119,7 +157,7 @@ NumberSuffix ParseSuffix(const Pass &pass, std::size_t at) {
 
 const Currency *CurrencyAt(const Pass &pass, std::size_t at, std::size_t *end, bool before_number) {
     if (at >= pass.size()) return nullptr;
-    return LongestAt(pass, at, std::span<const Currency>(kCurrencies), false, end,
+    return LongestAt(pass, at, std::span<const Currency>(kCurrencies), kCurrencyFirsts, Case::kCapitalFirst, end,
                      before_number ? Follows::kNumber : Follows::kNothing);
 }
 
@@ -211,7 +249,11 @@ Reading WriteQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffi
 
 std::size_t ReadQuantity(Pass &pass, std::size_t at) {
     const WrittenNumber number = ParseNumber(pass, at);
-    const NumberSuffix suffix = ParseSuffix(pass, number.end);
+    return ReadQuantity(pass, number, ParseSuffix(pass, number.end));
+}
+
+std::size_t ReadQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffix &suffix) {
+    const std::size_t at = number.first;
     pass.out.Begin(pass.UnitAt(at));
     const Reading reading = WriteQuantity(pass, number, suffix);
     const std::size_t end = suffix.empty() ? number.end : suffix.end;
@@ -225,13 +267,14 @@ namespace nlpda_tool::normalise {
 
 // «pr. m²», «per km»: the unit in its singular after «per».
 std::size_t ReadPerUnit(Pass &pass, std::size_t at) {
+    if (DanishLowerCase(pass.WholeText()[pass[at].begin]) != kPerWord.front()) return kNoPiece;
     const bool abbreviated = pass.IsWordLower(at, u"pr") && pass.IsMark(at + 1, u'.');
     if (!abbreviated && !pass.IsWordLower(at, kPerWord)) return kNoPiece;
     const std::size_t after = abbreviated ? at + 2 : at + 1;
     const std::size_t unit_at = pass.SkipBlank(after);
     if (unit_at == after) return kNoPiece;
     std::size_t end = 0;
-    const Unit *unit = LongestAt(pass, unit_at, std::span<const Unit>(kUnits), false, &end);
+    const Unit *unit = LongestAt(pass, unit_at, std::span<const Unit>(kUnits), kUnitFirsts, Case::kExact, &end);
     if (unit == nullptr) return kNoPiece;
     pass.out.Begin(pass[at].begin);
     pass.out.Words(kPerWord, pass[at].begin, pass.UnitBefore(after));

@@ -67,5 +67,7 @@ void KeepSentenceDot(Pass &pass, std::size_t end);
 // Reads the quantity at piece at (a number): the number and its suffix,
 // written as one replacement. Returns the piece after it.
 std::size_t ReadQuantity(Pass &pass, std::size_t at);
+// The same for a number and suffix parsed already.
+std::size_t ReadQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffix &suffix);
 
 }  // namespace nlpda_tool::normalise

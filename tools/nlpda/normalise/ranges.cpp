@@ -45,16 +45,29 @@ std::size_t RangeDash(const Pass &pass, std::size_t end, std::size_t *second) {
 
 }  // namespace
 
+// «2-3», not «8859-15» nor «0501-1136285»: the second number is not below
+// the first, and the first has no leading zero.
+bool RunsUp(const Pass &pass, std::size_t first, std::size_t second) {
+    const std::u16string_view from = pass.Text(first);
+    if (from.size() > 1 && from[0] == u'0') return false;
+    unsigned low = 0;
+    unsigned high = 0;
+    if (!SmallValue(from, &low) || !SmallValue(pass.Text(second), &high)) return false;
+    return high >= low;
+}
+
 std::size_t ReadRange(Pass &pass, std::size_t at) {
     const WrittenNumber first = ParseNumber(pass, at);
     std::size_t second_at = kNoPiece;
     const std::size_t dash = RangeDash(pass, first.end, &second_at);
     if (dash == kNoPiece) return kNoPiece;
+    const bool years = first.end == at + 1 && IsYearRange(pass, at, second_at);
+    if (!years && !first.grouped && !RunsUp(pass, at, second_at)) return kNoPiece;
     // «1-2-3» and a date are no range.
     if (pass.IsMarkIn(second_at + 1, kRangeDashes) && pass.IsNumber(second_at + 2)) return kNoPiece;
     pass.out.Begin(pass[at].begin);
     std::u16string &words = pass.words;
-    if (first.end == at + 1 && IsYearRange(pass, at, second_at)) {
+    if (years) {
         words.clear();
         pass.numbers.Year(pass.Text(at), &words);
         AppendWords(kToWord, &words);

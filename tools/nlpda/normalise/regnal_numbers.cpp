@@ -69,16 +69,19 @@ void WriteRegnal(Pass &pass, std::u16string_view digits, std::size_t begin, std:
 
 std::size_t ReadRegnalNumber(Pass &pass, std::size_t at) {
     const std::size_t numeral = at + 2;
-    if (!IsRegnalName(pass, at) || !pass.IsSpace(at + 1) || pass.SkipBlank(at + 1) != numeral) return kNoPiece;
+    if (!pass.IsSpace(at + 1) || pass.SkipBlank(at + 1) != numeral) return kNoPiece;
     if (pass.IsWord(numeral)) {
+        // The numeral first: most capitalised words before a capital are no regnal names.
         const unsigned value = RomanValue(pass.Text(numeral));
-        if (value == 0) return kNoPiece;
+        if (value == 0 || !IsRegnalName(pass, at)) return kNoPiece;
         pass.out.Begin(pass[numeral].begin);
         WriteRegnal(pass, DigitsOf(value), pass[numeral].begin, pass[numeral].end);
         pass.out.End(pass[numeral].end, Reading::kRegnal);
         return numeral + 1;
     }
-    if (!pass.IsNumber(numeral) || !pass.IsMark(numeral + 1, u'.') || pass[numeral].size() > 2) return kNoPiece;
+    if (!pass.IsNumber(numeral) || !pass.IsMark(numeral + 1, u'.') || pass[numeral].size() > 2 ||
+        !IsRegnalName(pass, at))
+        return kNoPiece;
     pass.out.Begin(pass[numeral].begin);
     WriteRegnal(pass, pass.Text(numeral), pass[numeral].begin, pass[numeral + 1].end);
     if (pass.EndsSentenceAt(numeral + 2)) pass.out.Units(u".", pass[numeral + 1].begin, pass[numeral + 1].end);

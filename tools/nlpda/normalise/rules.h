@@ -21,6 +21,8 @@ std::size_t ReadDayAndMonth(Pass &pass, std::size_t at);
 std::size_t ReadMonthAndYear(Pass &pass, std::size_t at);
 // At a number: «4.2.12», «192.168.1.1» (a version, an address).
 std::size_t ReadDottedNumbers(Pass &pass, std::size_t at);
+// At a number: «2.06», two numbers with a dot that no other rule read.
+std::size_t ReadDottedPair(Pass &pass, std::size_t at);
 // At a number: «kl. 18.00», «kl. 9», «10:30», «14.45», «kl. 10-12».
 std::size_t ReadClockTime(Pass &pass, std::size_t at);
 // At a number: «1990'erne», «70'erne», «1800-tallet».

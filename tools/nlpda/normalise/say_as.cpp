@@ -174,7 +174,7 @@ bool Normaliser::ReadsSayAsType(std::string_view type) {
 
 bool Normaliser::ReadSayAs(std::string_view type, std::string_view format, const SpannedText &content,
                            NormalisedText *out) {
-    if (!ReadsSayAsType(type) || content.text.empty()) return false;
+    if (!ReadsSayAsType(type) || content.text.empty() || content.text.size() > kMaxPiecedUnits) return false;
     out->notes.clear();
     const PassMode mode = type == kAddress ? PassMode::kAddress : PassMode::kText;
     CutPieces(content.text, claimed_, &pieces_);

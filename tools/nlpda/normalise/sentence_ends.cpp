@@ -4,23 +4,76 @@
 
 #include "normalise/abbreviation_lookup.h"
 #include "normalise/normalise_tables.h"
+#include "normalise/pass.h"
+#include "normalise/text_pieces.h"
 #include "text/danish_case.h"
-#include "text/utf.h"
 
 namespace nlpda_tool::normalise {
 namespace {
 
 // No abbreviation, initial or ordinal is longer than this.
 constexpr std::size_t kMaxWordBytes = 32;
+// The most UTF-8 bytes of a word before a "." that may be an abbreviation
+// (each unit of the table's words takes at most two: they are Latin-1), an
+// initial or an ordinal, with room for opening marks before it.
+constexpr std::size_t LongestAbbreviationUnits() {
+    std::size_t longest = 0;
+    for (const Abbreviation &row : kAbbreviations) longest = row.written.size() > longest ? row.written.size() : longest;
+    return longest;
+}
+// The word before an abbreviation's last dot is one unit shorter than it,
+// two bytes a unit at most (the table is Latin-1).
+constexpr std::size_t kLongestShortWordBytes = 2 * (LongestAbbreviationUnits() - 1) > kMaxOrdinalDigits
+                                                   ? 2 * (LongestAbbreviationUnits() - 1)
+                                                   : kMaxOrdinalDigits;
+static_assert(kLongestShortWordBytes <= kMaxWordBytes);
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr unsigned char kFirstNonAscii = 0x80;
 // Opening marks that may stand before a word: ( [ " ' « “ „ ‘.
 constexpr std::string_view kOpeners = "([{\"'";
 constexpr std::string_view kUtf8Openers[] = {"\xC2\xAB", "\xE2\x80\x9C", "\xE2\x80\x9E", "\xE2\x80\x98"};
 
-// The last word of before, past its opening marks; empty when longer than
-// any this asks about.
-std::u16string LastWord(std::string_view before) {
+// A short word decoded onto the stack: the words this asks about are
+// Latin-1, and a word with a character beyond it is none of them.
+class ShortWord {
+  public:
+    // Decodes the UTF-8 word; empty when it is too long or holds a
+    // character beyond Latin-1 (or a cut one, at the end of what is read).
+    explicit ShortWord(std::string_view utf8) {
+        for (std::size_t at = 0; at < utf8.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(utf8[at]);
+            char16_t unit = byte;
+            if (byte >= kFirstNonAscii) {
+                if ((byte != kLatin1LeadLow && byte != kLatin1LeadHigh) || at + 1 >= utf8.size()) {
+                    Clear();
+                    return;
+                }
+                const auto trail = static_cast<unsigned char>(utf8[++at]);
+                unit = static_cast<char16_t>(((byte & kLeadBits) << kTrailShift) | (trail & kTrailBits));
+            }
+            if (size_ == kMaxUnits) {
+                Clear();
+                return;
+            }
+            units_[size_++] = unit;
+        }
+    }
+    std::u16string_view view() const { return {units_, size_}; }
+
+  private:
+    void Clear() { size_ = 0; }
+    static constexpr std::size_t kMaxUnits = 32;
+    static constexpr unsigned char kLatin1LeadLow = 0xC2;   // U+0080..U+00BF
+    static constexpr unsigned char kLatin1LeadHigh = 0xC3;  // U+00C0..U+00FF
+    static constexpr unsigned kLeadBits = 0x1F;
+    static constexpr unsigned kTrailBits = 0x3F;
+    static constexpr unsigned kTrailShift = 6;
+    char16_t units_[kMaxUnits];
+    std::size_t size_ = 0;
+};
+
+// The last word of before, past its opening marks.
+std::string_view LastWordBytes(std::string_view before) {
     const std::size_t blank = before.find_last_of(kWhiteSpace);
     std::string_view word = blank == std::string_view::npos ? before : before.substr(blank + 1);
     for (bool stripped = true; stripped && !word.empty();) {
@@ -36,9 +89,7 @@ std::u16string LastWord(std::string_view before) {
             }
         }
     }
-    std::u16string units;
-    if (word.size() > kMaxWordBytes || !DecodeUtf8(word, &units, nullptr)) return {};
-    return units;
+    return word;
 }
 
 // A byte of a word: an ASCII letter or digit, or any byte of a non-ASCII character.
@@ -47,27 +98,16 @@ bool IsWordByte(char c) {
     return byte >= kFirstNonAscii || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// The next word, up to its first blank or ASCII mark, decoded.
-std::u16string NextWord(std::string_view next) {
+// The next word, up to its first blank or ASCII mark.
+std::string_view NextWordBytes(std::string_view next) {
     std::size_t end = 0;
     while (end < next.size() && end < kPeriodLookahead && IsWordByte(next[end])) ++end;
-    std::u16string units;
-    std::string_view word = next.substr(0, end);
-    while (!word.empty() && !DecodeUtf8(word, &units, nullptr)) {  // cut inside a character
-        word.remove_suffix(1);
-        units.clear();
-    }
-    return units;
+    return next.substr(0, end);
 }
 
-bool IsCapital(char16_t unit) { return unit != DanishLowerCase(unit); }
-bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
-bool IsSmall(char16_t unit) { return (unit >= u'a' && unit <= u'z') || (unit >= 0xDF && unit < 0x100 && unit != 0xF7); }
-
 bool IsMonthName(std::u16string_view word) {
-    const std::u16string lower = DanishLowerCase(word);
     for (const std::u16string_view month : kMonthNames)
-        if (lower == month) return true;
+        if (EqualsLower(word, month)) return true;
     return false;
 }
 
@@ -76,7 +116,7 @@ bool IsMonthName(std::u16string_view word) {
 bool IsInitial(std::u16string_view word) {
     if (word.empty()) return false;
     for (std::size_t at = 0; at < word.size(); at += 2) {
-        if (!IsCapital(word[at])) return false;
+        if (!IsDanishCapital(word[at])) return false;
         if (at + 1 < word.size() && word[at + 1] != u'.') return false;
     }
     return word.size() % 2 == 1;
@@ -85,25 +125,50 @@ bool IsInitial(std::u16string_view word) {
 bool IsNumber(std::u16string_view word) {
     if (word.empty() || word.size() > kMaxOrdinalDigits) return false;
     for (const char16_t unit : word)
-        if (!IsDigit(unit)) return false;
+        if (!IsAsciiDigit(unit)) return false;
     return true;
 }
+
+// The first letter of the next word, decoded; 0 when there is none (a
+// character beyond Latin-1 is no small letter, digit nor capital here).
+struct NextWord {
+    explicit NextWord(std::string_view next) : bytes(NextWordBytes(next)), word(bytes) {
+        first = word.view().empty() ? u'\0' : word.view().front();
+    }
+    std::string_view bytes;
+    ShortWord word;
+    char16_t first = u'\0';
+};
 
 }  // namespace
 
 bool PeriodMayEndSentence(std::string_view before, std::string_view next) {
-    const std::u16string word = LastWord(before);
+    const std::string_view last_bytes = LastWordBytes(before);
+    // Most sentences end in a word longer than any abbreviation, initial or
+    // ordinal: it need not be decoded.
+    if (last_bytes.empty() || last_bytes.size() > kLongestShortWordBytes) return true;
+    const ShortWord last(last_bytes);
+    const std::u16string_view word = last.view();
     if (word.empty()) return true;
-    const std::u16string following = NextWord(next);
-    const char16_t first = following.empty() ? u'\0' : following.front();
-    if (IsNumber(word)) return !(IsSmall(first) || IsDigit(first) || IsMonthName(following));
+    if (IsNumber(word)) {
+        const NextWord following(next);
+        return !(IsSmallLetter(following.first) || IsAsciiDigit(following.first) ||
+                 IsMonthName(following.word.view()));
+    }
     if (IsInitial(word)) return false;
-    const Abbreviation *abbreviation = FindAbbreviation(DanishLowerCase(word) + u'.');
+    char16_t lower[kMaxWordBytes + 1];
+    if (word.size() >= kMaxWordBytes) return true;
+    for (std::size_t i = 0; i < word.size(); ++i) lower[i] = DanishLowerCase(word[i]);
+    lower[word.size()] = u'.';
+    const Abbreviation *abbreviation = FindAbbreviation(std::u16string_view(lower, word.size() + 1));
     if (abbreviation == nullptr) return true;
     switch (abbreviation->use) {
         case AbbreviationUse::kAlways: return false;
-        case AbbreviationUse::kMayEndSentence: return following.empty() || IsCapital(first);
-        case AbbreviationUse::kBeforeNumber: return following.empty() || IsCapital(first);
+        case AbbreviationUse::kMayEndSentence:
+        case AbbreviationUse::kBeforeNumber: {
+            const NextWord following(next);
+            return following.bytes.empty() || IsDanishCapital(following.first);
+        }
         case AbbreviationUse::kAddress: return true;
     }
     return true;

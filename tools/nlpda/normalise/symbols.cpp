@@ -28,6 +28,7 @@ bool Fits(const Pass &pass, std::size_t at, SymbolUse use) {
 const SymbolWord *SymbolAt(const Pass &pass, std::size_t at) {
     if (pass[at].size() != 1) return nullptr;
     const char16_t c = pass.WholeText()[pass[at].begin];
+    if (pass.IsWord(at) && c != u'x') return nullptr;  // «x» is the one letter a symbol: «3x4»
     for (const SymbolWord &row : kSymbolWords)
         if (row.symbol == c && Fits(pass, at, row.use)) return &row;
     return nullptr;
@@ -66,10 +67,7 @@ std::size_t ReadSymbol(Pass &pass, std::size_t at) {
 }
 
 std::size_t ReadForeignBlank(Pass &pass, std::size_t at) {
-    const std::u16string_view space = pass.Text(at);
-    bool foreign = false;
-    for (const char16_t unit : space) foreign = foreign || IsForeignBlank(unit);
-    if (!foreign) return kNoPiece;
+    if ((pass[at].letters & kForeignSpace) == 0) return kNoPiece;
     pass.out.Begin(pass[at].begin);
     for (std::size_t unit = pass[at].begin; unit < pass[at].end; ++unit) {
         const char16_t c = pass.WholeText()[unit];

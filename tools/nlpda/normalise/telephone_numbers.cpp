@@ -57,6 +57,10 @@ std::size_t ReadTelephone(Pass &pass, std::size_t at) {
         first = at + 3;
     } else if (!pass.IsNumber(at)) {
         return kNoPiece;
+    } else if (!(pass[at].size() == kPairDigits && IsGroupSeparator(pass, at + 1) &&
+                 pass.IsNumberOf(at + 2, kPairDigits)) &&
+               !TelephoneCueBefore(pass, at)) {
+        return kNoPiece;  // neither written in pairs nor after a cue
     }
     std::vector<std::size_t> groups = GroupsFrom(pass, first);
     std::size_t digits = 0;

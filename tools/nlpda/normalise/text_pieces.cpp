@@ -1,5 +1,6 @@
 #include "normalise/text_pieces.h"
 
+
 #include "normalise/normalise_tables.h"
 
 namespace nlpda_tool::normalise {
@@ -33,6 +34,7 @@ constexpr char16_t kFirstModifierLetter = 0x02B0;
 constexpr char16_t kLatin1End = 0x0100;
 constexpr char16_t kExtendedAEnd = 0x0180;
 
+constexpr char16_t kFirstForeignBlank = 0x00A0;
 constexpr Range kForeignBlanks[] = {{0x00A0, 0x00A1}, {0x1680, 0x1681}, {0x2000, 0x200B},
                                     {0x202F, 0x2030}, {0x205F, 0x2060}, {0x3000, 0x3001}};
 
@@ -72,7 +74,9 @@ bool IsBlankUnit(char16_t unit) {
     return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n' || IsForeignBlank(unit);
 }
 
-bool IsForeignBlank(char16_t unit) { return InRanges(unit, kForeignBlanks, std::size(kForeignBlanks)); }
+bool IsForeignBlank(char16_t unit) {
+    return unit >= kFirstForeignBlank && InRanges(unit, kForeignBlanks, std::size(kForeignBlanks));
+}
 
 bool IsAsciiDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 
@@ -96,35 +100,94 @@ char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t *unit
     return unit;
 }
 
-// One pass over the units: each piece is extended while its class holds.
+ClaimedLetters::ClaimedLetters() {
+    for (char16_t unit = 0; unit < kTableSize; ++unit) {
+        UnitClass &c = classes_[unit];
+        if (IsAsciiDigit(unit)) {
+            c.kind = PieceKind::kNumber;
+        } else if (IsBlankUnit(unit)) {
+            c.kind = PieceKind::kSpace;
+            c.letters = IsForeignBlank(unit) ? kForeignSpace : 0;
+        } else if (IsLetterCodePoint(unit)) {
+            c.kind = PieceKind::kWord;
+            c.letters = LettersOf(unit, *this);
+        }
+    }
+}
+
+void ClaimedLetters::Set(char16_t unit) {
+    if (unit >= kTableSize) return;
+    claimed_[unit] = true;
+    if (classes_[unit].kind == PieceKind::kWord) classes_[unit].letters = kOnlyClaimed;
+}
+
+namespace {
+
+// The kind of piece the character at text[at] belongs to, its WordLetters
+// (or kForeignSpace) and how many units it takes.
+PieceKind KindAt(std::u16string_view text, std::size_t at, const ClaimedLetters &claimed, std::uint8_t *letters,
+                 std::size_t *units) {
+    const char16_t unit = text[at];
+    if (unit < ClaimedLetters::kTableSize) {
+        const ClaimedLetters::UnitClass &c = claimed.ClassOf(unit);
+        *letters = c.letters;
+        *units = 1;
+        return c.kind;
+    }
+    const char32_t code_point = CodePointAt(text, at, units);
+    if (code_point < kSupplementaryFirst && IsForeignBlank(static_cast<char16_t>(code_point))) {
+        *letters = kForeignSpace;
+        return PieceKind::kSpace;
+    }
+    if (IsLetterCodePoint(code_point)) {
+        *letters = LettersOf(code_point, claimed);
+        return PieceKind::kWord;
+    }
+    *letters = 0;
+    return PieceKind::kMark;
+}
+
+}  // namespace
+
+// kLineFeed and kBlankLine for white space.
+std::uint8_t LineFeedsOf(std::u16string_view space) {
+    const std::size_t first = space.find(u'\n');
+    if (first == std::u16string_view::npos) return 0;
+    return space.find(u'\n', first + 1) == std::u16string_view::npos ? kLineFeed : kLineFeed | kBlankLine;
+}
+
+// One pass over the units: each piece is extended while its kind holds (a
+// mark is a piece of its own). Units below 0x100 are classed by the table,
+// the rest by their code point.
 void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out) {
     out->clear();
+    const std::size_t size = text.size();
     std::size_t at = 0;
-    while (at < text.size()) {
+    while (at < size) {
         Piece piece;
-        piece.begin = at;
+        piece.begin = static_cast<std::uint32_t>(at);
         std::size_t units = 1;
-        const char32_t first = CodePointAt(text, at, &units);
-        if (first < kSupplementaryFirst && IsAsciiDigit(static_cast<char16_t>(first))) {
-            piece.kind = PieceKind::kNumber;
-            while (at < text.size() && IsAsciiDigit(text[at])) ++at;
-        } else if (first < kSupplementaryFirst && IsBlankUnit(static_cast<char16_t>(first))) {
-            piece.kind = PieceKind::kSpace;
-            while (at < text.size() && IsBlankUnit(text[at])) ++at;
-        } else if (IsLetterCodePoint(first)) {
-            piece.kind = PieceKind::kWord;
-            for (char32_t letter = first;;) {
-                piece.letters |= LettersOf(letter, claimed);
+        piece.kind = KindAt(text, at, claimed, &piece.letters, &units);
+        at += units;
+        if (piece.kind != PieceKind::kMark) {
+            while (at < size) {
+                const char16_t unit = text[at];
+                if (unit < ClaimedLetters::kTableSize) {
+                    const ClaimedLetters::UnitClass &c = claimed.ClassOf(unit);
+                    if (c.kind != piece.kind) break;
+                    piece.letters |= c.letters;
+                    ++at;
+                    continue;
+                }
+                std::uint8_t letters = 0;
+                if (KindAt(text, at, claimed, &letters, &units) != piece.kind) break;
+                piece.letters |= letters;
                 at += units;
-                if (at >= text.size()) break;
-                letter = CodePointAt(text, at, &units);
-                if (!IsLetterCodePoint(letter)) break;
             }
-        } else {
-            piece.kind = PieceKind::kMark;
-            at += units;
         }
-        piece.end = at;
+        piece.end = static_cast<std::uint32_t>(at);
+        if (piece.kind == PieceKind::kSpace && (at - piece.begin > 1 || text[piece.begin] == u'\n'))
+            piece.letters |= LineFeedsOf(text.substr(piece.begin, at - piece.begin));
         out->push_back(piece);
     }
 }

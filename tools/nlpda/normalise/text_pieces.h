@@ -19,26 +19,45 @@ enum WordLetters : std::uint8_t {
     kForeign = 2,   // letters of another script, or Latin ones the table lacks
 };
 
+// What white space holds: a space the module does not claim (a no-break
+// space), a line feed, a blank line (two line feeds).
+inline constexpr std::uint8_t kForeignSpace = 1;
+inline constexpr std::uint8_t kLineFeed = 2;
+inline constexpr std::uint8_t kBlankLine = 4;
+
+// Texts longer than this are not cut into pieces (and not normalised): a
+// piece's place fits 32 bits, which keeps the pieces of a text small.
+inline constexpr std::size_t kMaxPiecedUnits = 0xFFFFFFFFU;
+
 struct Piece {
-    std::size_t begin = 0;  // units of the text
-    std::size_t end = 0;
+    std::uint32_t begin = 0;  // units of the text
+    std::uint32_t end = 0;
     PieceKind kind = PieceKind::kMark;
-    std::uint8_t letters = kOnlyClaimed;  // WordLetters, for a word
+    std::uint8_t letters = kOnlyClaimed;  // WordLetters for a word; kForeignSpace, kLineFeed, kBlankLine for white space
     std::size_t size() const { return end - begin; }
 };
 
-// Whether a unit below 0x100 is a letter of the module's class; the
-// normaliser asks the module once and keeps the answer here.
+// Which units below 0x100 are letters of the module's class (the normaliser
+// asks the module once and keeps the answer here), and the piece each of
+// those units starts, looked up as text is cut.
 class ClaimedLetters {
   public:
+    // No letter claimed yet.
+    ClaimedLetters();
     bool Holds(char16_t unit) const { return unit < kTableSize && claimed_[unit]; }
-    void Set(char16_t unit) {
-        if (unit < kTableSize) claimed_[unit] = true;
-    }
+    void Set(char16_t unit);
+
+    struct UnitClass {
+        PieceKind kind = PieceKind::kMark;
+        std::uint8_t letters = kOnlyClaimed;
+    };
+    // For unit < 0x100.
+    const UnitClass &ClassOf(char16_t unit) const { return classes_[unit]; }
+    static constexpr char16_t kTableSize = 0x100;
 
   private:
-    static constexpr std::size_t kTableSize = 0x100;
     bool claimed_[kTableSize] = {};
+    UnitClass classes_[kTableSize];
 };
 
 // White space the normaliser reads as a blank: the module's own and the
@@ -47,13 +66,21 @@ bool IsBlankUnit(char16_t unit);
 // A space the module does not claim (written as a blank on the way out).
 bool IsForeignBlank(char16_t unit);
 bool IsAsciiDigit(char16_t unit);
+// A small letter of ASCII or Latin-1 (ß..ÿ but ÷), which no sentence starts with.
+inline bool IsSmallLetter(char16_t unit) {
+    constexpr char16_t kFirstLatin1Small = 0x00DF;
+    constexpr char16_t kDivisionSign = 0x00F7;
+    constexpr char16_t kLatin1End = 0x0100;
+    if (unit >= u'a' && unit <= u'z') return true;
+    return unit >= kFirstLatin1Small && unit < kLatin1End && unit != kDivisionSign;
+}
 // A letter of any script, or a combining mark (which goes with the letter before it).
 bool IsLetterUnit(char16_t unit);
 bool IsCombiningMark(char16_t unit);
 // The code point at text[at] and how many units it takes (a lone surrogate is one).
 char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t *units);
 
-// Cuts text into pieces, replacing what *out held.
+// Cuts text (at most kMaxPiecedUnits long) into pieces, replacing what *out held.
 void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out);
 
 }  // namespace nlpda_tool::normalise

@@ -77,7 +77,8 @@ void SayPart(Pass &pass, std::size_t i, std::u16string *words) {
 
 std::size_t ReadWebAddress(Pass &pass, std::size_t at) {
     if (!pass.IsWord(at) && !pass.IsNumber(at)) return kNoPiece;
-    if (at > 0 && !pass.IsSpace(at - 1) && !pass.IsMarkIn(at - 1, u"(<[\"“'")) return kNoPiece;
+    // An address starts after white space or an opening mark, not inside a word or another address.
+    if (at > 0 && (pass.IsWord(at - 1) || pass.IsNumber(at - 1) || IsAddressMark(pass, at - 1))) return kNoPiece;
     const bool scheme = StartsWithScheme(pass, at);
     const AddressRun run = FindRun(pass, at);
     if (run.end <= at + 2) return kNoPiece;

@@ -30,22 +30,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "Москва og Αθήνα og Mu\u0308ller og Straße", "3\u00A0%\u00A0af 1\u00A0250 kr.",
                     "§§ 3-5 og 2 + 2 = 4 og 10²", "😀 123 😀"));
 
-// A word said for a stretch carries the stretch's span: «2023» at
-// characters 4 to 8 becomes words that all stand for those four.
+// A word said for a stretch carries the stretch's span: in «24/12-2023» the
+// day stands for «24/», the year for «2023»; a date written year first
+// («2023-12-24») is said day first, and every word stands for all of it, so
+// that the words keep to the order of the input.
 TEST_F(SpanTest, ReadNumbersStandForTheirDigits) {
-    const SpannedText in = Spanned("kom 2023-12-24 ");
+    const SpannedText in = Spanned("kom 24/12-2023 ");
     ASSERT_TRUE(normaliser_->Normalise(in, &out_));
     const std::u16string &text = out_.text.text;
-    const std::size_t year = text.find(u"to tusind");
-    ASSERT_NE(year, std::u16string::npos);
-    const SourceSpan span = nlpda_tool::SpanAt(out_.text, year);
-    EXPECT_EQ(span.offset, 4U);
-    EXPECT_EQ(span.length, 4U);
+    const SourceSpan year = nlpda_tool::SpanAt(out_.text, text.find(u"to tusind"));
+    EXPECT_EQ(year.offset, 10U);
+    EXPECT_EQ(year.length, 4U);
     const SourceSpan day = nlpda_tool::SpanAt(out_.text, text.find(u"fire en tyvende"));
-    EXPECT_EQ(day.offset, 12U);
-    EXPECT_EQ(day.length, 2U);
+    EXPECT_EQ(day.offset, 4U);
+    EXPECT_EQ(day.length, 3U);
     ASSERT_EQ(out_.readings.size(), 1U);
-    EXPECT_EQ(out_.readings[0].written, u"2023-12-24");
+    EXPECT_EQ(out_.readings[0].written, u"24/12-2023");
+
+    ASSERT_TRUE(normaliser_->Normalise(Spanned("kom 2023-12-24 "), &out_));
+    for (const std::u16string_view word : {u"fire en tyvende", u"december", u"to tusind"}) {
+        const SourceSpan span = nlpda_tool::SpanAt(out_.text, out_.text.text.find(word));
+        EXPECT_EQ(span.offset, 4U);
+        EXPECT_EQ(span.length, 10U);
+    }
 }
 
 // Input whose units carry spans of their own (a replacer's output, SSML

@@ -2,6 +2,7 @@
 // a year as a year: «24/12-2023» fire en tyvende december to tusind tre en
 // tyve.
 #include <algorithm>
+#include <utility>
 
 #include "normalise/calendar_words.h"
 #include "normalise/normalise_tables.h"
@@ -94,17 +95,33 @@ void WriteYear(Pass &pass, std::size_t year) {
     pass.out.Words(pass.words, pass[year].begin, pass[year].end);
 }
 
+// Day, month and year, said in that order; written in another («2023-12-24»)
+// every word stands for the whole date, so that the words keep to the order
+// of the input.
 void WriteDate(Pass &pass, const NumericDate &date) {
     unsigned month = 0;
     SmallValue(pass.Text(date.month), &month);
-    pass.out.Begin(pass.UnitAt(std::min(date.day, date.year)));
+    const std::size_t first = std::min(date.day, date.year);
+    const bool in_order = date.year == kNoPiece || date.year > date.month;
+    // In order, each field stands for itself and the separator after it.
+    const auto span_of = [&](std::size_t piece) -> std::pair<std::size_t, std::size_t> {
+        if (!in_order) return {pass[first].begin, pass.UnitBefore(date.end)};
+        const std::size_t next = piece == date.day ? date.month : piece == date.month ? date.year : kNoPiece;
+        return {pass[piece].begin, next == kNoPiece ? pass.UnitBefore(date.end) : pass[next].begin};
+    };
+    pass.out.Begin(pass.UnitAt(first));
     pass.words.clear();
     pass.numbers.Ordinal(pass.Text(date.day), &pass.words);
-    pass.out.Words(pass.words, pass[date.day].begin, pass[date.day].end);
+    pass.out.Words(pass.words, span_of(date.day).first, span_of(date.day).second);
     pass.words.clear();
     pass.numbers.Month(month, &pass.words);
-    pass.out.Words(pass.words, pass[date.month].begin, pass[date.month].end);
-    if (date.year != kNoPiece) WriteYear(pass, date.year);
+    pass.out.Words(pass.words, span_of(date.month).first, span_of(date.month).second);
+    if (date.year != kNoPiece) {
+        pass.words.clear();
+        if (pass[date.year].size() == kYearDigits) pass.numbers.Year(pass.Text(date.year), &pass.words);
+        else pass.numbers.Cardinal(pass.Text(date.year), &pass.words);
+        pass.out.Words(pass.words, span_of(date.year).first, span_of(date.year).second);
+    }
     pass.out.End(pass.UnitBefore(date.end), Reading::kDate);
 }
 

@@ -27,7 +27,7 @@ std::size_t ReadDottedNumbers(Pass &pass, std::size_t at) {
         pass.words.clear();
         if (i > at) pass.words.assign(kDotWord);
         pass.numbers.Whole(pass.Text(i), &pass.words);
-        pass.out.Words(pass.words, pass.UnitBefore(i), pass[i].end);
+        pass.out.Words(pass.words, i > at ? pass[i - 1].begin : pass[i].begin, pass[i].end);
     }
     pass.out.End(pass.UnitBefore(end), Reading::kNumber);
     return end;

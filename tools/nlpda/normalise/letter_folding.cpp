@@ -7,10 +7,6 @@
 namespace nlpda_tool::normalise {
 namespace {
 
-constexpr char16_t kLatin1End = 0x0100;
-constexpr char16_t kExtendedAEnd = 0x0180;
-constexpr char16_t kFirstModifierLetter = 0x02B0;
-constexpr char16_t kCombiningEnd = 0x0370;
 constexpr char16_t kLongFoldMark = u'*';
 
 // The Latin-1 letters a grave, acute or circumflex makes of A E I O U, in
@@ -21,17 +17,10 @@ constexpr std::u16string_view kAcuteVowels = u"ÁÉÍÓÚ";
 constexpr std::u16string_view kCircumflexVowels = u"ÂÊÎÔÛ";
 constexpr char16_t kCaseOffset = 0x20;
 
-constexpr char32_t kSupplementaryFirst = 0x10000;
-constexpr unsigned kSurrogateBits = 10;
-constexpr char16_t kHighSurrogateFirst = 0xD800;
-constexpr char16_t kLowSurrogateFirst = 0xDC00;
-constexpr char32_t kLowSurrogateMask = 0x3FF;
-
 std::u16string Units(char32_t letter) {
-    if (letter < kSupplementaryFirst) return std::u16string(1, static_cast<char16_t>(letter));
-    const char32_t offset = letter - kSupplementaryFirst;
-    return {static_cast<char16_t>(kHighSurrogateFirst + (offset >> kSurrogateBits)),
-            static_cast<char16_t>(kLowSurrogateFirst + (offset & kLowSurrogateMask))};
+    std::u16string units;
+    AppendCodePoint(letter, &units);
+    return units;
 }
 
 // What one letter without marks is said as; unchanged when no table has it.

@@ -434,6 +434,20 @@ inline constexpr std::u16string_view kRegnalNames[] = {
 // The largest Roman numeral read after a regnal name.
 inline constexpr unsigned kMaxRegnalNumber = 50;
 
+// ---- SSML ---------------------------------------------------------------
+
+// The say-as types the normaliser reads (the module's converter reads
+// "cardinal", "ordinal", "digits" and "characters").
+inline constexpr std::string_view kSayAsDate = "date";
+inline constexpr std::string_view kSayAsTime = "time";
+inline constexpr std::string_view kSayAsTelephone = "telephone";
+inline constexpr std::string_view kSayAsCurrency = "currency";
+inline constexpr std::string_view kSayAsMeasure = "measure";
+inline constexpr std::string_view kSayAsFraction = "fraction";
+inline constexpr std::string_view kSayAsAddress = "address";
+inline constexpr std::string_view kSayAsTypes[] = {kSayAsDate,    kSayAsTime,     kSayAsTelephone, kSayAsCurrency,
+                                                   kSayAsMeasure, kSayAsFraction, kSayAsAddress};
+
 // ---- Letters the module does not claim ----------------------------------
 
 // Latin-1 letters outside the module's class, and what a Danish reader says

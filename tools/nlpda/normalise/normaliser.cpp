@@ -68,8 +68,17 @@ Normaliser::Normaliser(LangInterface *iface, HConverter converter)
 
 bool Normaliser::Normalise(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance) {
     out->notes.clear();
-    if (in.text.size() > kMaxPiecedUnits) return false;
     if (mode == PassMode::kText && !scan_.MayNeedNormalising(in.text)) return false;
+    return Run(in, out, mode, ends_utterance);
+}
+
+bool Normaliser::NormaliseEveryPiece(const SpannedText &in, NormalisedText *out, bool ends_utterance) {
+    out->notes.clear();
+    return Run(in, out, PassMode::kText, ends_utterance);
+}
+
+bool Normaliser::Run(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance) {
+    if (in.text.size() > kMaxPiecedUnits) return false;
     CutPieces(in.text, claimed_, &pieces_);
     OutputBuilder builder(in, out);
     Pass pass(in.text, pieces_, numbers_, builder, mode, ends_utterance);

@@ -39,6 +39,10 @@ class Normaliser {
     // its end («100 kr.») also ends a sentence.
     bool Normalise(const SpannedText &in, NormalisedText *out, PassMode mode = PassMode::kText,
                    bool ends_utterance = true);
+    // The same with every piece put to the rules, without the quick scan
+    // first: where the scan says nothing needs reading, this must change
+    // nothing either (the fuzz target holds the two together).
+    bool NormaliseEveryPiece(const SpannedText &in, NormalisedText *out, bool ends_utterance = true);
 
     // An SSML say-as of one of the types the normaliser reads ("date",
     // "time", "telephone", "currency", "measure", "fraction", "address");
@@ -58,6 +62,7 @@ class Normaliser {
     NormalisedText &scratch() { return scratch_; }
 
   private:
+    bool Run(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance);
     void RunRules(Pass &pass, std::vector<std::string> *notes);
     std::size_t ReadNumberPiece(Pass &pass, std::size_t at);
     std::size_t ReadWordPiece(Pass &pass, std::size_t at, std::vector<std::string> *notes);

@@ -247,9 +247,11 @@ Reading WriteQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffi
     return reading;
 }
 
-std::size_t ReadQuantity(Pass &pass, std::size_t at) {
+std::size_t WriteQuantityAt(Pass &pass, std::size_t at) {
     const WrittenNumber number = ParseNumber(pass, at);
-    return ReadQuantity(pass, number, ParseSuffix(pass, number.end));
+    const NumberSuffix suffix = ParseSuffix(pass, number.end);
+    WriteQuantity(pass, number, suffix);
+    return suffix.empty() ? number.end : suffix.end;
 }
 
 std::size_t ReadQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffix &suffix) {

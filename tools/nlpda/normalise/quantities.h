@@ -60,14 +60,17 @@ Reading WriteQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffi
 void WriteMoney(Pass &pass, const WrittenNumber &number, const Scale *scale, const Currency &currency,
                 std::size_t words_begin, std::size_t words_end);
 
+// Parses and writes the quantity that starts at piece at (a number): its
+// words only, within a replacement the caller began. Returns the piece after
+// it.
+std::size_t WriteQuantityAt(Pass &pass, std::size_t at);
+
 // A "." that ends what a rule read (the «kr.» of «100 kr.») and the text:
 // it stays, for the pause.
 void KeepSentenceDot(Pass &pass, std::size_t end);
 
-// Reads the quantity at piece at (a number): the number and its suffix,
-// written as one replacement. Returns the piece after it.
-std::size_t ReadQuantity(Pass &pass, std::size_t at);
-// The same for a number and suffix parsed already.
+// Reads a parsed number and its suffix as one replacement, noted with their
+// reading. Returns the piece after them.
 std::size_t ReadQuantity(Pass &pass, const WrittenNumber &number, const NumberSuffix &suffix);
 
 }  // namespace nlpda_tool::normalise

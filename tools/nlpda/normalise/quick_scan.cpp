@@ -54,8 +54,12 @@ bool WordTriggers(std::u16string_view text, std::size_t begin, std::size_t end, 
         if (IsLower(word, row->written)) return true;
     for (const std::u16string_view per : kPerWords)
         if (IsLower(word, per)) return true;
-    // «Christian IV»: a numeral after a capitalised word.
-    return IsRomanNumeral(word) && previous_end > previous_begin && IsDanishCapital(text[previous_begin]);
+    // «Christian IV»: a numeral after a regnal name.
+    if (!IsRomanNumeral(word) || previous_end <= previous_begin) return false;
+    const std::u16string_view previous = text.substr(previous_begin, previous_end - previous_begin);
+    for (const std::u16string_view name : kRegnalNames)
+        if (previous == name) return true;
+    return false;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // class and no ASCII mark the rules pass over; one of + $ @ & = % / < > ~ #;
 // a "." after a word short enough to be an abbreviation or an initial, or
 // before a letter or digit («dr.dk»); the words «fx», «pr», «per»; a word of
-// Roman numeral letters after a capitalised word («Christian IV»).
+// Roman numeral letters after a regnal name («Christian IV»).
 #pragma once
 
 #include <string_view>

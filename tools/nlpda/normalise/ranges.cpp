@@ -80,10 +80,7 @@ std::size_t ReadRange(Pass &pass, std::size_t at) {
     SayNumber(pass, first, &words);
     pass.out.Words(words, pass[at].begin, pass.UnitBefore(first.end));
     pass.out.Words(kToWord, pass[dash].begin, pass[dash].end);
-    const WrittenNumber second = ParseNumber(pass, second_at);
-    const NumberSuffix suffix = ParseSuffix(pass, second.end);
-    WriteQuantity(pass, second, suffix);
-    const std::size_t end = suffix.empty() ? second.end : suffix.end;
+    const std::size_t end = WriteQuantityAt(pass, second_at);
     pass.out.End(pass.UnitBefore(end), Reading::kRange);
     return end;
 }

@@ -11,15 +11,13 @@
 namespace nlpda_tool::normalise {
 namespace {
 
-constexpr std::string_view kDate = "date";
-constexpr std::string_view kTime = "time";
-constexpr std::string_view kTelephone = "telephone";
-constexpr std::string_view kCurrency = "currency";
-constexpr std::string_view kMeasure = "measure";
-constexpr std::string_view kFraction = "fraction";
-constexpr std::string_view kAddress = "address";
-constexpr std::array<std::string_view, 7> kSayAsTypes = {kDate,    kTime,     kTelephone, kCurrency,
-                                                          kMeasure, kFraction, kAddress};
+constexpr std::string_view kDate = kSayAsDate;
+constexpr std::string_view kTime = kSayAsTime;
+constexpr std::string_view kTelephone = kSayAsTelephone;
+constexpr std::string_view kCurrency = kSayAsCurrency;
+constexpr std::string_view kMeasure = kSayAsMeasure;
+constexpr std::string_view kFraction = kSayAsFraction;
+constexpr std::string_view kAddress = kSayAsAddress;
 
 constexpr std::size_t kYearDigits = 4;
 constexpr std::size_t kPairDigits = 2;
@@ -73,23 +71,27 @@ bool WriteSayAsDate(Pass &pass, std::string_view format) {
     std::size_t month = kNoPiece;
     std::size_t year = kNoPiece;
     if (!AssignDateFields(pass, format, NumberPieces(pass), &day, &month, &year)) return false;
+    // The words are said day, month, year, in whatever order they are
+    // written: each stands for the whole content.
+    const auto begin_of = [](std::size_t) { return std::size_t{0}; };
+    const auto end_of = [&](std::size_t) { return pass.WholeText().size(); };
     pass.out.Begin(0);
     if (day != kNoPiece) {
         pass.words.clear();
         pass.numbers.Ordinal(pass.Text(day), &pass.words);
-        pass.out.Words(pass.words, pass[day].begin, pass[day].end);
+        pass.out.Words(pass.words, begin_of(day), end_of(day));
     }
     if (month != kNoPiece) {
         unsigned value = 0;
         SmallValue(pass.Text(month), &value);
         pass.words.clear();
         pass.numbers.Month(value, &pass.words);
-        pass.out.Words(pass.words, pass[month].begin, pass[month].end);
+        pass.out.Words(pass.words, begin_of(month), end_of(month));
     }
     if (year != kNoPiece) {
         pass.words.clear();
         pass.numbers.Year(pass.Text(year), &pass.words);
-        pass.out.Words(pass.words, pass[year].begin, pass[year].end);
+        pass.out.Words(pass.words, begin_of(year), end_of(year));
     }
     pass.out.End(pass.WholeText().size(), Reading::kDate);
     return true;
@@ -142,7 +144,9 @@ bool WriteSayAsTelephone(Pass &pass) {
         } else {
             pass.numbers.DigitByDigit(digits, &pass.words);
         }
-        pass.out.Words(pass.words, i == 0 ? 0 : pass[numbers[i]].begin, pass[numbers[i]].end);
+        // A group stands for itself and what separates it from the next.
+        const std::size_t end = i + 1 < numbers.size() ? pass[numbers[i + 1]].begin : pass.WholeText().size();
+        pass.out.Words(pass.words, i == 0 ? 0 : pass[numbers[i]].begin, end);
     }
     pass.out.End(pass.WholeText().size(), Reading::kTelephone);
     return true;

@@ -18,10 +18,7 @@ std::size_t ReadSignedNumber(Pass &pass, std::size_t at) {
     if (at > 0 && !pass.IsSpace(at - 1) && !pass.IsMarkIn(at - 1, kBeforeSign)) return kNoPiece;
     pass.out.Begin(pass[at].begin);
     pass.out.Words(minus ? kMinusWord : kPlusWord, pass[at].begin, pass[at].end);
-    const WrittenNumber number = ParseNumber(pass, at + 1);
-    const NumberSuffix suffix = ParseSuffix(pass, number.end);
-    WriteQuantity(pass, number, suffix);
-    const std::size_t end = suffix.empty() ? number.end : suffix.end;
+    const std::size_t end = WriteQuantityAt(pass, at + 1);
     pass.out.End(pass.UnitBefore(end), Reading::kSign);
     return end;
 }

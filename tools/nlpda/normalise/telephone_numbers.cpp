@@ -74,15 +74,17 @@ std::size_t ReadTelephone(Pass &pass, std::size_t at) {
     if (!written_in_pairs && !(cued && digits >= kDanishNumberDigits)) return kNoPiece;
     pass.out.Begin(pass[at].begin);
     std::u16string &words = pass.words;
+    // Each part stands for itself and the blank or dash after it.
     if (plus) {
         words.assign(kPlusWord);
         pass.numbers.Cardinal(pass.Text(at + 1), &words);
-        pass.out.Words(words, pass[at].begin, pass[at + 1].end);
+        pass.out.Words(words, pass[at].begin, pass[first].begin);
     }
-    for (const std::size_t group : groups) {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
         words.clear();
-        SayGroup(pass, pass.Text(group), &words);
-        pass.out.Words(words, pass[group].begin, pass[group].end);
+        SayGroup(pass, pass.Text(groups[i]), &words);
+        const std::size_t end = i + 1 < groups.size() ? pass[groups[i + 1]].begin : pass[groups[i]].end;
+        pass.out.Words(words, pass[groups[i]].begin, end);
     }
     const std::size_t end = groups.back() + 1;
     pass.out.End(pass.UnitBefore(end), Reading::kTelephone);

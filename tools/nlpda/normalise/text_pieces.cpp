@@ -9,8 +9,8 @@ namespace {
 constexpr char16_t kHighSurrogateFirst = 0xD800;
 constexpr char16_t kLowSurrogateFirst = 0xDC00;
 constexpr char16_t kSurrogateEnd = 0xE000;
-constexpr char32_t kSupplementaryFirst = 0x10000;
 constexpr unsigned kSurrogateBits = 10;
+constexpr char32_t kLowSurrogateMask = 0x3FF;
 
 // A half-open range of code points.
 struct Range {
@@ -28,11 +28,6 @@ constexpr Range kLetterRanges[] = {
     {0xFF21, 0xFF3B}, {0xFF41, 0xFF5B}, {0xFF66, 0xFFDD}, {0x10000, 0x1F000}, {0x20000, 0x40000},
 };
 constexpr char16_t kMicroSign = 0x00B5;  // a letter in «µm»
-constexpr char16_t kFirstCombining = 0x0300;
-constexpr char16_t kCombiningEnd = 0x0370;
-constexpr char16_t kFirstModifierLetter = 0x02B0;
-constexpr char16_t kLatin1End = 0x0100;
-constexpr char16_t kExtendedAEnd = 0x0180;
 
 constexpr char16_t kFirstForeignBlank = 0x00A0;
 constexpr Range kForeignBlanks[] = {{0x00A0, 0x00A1}, {0x1680, 0x1681}, {0x2000, 0x200B},
@@ -85,6 +80,16 @@ bool IsLetterUnit(char16_t unit) {
 }
 
 bool IsCombiningMark(char16_t unit) { return unit >= kFirstCombining && unit < kCombiningEnd; }
+
+void AppendCodePoint(char32_t code_point, std::u16string *out) {
+    if (code_point < kSupplementaryFirst) {
+        out->push_back(static_cast<char16_t>(code_point));
+        return;
+    }
+    const char32_t offset = code_point - kSupplementaryFirst;
+    out->push_back(static_cast<char16_t>(kHighSurrogateFirst + (offset >> kSurrogateBits)));
+    out->push_back(static_cast<char16_t>(kLowSurrogateFirst + (offset & kLowSurrogateMask)));
+}
 
 char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t *units) {
     const char16_t unit = text[at];

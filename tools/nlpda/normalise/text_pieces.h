@@ -5,10 +5,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace nlpda_tool::normalise {
+
+// Where the blocks the normaliser tells apart begin and end.
+inline constexpr char16_t kLatin1End = 0x0100;
+inline constexpr char16_t kExtendedAEnd = 0x0180;  // Latin Extended-A ends
+inline constexpr char16_t kFirstModifierLetter = 0x02B0;
+inline constexpr char16_t kFirstCombining = 0x0300;
+inline constexpr char16_t kCombiningEnd = 0x0370;
+inline constexpr char32_t kSupplementaryFirst = 0x10000;
 
 enum class PieceKind : std::uint8_t { kWord, kNumber, kSpace, kMark };
 
@@ -70,7 +79,6 @@ bool IsAsciiDigit(char16_t unit);
 inline bool IsSmallLetter(char16_t unit) {
     constexpr char16_t kFirstLatin1Small = 0x00DF;
     constexpr char16_t kDivisionSign = 0x00F7;
-    constexpr char16_t kLatin1End = 0x0100;
     if (unit >= u'a' && unit <= u'z') return true;
     return unit >= kFirstLatin1Small && unit < kLatin1End && unit != kDivisionSign;
 }
@@ -79,6 +87,8 @@ bool IsLetterUnit(char16_t unit);
 bool IsCombiningMark(char16_t unit);
 // The code point at text[at] and how many units it takes (a lone surrogate is one).
 char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t *units);
+// Appends the code point's units (two for one above U+FFFF) to *out.
+void AppendCodePoint(char32_t code_point, std::u16string *out);
 
 // Cuts text (at most kMaxPiecedUnits long) into pieces, replacing what *out held.
 void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out);

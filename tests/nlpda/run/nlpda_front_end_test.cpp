@@ -75,10 +75,52 @@ TEST(Options, UsageErrors) {
     EXPECT_NE(ParseError({"--ssml=yes"}).find("takes no value"), std::string::npos);
 }
 
+// What espeak-ng users type means the same here, or is refused saying what
+// it meant there: -v is the voice, never --verbose.
+TEST(Options, EspeakHabitsMeanWhatTheyMeanThere) {
+    for (const char *voice : {"da", "da-DK", "DA-dk", "Da"}) {
+        EXPECT_EQ(ParseError({"-v", voice, "hej"}), "") << voice;
+        EXPECT_EQ(ParseError({"--voice", voice}), "") << voice;
+        EXPECT_EQ(ParseError({("--voice=" + std::string(voice)).c_str()}), "") << voice;
+    }
+    const Options attached = Parse({"-vda", "-j3", "-fbog.txt"});
+    EXPECT_EQ(attached.jobs, 3u);
+    EXPECT_EQ(attached.input_file, "bog.txt");
+    EXPECT_TRUE(attached.texts.empty());
+    EXPECT_FALSE(attached.verbose);
+
+    const Options voiced = Parse({"-v", "da", "Hej", "med", "dig."});
+    EXPECT_FALSE(voiced.verbose);
+    EXPECT_EQ(voiced.texts, (std::vector<std::string>{"Hej", "med", "dig."}));
+    EXPECT_EQ(Parse({"--ipa"}).format, OutputFormat::kIpa);
+    EXPECT_TRUE(Parse({"-m"}).ssml);
+    EXPECT_EQ(Parse({"-q", "--quiet", "--stdin"}).source, InputSource::kStdin);
+
+    const struct {
+        std::vector<const char *> args;
+        const char *message;
+    } refused[] = {
+        {{"-v", "en"}, "no voice \"en\": nlpda speaks Danish only"},
+        {{"-v", "dan"}, "no voice \"dan\""},
+        {{"--voice=da_DK"}, "no voice \"da_DK\""},
+        {{"-v"}, "option -v needs a value"},
+        {{"-x", "hej"}, "option -x is not supported (in espeak-ng it writes phoneme mnemonics): --ipa writes IPA"},
+        {{"-X"}, "option -X is not supported"},
+        {{"-a", "50"}, "option -a is not supported (in espeak-ng it sets the amplitude)"},
+        {{"-z"}, "option -z is not supported"},
+        {{"-qm"}, "unknown option -qm"},
+        {{"--ipa=yes"}, "takes no value"},
+        {{"-q=1"}, "unknown option -q=1"},
+    };
+    for (const auto &c : refused)
+        EXPECT_NE(ParseError(c.args).find(c.message), std::string::npos) << c.args.front() << ": " << ParseError(c.args);
+}
+
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
     for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
-                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version"})
+                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version", "-v VOICE",
+                               "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);

@@ -1,11 +1,13 @@
 #include "run/options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 #include <thread>
 
 #include "input/input_error.h"
+#include "text/language_tag.h"
 
 namespace nlpda_tool {
 namespace {
@@ -27,11 +29,16 @@ Input:
                          nlpda "Kom du 3. maj?"
   -f FILE, --file FILE read FILE ("-" for stdin); without TEXT or -f, stdin
                          nlpda -f bog.txt
-  --ssml               the input is SSML (input that begins with <speak is
+  --stdin              read stdin (as without TEXT or -f)
+  -m, --ssml           the input is SSML (input that begins with <speak is
                        taken as SSML anyway)
                          nlpda --ssml '<speak>Ring <say-as interpret-as="digits">112</say-as></speak>'
 
 Pronunciation:
+  -v VOICE, --voice VOICE
+                       the voice: da (or da-DK, in any case), the only one;
+                       any other is refused
+                         nlpda -v da "Hej med dig."
   --lexicon FILE       a lexicon of "word<TAB>pronunciation" lines in the
                        module's phone alphabet; repeatable, later files win;
                        '#' starts a comment line
@@ -57,18 +64,24 @@ Output:
   --format table       (default) one row per word: word, flag, delay (with
                        time), break and syllables with their tone
                          nlpda --format table "Hej med dig"
-  --format ipa         one line per utterance: words by blanks, syllables by
+  --format ipa, --ipa  one line per utterance: words by blanks, syllables by
                        ".", "|" for a short and "‖" for a long phrase break
-                         nlpda --format ipa "Hej med dig. Hvordan går det?"
+                         nlpda --ipa "Hej med dig. Hvordan går det?"
   --format json        one JSON object per utterance: the utterance tree, the
                        source span of every token and the passed-over text
                          nlpda --format json "Kom du 3. maj?"
-  --verbose            report passed-over text and notes on stderr
+  --verbose            report passed-over text and notes on stderr (-v is
+                       the voice, as in espeak-ng)
                          nlpda --verbose "Æble ½ kg"
+  -q, --quiet          no audio: accepted, and nothing to do, as nlpda makes
+                       none
   --help               this text
   --version            the version
 
   nlpda jsonl          the machine interface: one JSON request a line on stdin
+
+espeak-ng's -a, -b, -d, -g, -k, -l, -x, -X and -z are refused with what they
+mean there; -x's phoneme mnemonics have --ipa in their place.
 
 Exit codes: 0 done, 2 usage or input error (the message names the file, line
 and column where there is one), 1 internal failure.
@@ -94,8 +107,37 @@ OutputFormat ParseFormat(std::string_view name) {
     throw InputError("unknown --format \"" + std::string(name) + "\" (table, ipa or json)");
 }
 
+// espeak-ng's short options that nlpda has no counterpart for: refused with
+// what they mean there, so that none is taken for something else.
+struct ForeignOption {
+    std::string_view name;
+    std::string_view meaning;  // what it does in espeak-ng
+    std::string_view instead;  // what nlpda offers in its place, or empty
+};
+constexpr std::array kEspeakOnlyOptions = {
+    ForeignOption{"-a", "sets the amplitude", ""},
+    ForeignOption{"-b", "sets the input encoding", "nlpda reads UTF-8"},
+    ForeignOption{"-d", "chooses the audio device", ""},
+    ForeignOption{"-g", "sets the gap between words", ""},
+    ForeignOption{"-k", "marks capitals", ""},
+    ForeignOption{"-l", "sets the line length", ""},
+    ForeignOption{"-z", "drops the final pause", ""},
+    ForeignOption{"-x", "writes phoneme mnemonics", "--ipa writes IPA, --format table the module's phones"},
+    ForeignOption{"-X", "writes phoneme mnemonics and a trace", "--ipa writes IPA, --verbose the notes"},
+};
+
+// The short options whose value may be written right after them, as
+// espeak-ng users do ("-vda", "-j8").
+constexpr std::array<std::string_view, 3> kShortOptionsWithValue = {"-f", "-v", "-j"};
+
+// -v/--voice: the Danish voice is the only one.
+void CheckVoice(std::string_view voice) {
+    if (!IsDanishTag(voice))
+        throw InputError("no voice \"" + std::string(voice) + "\": nlpda speaks Danish only (-v da or -v da-DK)");
+}
+
 // Reads the options one by one; an option's value may follow it or come
-// after "=" (--format=json).
+// after "=" (--format=json), and a short option's right after it (-vda).
 class ArgumentReader {
   public:
     ArgumentReader(int argc, const char *const *argv) : argc_(argc), argv_(argv) {}
@@ -118,51 +160,85 @@ class ArgumentReader {
     }
 
   private:
-    void ReadOption(std::string_view argument, Options *options) {
-        std::string_view name = argument;
-        std::string_view inline_value;
-        bool has_inline_value = false;
-        if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
-            name = argument.substr(0, equals);
-            inline_value = argument.substr(equals + 1);
-            has_inline_value = true;
+    // An option with its value, as the argument gave them.
+    struct Written {
+        std::string_view name;
+        std::string_view value;
+        bool has_value = false;
+    };
+
+    static Written Split(std::string_view argument) {
+        if (argument.starts_with("--")) {
+            const std::size_t equals = argument.find('=');
+            if (equals == std::string_view::npos) return {argument, {}, false};
+            return {argument.substr(0, equals), argument.substr(equals + 1), true};
         }
+        const std::string_view name = argument.substr(0, 2);
+        const bool attached = argument.size() > 2 && std::find(kShortOptionsWithValue.begin(),
+                                                               kShortOptionsWithValue.end(),
+                                                               name) != kShortOptionsWithValue.end();
+        if (!attached) return {argument, {}, false};
+        return {name, argument.substr(2), true};
+    }
+
+    void ReadOption(std::string_view argument, Options *options) {
+        const Written written = Split(argument);
+        const std::string_view name = written.name;
         auto value = [&]() -> std::string {
-            if (has_inline_value) return std::string(inline_value);
+            if (written.has_value) return std::string(written.value);
             if (next_ >= argc_) throw InputError("option " + std::string(name) + " needs a value");
             return argv_[next_++];
         };
-        auto flag = [&](bool *target) {
-            if (has_inline_value) throw InputError("option " + std::string(name) + " takes no value");
-            *target = true;
+        auto flag = [&](bool *target, bool on = true) {
+            if (written.has_value) throw InputError("option " + std::string(name) + " takes no value");
+            *target = on;
         };
+        bool ignored = false;
         if (name == "-f" || name == "--file") {
             if (!options->input_file.empty()) throw InputError("-f given twice");
             options->input_file = value();
             if (options->input_file.empty()) throw InputError("-f needs a file name");
+        } else if (name == "--stdin") {
+            flag(&ignored);  // stdin is read when there is no TEXT and no -f
         } else if (name == "--format") {
             options->format = ParseFormat(value());
-        } else if (name == "--ssml") {
+        } else if (name == "--ipa") {
+            flag(&ignored);
+            options->format = OutputFormat::kIpa;
+        } else if (name == "--ssml" || name == "-m") {
             flag(&options->ssml);
         } else if (name == "--lexicon") {
             options->lexicons.push_back(value());
         } else if (name == "--rules") {
             options->rules_file = value();
         } else if (name == "--no-g2p") {
-            bool off = false;
-            flag(&off);
-            options->g2p = false;
+            flag(&options->g2p, false);
         } else if (name == "--jobs" || name == "-j") {
             options->jobs = ParseJobs(value());
-        } else if (name == "--verbose" || name == "-v") {
+        } else if (name == "--voice" || name == "-v") {
+            CheckVoice(value());
+        } else if (name == "-q" || name == "--quiet") {
+            flag(&ignored);  // no audio is made anyway
+        } else if (name == "--verbose") {
             flag(&options->verbose);
         } else if (name == "--help" || name == "-h") {
             flag(&options->help);
         } else if (name == "--version") {
             flag(&options->version);
         } else {
-            throw InputError("unknown option " + std::string(name) + " (see nlpda --help)");
+            RefuseUnknown(name);
         }
+    }
+
+    [[noreturn]] static void RefuseUnknown(std::string_view name) {
+        for (const ForeignOption &option : kEspeakOnlyOptions) {
+            if (option.name != name) continue;
+            std::string message = "option " + std::string(name) + " is not supported (in espeak-ng it " +
+                                  std::string(option.meaning) + ")";
+            if (!option.instead.empty()) message += ": " + std::string(option.instead);
+            throw InputError(message);
+        }
+        throw InputError("unknown option " + std::string(name) + " (see nlpda --help)");
     }
 
     static void Settle(Options *options) {

@@ -24,7 +24,7 @@ struct Options {
     std::vector<std::string> lexicons;
     std::string rules_file;
     bool g2p = true;
-    bool verbose = false;
+    bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
     bool help = false;
     bool version = false;

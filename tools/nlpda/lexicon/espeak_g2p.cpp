@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "lexicon/espeak_phoneme_map.h"
 #include "text/utf.h"
@@ -64,9 +65,10 @@ std::string EspeakG2p::Mnemonics(const std::string &utf8_text) {
     return mnemonics;
 }
 
-std::optional<std::string> EspeakG2p::Pronounce(std::u16string_view word) {
-    if (word.empty()) return std::nullopt;
-    return EspeakToPronunciation(Mnemonics(EncodeUtf8(word)));
+G2pAnswer EspeakG2p::Pronounce(std::u16string_view word) {
+    if (word.empty()) return {};
+    EspeakConversion conversion = ConvertEspeakMnemonics(Mnemonics(EncodeUtf8(word)));
+    return {std::move(conversion.pronunciation), std::move(conversion.losses)};
 }
 
 }  // namespace nlpda_tool

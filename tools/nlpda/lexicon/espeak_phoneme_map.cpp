@@ -19,10 +19,10 @@ constexpr EspeakPhoneme Consonant(std::string_view mnemonic, std::string_view sy
 }
 constexpr EspeakPhoneme Silent(std::string_view mnemonic) { return {mnemonic, "", Kind::kSilent, false}; }
 
-// espeak-ng's Danish voice: the Danish table first, then the shared tables
-// it builds on. The comment gives espeak-ng's IPA where the symbol differs.
-constexpr std::array kPhonemes = {
-    // Danish vowels, plain and with stød.
+// espeak-ng's Danish table. The comment gives espeak-ng's IPA where the
+// symbol differs.
+constexpr std::array kDanishPhonemes = {
+    // Vowels, plain and with stød.
     Vowel("i", "i"), Vowel("?i", "i", true), Vowel("I", "i"),  // ɪ
     Vowel("e", "e"), Vowel("?e", "e", true),
     Vowel("E", "E"), Vowel("?E", "E", true),                      // ɛ
@@ -41,17 +41,69 @@ constexpr std::array kPhonemes = {
     Vowel("3", "@"),                                              // ɐ
     Vowel("@", "@"), Vowel("@-", "@"),                            // ə
     Vowel("aI", "A j"),                                           // aɪ
-    Vowel("a", "a"),
-    // Syllabic consonants of the shared table.
+    // Consonants.
+    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
+    Consonant("r", "r"), Consonant("R", "r"),                     // ʁ
+    Consonant("t", "t"), Consonant("p", "p"), Consonant("l", "l"), Consonant("l/3", "l"),
+    Consonant("j", "j"), Consonant("v", "v"), Consonant("s", "s"),
+};
+
+// espeak-ng's English table, for the words the Danish voice reads as English:
+// each phoneme as the nearest phones of a Danish reading. Diphthongs end in
+// j or w, as Danish ones do; r-coloured and reduced vowels are ə; nasal
+// vowels are the vowel and ŋ, as Danish reads French loans.
+constexpr std::array kEnglishPhonemes = {
+    // Reduced vowels: ə, ɐ.
+    Vowel("@", "@"), Vowel("@2", "@"), Vowel("@5", "@"), Vowel("@#", "@"), Vowel("3", "@"),
+    Vowel("a#", "@"), Vowel("a#2", "@"),
+    Vowel("@L", "@ l"),                                           // əl
+    // Front vowels.
+    Vowel("i", "i"), Vowel("i:", "i:"),                           // i, iː
+    Vowel("I", "i"), Vowel("I#", "i"), Vowel("I2", "i"), Vowel("I2#", "i"),  // ɪ
+    Vowel("e:", "e:"),                                            // eː
+    Vowel("E", "E"), Vowel("E#", "E"), Vowel("E2", "E"), Vowel("e#", "E"),  // ɛ
+    Vowel("e@", "E:"),                                            // eə, ɛː
+    Vowel("a", "a"), Vowel("aa", "a"), Vowel("a2", "a"),          // a, æ
+    Vowel("3:", "Q:"),                                            // ɜː
+    // Back vowels.
+    Vowel("A:", "A:"), Vowel("A@", "A:"), Vowel("A#", "A:"),      // ɑː
+    Vowel("A~", "A N"),                                           // ɑ̃
+    Vowel("0", "O"), Vowel("0#", "O"), Vowel("02", "O"), Vowel("O2", "O"),  // ɒ
+    Vowel("O", "c"),                                              // ɔ
+    Vowel("O:", "c:"), Vowel("O@", "c:"), Vowel("o@", "c:"),      // ɔː
+    Vowel("O~", "c N"),                                           // ɔ̃
+    Vowel("o:", "o:"),                                            // oː
+    Vowel("U", "u"), Vowel("u:", "u:"),                           // ʊ, uː
+    Vowel("V", "C"),                                              // ʌ
+    // Diphthongs and vowels before r.
+    Vowel("aI", "A j"), Vowel("aI@", "A j @"), Vowel("aI3", "A j @"),  // aɪ, aɪə
+    Vowel("aU", "A w"), Vowel("aU@", "A w @"),                    // aʊ, aʊə
+    Vowel("eI", "E j"),                                           // eɪ
+    Vowel("OI", "c j"),                                           // ɔɪ
+    Vowel("oU", "o w"), Vowel("oU#", "o w"),                      // əʊ
+    Vowel("i@", "i @"), Vowel("i@3", "i @"),                      // ɪə
+    Vowel("U@", "u @"),                                           // ʊə
+    Vowel("IR", "i r"), Vowel("VR", "C r"),                       // ɪɹ, ʌɹ
+    // Consonants of the English table.
+    Consonant("t#", "t"), Consonant("t2", "t"), Consonant("d#", "d"),  // t, ɾ, d
+    Consonant("n", "n"), Consonant("l", "l"), Consonant("r-", "r"),    // ɹ
+    Consonant("z#", "s"), Consonant("z/2", "s"),                  // z
+    Consonant("w#", "w"),                                         // ʍ
+};
+
+// espeak-ng's base table, on which the Danish and the English tables build.
+constexpr std::array kBasePhonemes = {
+    // Vowels and syllabic consonants.
+    Vowel("a", "a"), Vowel("e", "e"), Vowel("i", "i"), Vowel("o", "o"), Vowel("u", "u"),
+    Vowel("@", "@"), Vowel("@-", "@"),
     Consonant("m-", "m"), Consonant("n-", "n"), Consonant("N-", "N"), Consonant("r-", "r"),
     Consonant("l-", "l"),
-    // Danish consonants.
-    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
+    // Consonants.
     Consonant("R", "r"), Consonant("R2", "r"), Consonant("R3", "r"),  // ʁ
     Consonant("r", "r"), Consonant("r/", "r"), Consonant("r.", "r"), Consonant("r\"", "r"),
     Consonant("*", "r"), Consonant("**", "r"),                    // ɾ, r
     Consonant("p", "p"), Consonant("t", "t"), Consonant("k", "k"),
-    Consonant("t[", "t"), Consonant("t#", "t"),
+    Consonant("t[", "t"),
     Consonant("b", "b"), Consonant("d", "d"), Consonant("d[", "d"), Consonant("g", "g"),
     Consonant("c", "k"), Consonant("q", "k"),                     // c, q
     Consonant("J", "g"),                                          // ɟ
@@ -79,7 +131,7 @@ constexpr std::array kPhonemes = {
     EspeakPhoneme{"?", "", Kind::kGlottal, false},
     EspeakPhoneme{":", "", Kind::kLength, false},
     // Pauses, boundaries and virtual phonemes.
-    Silent("_"), Silent("_:"), Silent("_::"), Silent("_!"), Silent("_|"), Silent("_^_"),
+    Silent("_"), Silent("_:"), Silent("_::"), Silent("_:::"), Silent("_!"), Silent("_|"), Silent("_^_"),
     Silent("_;_"), Silent("_X1"), Silent("||"), Silent("-"), Silent(";"), Silent("1"),
     Silent("#X1"), Silent("#@"), Silent("#a"), Silent("#e"), Silent("#i"), Silent("#o"),
     Silent("#u"),
@@ -90,10 +142,15 @@ constexpr char kPrimaryStress = '\'';
 constexpr char kSecondaryStress = ',';
 constexpr char kUnstressed = '%';
 constexpr char kStressOnPrevious = '=';
+constexpr char kSyllabicMark = '-';
 constexpr int kPrimaryTone = 1;
 constexpr int kSecondaryTone = 2;
-constexpr char kLanguageSwitchOpen = '(';
-constexpr std::string_view kSeparators = "~ \t\r\n";
+// A language switch: "(en)" before the phonemes of that language.
+constexpr char kLanguageOpen = '(';
+constexpr char kLanguageClose = ')';
+constexpr std::string_view kDanishName = "da";
+constexpr std::string_view kEnglishName = "en";
+constexpr std::string_view kSeparators = "\t \r\n";
 
 // Module symbols that carry stød after a short vowel.
 constexpr std::array<std::string_view, 9> kStodSonorants = {"m", "n", "N", "l", "r", "j", "v", "w", "D"};
@@ -109,6 +166,11 @@ struct Phone {
 
 bool IsStodSonorant(const Phone &phone) {
     return std::find(kStodSonorants.begin(), kStodSonorants.end(), phone.symbol) != kStodSonorants.end();
+}
+
+// A vowel written long: a long symbol of its own row, or a short one espeak-ng lengthened.
+bool IsLong(const Phone &phone) {
+    return phone.symbol.back() == kLengthMark || (phone.lengthened && HasLongForm(phone.symbol));
 }
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
@@ -156,22 +218,71 @@ bool TakeLength(std::string_view *mnemonic) {
     return lengthened;
 }
 
+// Removes the syllabic mark espeak-ng writes right after a consonant that
+// forms a syllable of its own ("j-" in «dagen»), never the whole mnemonic;
+// true when there was one.
+bool TakeSyllabicMark(std::string_view *mnemonic) {
+    if (mnemonic->size() < 2 || mnemonic->back() != kSyllabicMark) return false;
+    mnemonic->remove_suffix(1);
+    return true;
+}
+
 Phone *LastVowel(std::vector<Phone> &phones) {
     for (auto it = phones.rbegin(); it != phones.rend(); ++it)
         if (it->vowel) return &*it;
     return nullptr;
 }
 
+const EspeakPhoneme *FindIn(std::span<const EspeakPhoneme> table, std::string_view mnemonic) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
+    return found == table.end() ? nullptr : &*found;
+}
+
 class PhoneCollector {
   public:
-    void Add(std::string_view mnemonic) {
-        if (mnemonic.empty() || mnemonic.front() == kLanguageSwitchOpen) return;
+    // One token of espeak-ng's answer: a mnemonic, a language mark, or
+    // mnemonics with marks glued to them ("z(da)").
+    void AddToken(std::string_view token) {
+        while (!token.empty()) {
+            const std::size_t open = token.find(kLanguageOpen);
+            if (open != 0) {
+                Add(token.substr(0, open));
+                if (open == std::string_view::npos) return;
+                token.remove_prefix(open);
+            }
+            const std::size_t close = token.find(kLanguageClose);
+            if (close == std::string_view::npos) {  // an unclosed mark: no language of its own
+                Lose(token);
+                return;
+            }
+            SwitchTo(token.substr(1, close - 1));
+            token.remove_prefix(close + 1);
+        }
+    }
+
+    std::vector<Phone> &phones() { return phones_; }
+    std::vector<std::string> &losses() { return losses_; }
+
+  private:
+    void Add(std::string_view written) {
+        std::string_view mnemonic = written;
         const int stress = TakeStress(&mnemonic);
         if (stress >= 0) pending_tone_ = stress;
         if (mnemonic.empty()) return;
-        const bool lengthened = TakeLength(&mnemonic);
-        const EspeakPhoneme *row = FindEspeakPhoneme(mnemonic);
-        if (row == nullptr) return;
+        // A mnemonic of its own ("i:" in English, "@-" in Danish) before a
+        // short one lengthened, or a consonant marked syllabic.
+        bool lengthened = false;
+        const EspeakPhoneme *row = FindEspeakPhoneme(language_, mnemonic);
+        if (row == nullptr) {
+            lengthened = TakeLength(&mnemonic);
+            if (lengthened) row = FindEspeakPhoneme(language_, mnemonic);
+        }
+        if (row == nullptr && TakeSyllabicMark(&mnemonic)) row = FindEspeakPhoneme(language_, mnemonic);
+        if (row == nullptr) {
+            Lose(written);
+            return;
+        }
         switch (row->kind) {
             case Kind::kVowel: AddVowel(*row, lengthened); break;
             case Kind::kConsonant: AddSymbols(row->symbols); break;
@@ -183,9 +294,18 @@ class PhoneCollector {
         }
     }
 
-    std::vector<Phone> &phones() { return phones_; }
+    void SwitchTo(std::string_view name) {
+        language_ = EspeakLanguageNamed(name);
+        language_name_ = name;
+    }
 
-  private:
+    void Lose(std::string_view written) {
+        std::string loss = "no phone for espeak-ng's ";
+        if (language_ != EspeakLanguage::kDanish) loss += "(" + language_name_ + ") ";
+        loss += "\"" + std::string(written) + "\"";
+        losses_.push_back(std::move(loss));
+    }
+
     void AddVowel(const EspeakPhoneme &row, bool lengthened) {
         const std::size_t first = phones_.size();
         AddSymbols(row.symbols);
@@ -215,6 +335,9 @@ class PhoneCollector {
     }
 
     std::vector<Phone> phones_;
+    std::vector<std::string> losses_;
+    EspeakLanguage language_ = EspeakLanguage::kDanish;
+    std::string language_name_{kDanishName};
     int pending_tone_ = 0;
     bool pending_glottal_ = false;
 };
@@ -225,10 +348,9 @@ class PhoneCollector {
 void PlaceStod(std::vector<Phone> &phones) {
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].wants_stod) continue;
-        const bool long_vowel = phones[i].lengthened && HasLongForm(phones[i].symbol);
         const bool sonorant_closes = i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) &&
                                      (i + 2 == phones.size() || !phones[i + 2].vowel);
-        phones[long_vowel || !sonorant_closes ? i : i + 1].stod = true;
+        phones[IsLong(phones[i]) || !sonorant_closes ? i : i + 1].stod = true;
     }
 }
 
@@ -239,21 +361,41 @@ std::string Field(const Phone &phone) {
     return field;
 }
 
+// The primary subtag of a language name: "en" of "en-us".
+std::string_view PrimarySubtag(std::string_view name) { return name.substr(0, name.find('-')); }
+
 }  // namespace
 
-std::span<const EspeakPhoneme> EspeakDanishPhonemes() { return kPhonemes; }
-
-const EspeakPhoneme *FindEspeakPhoneme(std::string_view mnemonic) {
-    const auto found = std::find_if(kPhonemes.begin(), kPhonemes.end(),
-                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
-    return found == kPhonemes.end() ? nullptr : &*found;
+EspeakLanguage EspeakLanguageNamed(std::string_view name) {
+    const std::string_view primary = PrimarySubtag(name);
+    if (primary == kDanishName) return EspeakLanguage::kDanish;
+    if (primary == kEnglishName) return EspeakLanguage::kEnglish;
+    return EspeakLanguage::kOther;
 }
 
-std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
+std::span<const EspeakPhoneme> EspeakOwnPhonemes(EspeakLanguage language) {
+    switch (language) {
+        case EspeakLanguage::kDanish: return kDanishPhonemes;
+        case EspeakLanguage::kEnglish: return kEnglishPhonemes;
+        case EspeakLanguage::kOther: break;
+    }
+    return {};
+}
+
+std::span<const EspeakPhoneme> EspeakBasePhonemes() { return kBasePhonemes; }
+
+const EspeakPhoneme *FindEspeakPhoneme(EspeakLanguage language, std::string_view mnemonic) {
+    if (const EspeakPhoneme *own = FindIn(EspeakOwnPhonemes(language), mnemonic)) return own;
+    return FindIn(kBasePhonemes, mnemonic);
+}
+
+EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
     PhoneCollector collector;
-    for (std::string_view mnemonic : SplitWords(mnemonics)) collector.Add(mnemonic);
+    for (std::string_view token : SplitWords(mnemonics)) collector.AddToken(token);
+    EspeakConversion conversion;
+    conversion.losses = std::move(collector.losses());
     std::vector<Phone> &phones = collector.phones();
-    if (phones.empty()) return std::nullopt;
+    if (phones.empty()) return conversion;
     PlaceStod(phones);
     std::string text;
     for (const Phone &phone : phones) {
@@ -264,7 +406,8 @@ std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
             text += kStodField;
         }
     }
-    return text;
+    conversion.pronunciation = std::move(text);
+    return conversion;
 }
 
 }  // namespace nlpda_tool

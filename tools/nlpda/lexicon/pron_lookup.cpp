@@ -1,5 +1,9 @@
 #include "lexicon/pron_lookup.h"
 
+#include <algorithm>
+
+#include "text/utf.h"
+
 namespace nlpda_tool {
 
 PronLookup::PronLookup(const Lexicon *lexicon, G2p *fallback)
@@ -25,9 +29,20 @@ const std::string *PronLookup::FindPadded(PaddedWord word) {
 
 const std::string *PronLookup::FromFallback(std::u16string_view word) {
     last_origin_ = Origin::kNone;
-    if (cache_ == nullptr || !cache_->Find(word, &fallback_answer_)) return nullptr;
+    if (cache_ == nullptr) return nullptr;
+    const bool found = cache_->Find(word, &fallback_answer_, &losses_);
+    if (!losses_.empty()) NoteLosses(word);
+    if (!found) return nullptr;
     last_origin_ = Origin::kFallback;
     return &fallback_answer_;
+}
+
+void PronLookup::NoteLosses(std::u16string_view word) {
+    const std::string named = "«" + EncodeUtf8(word) + "»: ";
+    for (const std::string &loss : losses_) {
+        std::string note = named + loss;
+        if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(std::move(note));
+    }
 }
 
 }  // namespace nlpda_tool

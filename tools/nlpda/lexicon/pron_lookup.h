@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "lexicon/fallback_cache.h"
 #include "lexicon/g2p.h"
@@ -29,6 +31,10 @@ class PronLookup : public PronSource {
     enum class Origin { kNone, kLexicon, kFallback };
     Origin last_origin() const { return last_origin_; }
 
+    // What the fallback lost of the words asked since the last call, one
+    // line each naming the word («ok»: ...), each line once.
+    std::vector<std::string> TakeNotes() { return std::exchange(notes_, {}); }
+
   private:
     const std::string *FromLexicon(const std::string *pron) {
         last_origin_ = Origin::kLexicon;
@@ -36,11 +42,14 @@ class PronLookup : public PronSource {
     }
     // The fallback's answer, for a word no lexicon lists.
     const std::string *FromFallback(std::u16string_view word);
+    void NoteLosses(std::u16string_view word);
 
     const Lexicon *lexicon_;
     std::unique_ptr<FallbackCache> own_cache_;
     FallbackCache *cache_;
     std::string fallback_answer_;  // the last answer from the cache
+    std::vector<std::string> losses_;  // the last answer's losses
+    std::vector<std::string> notes_;
     Origin last_origin_ = Origin::kNone;
 };
 

@@ -43,6 +43,7 @@ void UtteranceWorker::RunSteps(Utterance &utterance) const {
     iface->Token2Word(iface, root);
     iface->Word2Phrase(iface, root);
     iface->Word2Phone(iface, root);
+    for (std::string &note : lookup_->TakeNotes()) utterance.notes.push_back(std::move(note));
 }
 
 void UtteranceWorker::Render(const Utterance &utterance, std::ostream &out) const {

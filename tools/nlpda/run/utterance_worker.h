@@ -45,7 +45,8 @@ class UtteranceWorker {
     // utterance to the next: a caller keeps one utterance for all.
     void BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                         Utterance *out);
-    // Token2Word, Word2Phrase and Word2Phone.
+    // Token2Word, Word2Phrase and Word2Phone; what the fallback lost of the
+    // words on the way joins the utterance's notes.
     void RunSteps(Utterance &utterance) const;
     // The processed utterance in the output format.
     void Render(const Utterance &utterance, std::ostream &out) const;

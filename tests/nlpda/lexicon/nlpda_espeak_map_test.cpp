@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         // length, vowels without a long form, diphthong and affricate rows
         MappingCase{"d '?& n m A: k", "d a1 n ! m A: k"}, MappingCase{"h 'V: s", "h C1 s"},
         MappingCase{"dZ '?& s", "d S a1 ! s"}, MappingCase{"'aI", "A1 j"},
+        // a phone doubled where espeak-ng cut the word is one, with the
+        // stress and stød of either; a long and a short vowel are two
+        MappingCase{"e l @- m '?E n t t R '?E @- _!", "e l @ m E1 n ! t r E1 ! @"},
+        MappingCase{"s t 'a a", "s t a1"}, MappingCase{"s t a 'a", "s t a1"},
+        MappingCase{"h '?u u: s", "h u1 ! u: s"}, MappingCase{"(en) s s (da) s", "s"},
         // a consonant marked syllabic is that consonant; a row of its own wins
         MappingCase{"d '& j- @- n", "d a1 j @ n"}, MappingCase{"'?A N s- @", "A1 N ! s @"},
         MappingCase{"m- n-", "m n"},
@@ -76,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every mnemonic that finds no phone is named, in the language it stood
 // in, and the rest of the word is still read.
 TEST(EspeakMapping, NamesWhatItCannotMap) {
-    const EspeakConversion conversion = ConvertEspeakMnemonics("k 'ZZZ & (en) & t (fr) y ~ (da) t");
-    EXPECT_EQ(conversion.pronunciation, "k a1 t t");
+    const EspeakConversion conversion = ConvertEspeakMnemonics("k 'ZZZ & (en) & t (fr) y ~ (da) s");
+    EXPECT_EQ(conversion.pronunciation, "k a1 t s");
     EXPECT_EQ(conversion.losses, (std::vector<std::string>{"no phone for espeak-ng's \"'ZZZ\"",
                                                            "no phone for espeak-ng's (en) \"&\"",
                                                            "no phone for espeak-ng's (fr) \"y\"",

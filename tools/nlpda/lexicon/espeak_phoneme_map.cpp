@@ -342,6 +342,32 @@ class PhoneCollector {
     bool pending_glottal_ = false;
 };
 
+// The symbol as the pronunciation spells it, long form included.
+std::string Spelled(const Phone &phone) {
+    std::string spelled = phone.symbol;
+    if (phone.vowel && phone.lengthened && HasLongForm(phone.symbol)) spelled += kLengthMark;
+    return spelled;
+}
+
+// Danish has no doubled phones, but espeak-ng's answer has them where it
+// reads a compound as two words («ElementTree»: "... n t t R ..."): a phone
+// the same as the one before it is merged into that one, which keeps the
+// stress and stød either had.
+void MergeDoubledPhones(std::vector<Phone> &phones) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        if (kept > 0 && Spelled(phones[i]) == Spelled(phones[kept - 1])) {
+            Phone &merged = phones[kept - 1];
+            if (merged.tone == 0) merged.tone = phones[i].tone;
+            merged.wants_stod = merged.wants_stod || phones[i].wants_stod;
+            continue;
+        }
+        if (kept != i) phones[kept] = std::move(phones[i]);
+        ++kept;
+    }
+    phones.resize(kept);
+}
+
 // Moves each vowel's stød to the phone that carries it: the sonorant after a
 // short vowel when that sonorant closes the syllable (the module gives a lone
 // consonant between two vowels to the second), else the vowel itself.
@@ -355,8 +381,7 @@ void PlaceStod(std::vector<Phone> &phones) {
 }
 
 std::string Field(const Phone &phone) {
-    std::string field = phone.symbol;
-    if (phone.vowel && phone.lengthened && HasLongForm(phone.symbol)) field += kLengthMark;
+    std::string field = Spelled(phone);
     if (phone.tone != 0) field += static_cast<char>('0' + phone.tone);
     return field;
 }
@@ -396,6 +421,7 @@ EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
     conversion.losses = std::move(collector.losses());
     std::vector<Phone> &phones = collector.phones();
     if (phones.empty()) return conversion;
+    MergeDoubledPhones(phones);
     PlaceStod(phones);
     std::string text;
     for (const Phone &phone : phones) {

@@ -16,7 +16,9 @@
 //     espeak-ng marks with stød passes it to the sonorant (m n N l r j v w D)
 //     right after it when the vowel is short and that sonorant closes the
 //     syllable (no vowel follows it); otherwise the vowel keeps it. Stød that
-//     espeak-ng marks on an unstressed vowel is dropped.
+//     espeak-ng marks on an unstressed vowel is dropped;
+//   - a phone the same as the one before it once, as Danish has no doubled
+//     phones (espeak-ng doubles one where it reads a compound as two words).
 // A mnemonic no table holds writes nothing and is named in the result's
 // losses.
 //

@@ -93,8 +93,12 @@ TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
         "\n"
         "   \t \n"
         "kat\t  k a1 t  \r\n"
-        "Æble\tE:1 b l @\n");
-    EXPECT_EQ(lexicon.size(), 3u);
+        "Æble\tE:1 b l @\n"
+        "ok\to2 w k E1 j\t# 12\n"
+        "# ukendt\t?\t# 1\n");
+    EXPECT_EQ(lexicon.size(), 4u);
+    ASSERT_NE(lexicon.Find(u"ok"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"ok"), "o2 w k E1 j");
     ASSERT_NE(lexicon.Find(u"hund"), nullptr);
     EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n !");
     ASSERT_NE(lexicon.Find(u"kat"), nullptr);
@@ -294,6 +298,7 @@ TEST(LexiconFile, MalformedLinesNameFileAndLine) {
         {"\thund\n", "test.tsv:1: empty word"},
         {"# c\n\nhund\t\n", "test.tsv:3: bad pronunciation"},
         {"hund\th u1 n\tx\n", "test.tsv:1: more than one TAB"},
+        {"hund\th u1 n\t \n", "test.tsv:1: more than one TAB"},
         {"hu nd\th u n\n", "test.tsv:1: white space"},
         {"hund\th u7 n\n", "test.tsv:1: bad pronunciation"},
         {"h\xC3(nd\th u n\n", "test.tsv:1: invalid UTF-8"},

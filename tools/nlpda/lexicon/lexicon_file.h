@@ -1,5 +1,6 @@
-// Lexicon files: UTF-8 lines "word<TAB>pronunciation", '#' comment lines and
-// blank lines. A malformed line is an InputError naming the file and line.
+// Lexicon files: UTF-8 lines "word<TAB>pronunciation", optionally followed by
+// "<TAB># comment", '#' comment lines and blank lines. A malformed line is an
+// InputError naming the file and line.
 #pragma once
 
 #include <istream>

@@ -29,9 +29,9 @@ const std::string *PronLookup::FindPadded(PaddedWord word) {
 
 const std::string *PronLookup::FromFallback(std::u16string_view word) {
     last_origin_ = Origin::kNone;
-    if (cache_ == nullptr) return nullptr;
-    const bool found = cache_->Find(word, &fallback_answer_, &losses_);
-    if (!losses_.empty()) NoteLosses(word);
+    const bool found = cache_ != nullptr && cache_->Find(word, &fallback_answer_, &losses_);
+    if (oov_ != nullptr) oov_->Count(word, found ? &fallback_answer_ : nullptr);
+    if (cache_ != nullptr && !losses_.empty()) NoteLosses(word);
     if (!found) return nullptr;
     last_origin_ = Origin::kFallback;
     return &fallback_answer_;

@@ -12,6 +12,7 @@
 #include "lexicon/fallback_cache.h"
 #include "lexicon/g2p.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/oov_list.h"
 #include "module/module_host.h"
 
 namespace nlpda_tool {
@@ -30,6 +31,10 @@ class PronLookup : public PronSource {
     // Where the last Find's answer came from.
     enum class Origin { kNone, kLexicon, kFallback };
     Origin last_origin() const { return last_origin_; }
+
+    // From now on every word no lexicon holds is counted in *oov (borrowed;
+    // null: none), with the fallback's answer.
+    void CountUnlistedIn(OovList *oov) { oov_ = oov; }
 
     // What the fallback lost of the words asked since the last call, one
     // line each naming the word («ok»: ...), each line once.
@@ -50,6 +55,7 @@ class PronLookup : public PronSource {
     std::string fallback_answer_;  // the last answer from the cache
     std::vector<std::string> losses_;  // the last answer's losses
     std::vector<std::string> notes_;
+    OovList *oov_ = nullptr;
     Origin last_origin_ = Origin::kNone;
 };
 

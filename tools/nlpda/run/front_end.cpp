@@ -1,5 +1,6 @@
 #include "run/front_end.h"
 
+#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -110,6 +111,7 @@ class FrontEnd {
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
         progress_.reset();
+        WriteOov();
     }
 
   private:
@@ -128,6 +130,21 @@ class FrontEnd {
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
+        settings_.count_oov = !options_.oov_file.empty();
+        // Opened now, so that a file that cannot be written stops the run before it starts.
+        if (settings_.count_oov) {
+            oov_out_.open(options_.oov_file, std::ios::binary | std::ios::trunc);
+            if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
+        }
+    }
+
+    // The words no lexicon held, of every worker, once the run has ended well.
+    void WriteOov() {
+        if (!settings_.count_oov) return;
+        oov_.Write(oov_out_);
+        oov_out_.close();
+        if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
+        if (options_.verbose) err_ << "nlpda: " << oov_.size() << " words no lexicon held, in " << options_.oov_file << '\n';
     }
 
     std::unique_ptr<ByteSource> OpenInput() const {
@@ -176,6 +193,7 @@ class FrontEnd {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
             SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
             reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
+            oov_.Merge(worker.oov());
             return;
         }
         PlainTextFramer framer(input, Abbreviations());
@@ -187,6 +205,7 @@ class FrontEnd {
             Finish(worker, utterance, input.name());
             progress_->Update(framer.bytes_read());
         }
+        oov_.Merge(worker.oov());
     }
 
     void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
@@ -244,6 +263,7 @@ class FrontEnd {
         input.StopOn(nullptr);
         out_.flush();
         if (!out_) throw InternalError(kOutputFailed);
+        for (const std::unique_ptr<UtteranceWorker> &worker : workers) oov_.Merge(worker->oov());
     }
 
     // The next batch, false at the end. A batch grows only while the next
@@ -342,6 +362,8 @@ class FrontEnd {
     std::optional<FallbackCache> fallback_;
     WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
+    OovList oov_;
+    std::ofstream oov_out_;
 };
 
 }  // namespace

@@ -45,6 +45,12 @@ Pronunciation:
                          nlpda --lexicon mine.tsv "hund"   (mine.tsv: hund<TAB>h u1 n !)
   --no-g2p             no espeak-ng fallback for words no lexicon holds
                          nlpda --no-g2p --lexicon mine.tsv "hund"
+  --oov FILE           write the words no lexicon held to FILE when the run
+                       ends, as a lexicon: "word<TAB>pronunciation<TAB># N",
+                       the fallback's pronunciation and how often the word
+                       was asked for, sorted; correct it and load it with
+                       --lexicon
+                         nlpda --lexicon mine.tsv --oov nye.tsv -f bog.txt
   --rules FILE         replacer rules "from<TAB>to" applied to the text before
                        it is cut into tokens; a "from" that ends in "." is an
                        abbreviation after which no utterance ends
@@ -211,6 +217,9 @@ class ArgumentReader {
             options->lexicons.push_back(value());
         } else if (name == "--rules") {
             options->rules_file = value();
+        } else if (name == "--oov") {
+            options->oov_file = value();
+            if (options->oov_file.empty()) throw InputError("--oov needs a file name");
         } else if (name == "--no-g2p") {
             flag(&options->g2p, false);
         } else if (name == "--jobs" || name == "-j") {

@@ -24,6 +24,7 @@ struct Options {
     std::vector<std::string> lexicons;
     std::string rules_file;
     bool g2p = true;
+    std::string oov_file;            // --oov FILE: the words no lexicon held, as a lexicon
     bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
     bool help = false;

@@ -7,9 +7,12 @@
 namespace nlpda_tool {
 namespace {
 
-std::unique_ptr<PronLookup> MakeLookup(const WorkerSettings &settings) {
-    if (settings.fallback != nullptr) return std::make_unique<PronLookup>(settings.lexicon, *settings.fallback);
-    return std::make_unique<PronLookup>(settings.lexicon, nullptr);
+std::unique_ptr<PronLookup> MakeLookup(const WorkerSettings &settings, OovList *oov) {
+    std::unique_ptr<PronLookup> lookup = settings.fallback != nullptr
+                                             ? std::make_unique<PronLookup>(settings.lexicon, *settings.fallback)
+                                             : std::make_unique<PronLookup>(settings.lexicon, nullptr);
+    if (settings.count_oov) lookup->CountUnlistedIn(oov);
+    return lookup;
 }
 
 std::unique_ptr<ModuleHost> MakeHost(PronSource *source, const char *rules) {
@@ -27,7 +30,7 @@ SpanFeatures SpansFor(OutputFormat format) {
 }  // namespace
 
 UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
-    : lookup_(MakeLookup(settings)),
+    : lookup_(MakeLookup(settings, &oov_)),
       host_(MakeHost(lookup_.get(), settings.rules)),
       builder_(host_->iface(), SpansFor(settings.format)),
       format_(settings.format) {}

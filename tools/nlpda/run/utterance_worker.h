@@ -11,6 +11,7 @@
 
 #include "lexicon/fallback_cache.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/oov_list.h"
 #include "module/module_host.h"
 #include "run/options.h"
 #include "input/plain_text_framer.h"
@@ -26,6 +27,7 @@ struct WorkerSettings {
     FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
     const char *rules = nullptr;        // the replacer's rule-set text; null: none
     OutputFormat format = OutputFormat::kTable;
+    bool count_oov = false;             // count the words no lexicon holds (--oov)
 };
 
 class UtteranceWorker {
@@ -48,10 +50,14 @@ class UtteranceWorker {
     // Token2Word, Word2Phrase and Word2Phone; what the fallback lost of the
     // words on the way joins the utterance's notes.
     void RunSteps(Utterance &utterance) const;
+    // The words no lexicon held in the utterances this worker ran, when
+    // settings.count_oov asked for them.
+    const OovList &oov() const { return oov_; }
     // The processed utterance in the output format.
     void Render(const Utterance &utterance, std::ostream &out) const;
 
   private:
+    OovList oov_;
     std::unique_ptr<PronLookup> lookup_;  // answers host_'s LookupPron, so it outlives host_
     std::unique_ptr<ModuleHost> host_;
     TokenTreeBuilder builder_;

@@ -1,7 +1,11 @@
 // What a corpus run needs of the command line: the words no lexicon held
-// (--oov) as a lexicon that loads back, ...
+// (--oov) as a lexicon that loads back, IPA with the separators and marks a
+// pipeline tokenises, and the phone inventory.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,6 +90,55 @@ TEST_F(OovTest, AFileThatCannotBeWrittenStopsTheRunFirst) {
     EXPECT_EQ(Run({"--oov", "/nonexistent/folder/oov.tsv", "hej"}), 2);
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str(), "nlpda: /nonexistent/folder/oov.tsv: cannot be written\n");
+}
+
+TEST_F(FrontEndTest, IpaTakesTheSeparatorsAndMarksAsked) {
+    const struct {
+        std::vector<const char *> options;
+        const char *ipa;
+    } cases[] = {
+        {{}, "ˈkʰʌm̚ˀ ˈd̥u ˈʦʁeːˀ ‖ ˈmɑjˀ ⟨hund⟩ ‖\n"},
+        {{"--phone-separator", " "}, "ˈ kʰ ʌ m̚ˀ ˈ d̥ u ˈ ʦ ʁ eːˀ ‖ ˈ m ɑ jˀ ⟨hund⟩ ‖\n"},
+        {{"--sep"}, "ˈ kʰ ʌ m̚ˀ ˈ d̥ u ˈ ʦ ʁ eːˀ ‖ ˈ m ɑ jˀ ⟨hund⟩ ‖\n"},
+        {{"--sep=z", "--no-stress"}, "kʰ\u200Dʌ\u200Dm̚ˀ d̥\u200Du ʦ\u200Dʁ\u200Deːˀ ‖ m\u200Dɑ\u200Djˀ ⟨hund⟩ ‖\n"},
+        {{"--phone-separator", "_", "--word-separator", " / ", "--no-stress"},
+         "kʰ_ʌ_m̚ˀ / d̥_u / ʦ_ʁ_eːˀ / ‖ / m_ɑ_jˀ / ⟨hund⟩ / ‖\n"},
+        {{"--no-syllables", "--syllables", "--no-stress", "--word-separator", ""}, "kʰʌm̚ˀd̥uʦʁeːˀ‖mɑjˀ⟨hund⟩‖\n"},
+    };
+    for (const auto &c : cases) {
+        std::vector<const char *> args = {"--no-g2p", "--lexicon", lexicon_.c_str(), "--ipa"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back("Kom du 3. maj hund");
+        ASSERT_EQ(Run(args), 0) << err_.str();
+        EXPECT_EQ(out_.str(), c.ipa) << (c.options.empty() ? "" : c.options.front());
+    }
+}
+
+TEST_F(FrontEndTest, EveryJsonWordCarriesItsIpa) {
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "--format", "json", "--phone-separator", " ",
+                   "--no-syllables", "Kom hund"}),
+              0);
+    const nlohmann::ordered_json line = nlohmann::ordered_json::parse(out_.str());
+    std::vector<std::string> ipa;
+    std::vector<std::string> keys;
+    for (const auto &token : line["tree"]["daughters"])
+        for (const auto &word : token["daughters"])
+            if (word["features"].value("tag", "") == "word") {
+                ipa.push_back(word["ipa"]);
+                keys.clear();
+                for (const auto &[key, value] : word.items()) keys.push_back(key);
+            }
+    EXPECT_EQ(ipa, (std::vector<std::string>{"ˈ kʰ ʌ m̚ˀ", ""}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"features", "ipa", "daughters"}));
+}
+
+TEST_F(FrontEndTest, PhonesListsTheAlphabetWithItsIpa) {
+    ASSERT_EQ(Run({"--phones"}), 0) << err_.str();
+    const std::string inventory = out_.str();
+    for (const char *row : {"symbol  ipa  class\n", "SIL     #    silence\n", "b       b̥    voiceless consonant\n",
+                            "N       ŋ    nasal\n", "O:      ɒː   long vowel\n", "!       ˀ    stød"})
+        EXPECT_NE(inventory.find(row), std::string::npos) << row << "\n" << inventory;
+    EXPECT_EQ(std::count(inventory.begin(), inventory.end(), '\n'), 1 + 48 + 5);
 }
 
 }  // namespace

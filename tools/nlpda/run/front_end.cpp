@@ -26,6 +26,7 @@
 #include "input/ssml_reader.h"
 #include "run/stop_signal.h"
 #include "run/utterance_worker.h"
+#include "output/phone_inventory.h"
 #include "output/verbose_report.h"
 #include "run/version.h"
 
@@ -130,6 +131,7 @@ class FrontEnd {
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
+        settings_.ipa = options_.ipa;
         settings_.count_oov = !options_.oov_file.empty();
         // Opened now, so that a file that cannot be written stops the run before it starts.
         if (settings_.count_oov) {
@@ -377,6 +379,10 @@ int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostre
         }
         if (options.version) {
             out << "nlpda " << Version() << '\n';
+            return 0;
+        }
+        if (options.phones) {
+            WritePhoneInventory(out);
             return 0;
         }
         FrontEnd(options, out, err).Run();

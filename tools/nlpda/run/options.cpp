@@ -73,9 +73,25 @@ Output:
   --format ipa, --ipa  one line per utterance: words by blanks, syllables by
                        ".", "|" for a short and "‖" for a long phrase break
                          nlpda --ipa "Hej med dig. Hvordan går det?"
-  --format json        one JSON object per utterance: the utterance tree, the
-                       source span of every token and the passed-over text
+  --format json        one JSON object per utterance: the utterance tree (each
+                       word with its "ipa"), the source span of every token
+                       and the passed-over text
                          nlpda --format json "Kom du 3. maj?"
+  --phone-separator S  for ipa (and the "ipa" of JSON): S between the phones
+                       of a word and the marks among them; default none
+                         nlpda --ipa --phone-separator ' ' "Kom du 3. maj?"
+  --sep[=C]            espeak-ng's name for it: C, a blank without one, and
+                       "z" for a zero-width joiner
+  --word-separator S   for ipa: S between words and before a break mark;
+                       default a blank
+                         nlpda --ipa --phone-separator ' ' --word-separator ' / ' "Hej med dig"
+  --syllables, --no-syllables
+                       for ipa and JSON: "." between syllables (the default),
+                       or not
+  --no-stress          for ipa and JSON: no ˈ and ˌ before stressed syllables
+                         nlpda --ipa --no-syllables --no-stress "Kom du 3. maj?"
+  --phones             print the phone inventory: each symbol of the module's
+                       phone alphabet, its IPA and its class, and the marks
   --verbose            report passed-over text and notes on stderr (-v is
                        the voice, as in espeak-ng)
                          nlpda --verbose "Æble ½ kg"
@@ -135,6 +151,12 @@ constexpr std::array kEspeakOnlyOptions = {
 // The short options whose value may be written right after them, as
 // espeak-ng users do ("-vda", "-j8").
 constexpr std::array<std::string_view, 3> kShortOptionsWithValue = {"-f", "-v", "-j"};
+
+// espeak-ng's --sep without a value, and its "z" for a zero-width joiner.
+constexpr std::string_view kEspeakSeparatorOption = "--sep";
+constexpr std::string_view kEspeakDefaultSeparator = " ";
+constexpr std::string_view kEspeakJoinerName = "z";
+constexpr std::string_view kZeroWidthJoiner = "\u200D";
 
 // -v/--voice: the Danish voice is the only one.
 void CheckVoice(std::string_view voice) {
@@ -211,6 +233,21 @@ class ArgumentReader {
         } else if (name == "--ipa") {
             flag(&ignored);
             options->format = OutputFormat::kIpa;
+        } else if (name == "--phone-separator") {
+            options->ipa.phone_separator = value();
+        } else if (name == kEspeakSeparatorOption) {
+            const std::string_view separator = written.has_value ? written.value : kEspeakDefaultSeparator;
+            options->ipa.phone_separator = separator == kEspeakJoinerName ? kZeroWidthJoiner : separator;
+        } else if (name == "--word-separator") {
+            options->ipa.word_separator = value();
+        } else if (name == "--syllables") {
+            flag(&options->ipa.syllables);
+        } else if (name == "--no-syllables") {
+            flag(&options->ipa.syllables, false);
+        } else if (name == "--no-stress") {
+            flag(&options->ipa.stress, false);
+        } else if (name == "--phones") {
+            flag(&options->phones);
         } else if (name == "--ssml" || name == "-m") {
             flag(&options->ssml);
         } else if (name == "--lexicon") {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "output/ipa_style.h"
+
 namespace nlpda_tool {
 
 // The most threads --jobs starts.
@@ -17,6 +19,7 @@ enum class InputSource { kArguments, kFile, kStdin };
 
 struct Options {
     OutputFormat format = OutputFormat::kTable;
+    IpaStyle ipa;                    // --phone-separator, --word-separator, --no-syllables, --no-stress
     InputSource source = InputSource::kStdin;
     std::string input_file;          // -f FILE ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
@@ -29,6 +32,7 @@ struct Options {
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
     bool help = false;
     bool version = false;
+    bool phones = false;             // --phones: print the phone inventory
 };
 
 // Parses argv[1..argc). A usage error throws InputError.

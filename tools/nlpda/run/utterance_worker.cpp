@@ -33,7 +33,8 @@ UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
     : lookup_(MakeLookup(settings, &oov_)),
       host_(MakeHost(lookup_.get(), settings.rules)),
       builder_(host_->iface(), SpansFor(settings.format)),
-      format_(settings.format) {}
+      format_(settings.format),
+      ipa_(settings.ipa) {}
 
 void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
                                      const std::string &name, Utterance *out) {
@@ -53,8 +54,8 @@ void UtteranceWorker::Render(const Utterance &utterance, std::ostream &out) cons
     const char16_t *language = host_->iface()->lang_tag;
     switch (format_) {
         case OutputFormat::kTable: WriteTable(utterance, language, out); break;
-        case OutputFormat::kIpa: WriteIpa(utterance, language, out); break;
-        case OutputFormat::kJson: WriteJson(utterance, out); break;
+        case OutputFormat::kIpa: WriteIpa(utterance, language, ipa_, out); break;
+        case OutputFormat::kJson: WriteJson(utterance, ipa_, out); break;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "lexicon/pron_lookup.h"
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
+#include "output/ipa_style.h"
 #include "module/utterance.h"
 
 namespace nlpda_tool {
@@ -27,6 +28,7 @@ struct WorkerSettings {
     FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
     const char *rules = nullptr;        // the replacer's rule-set text; null: none
     OutputFormat format = OutputFormat::kTable;
+    IpaStyle ipa;                       // for ipa and the "ipa" of JSON
     bool count_oov = false;             // count the words no lexicon holds (--oov)
 };
 
@@ -62,6 +64,7 @@ class UtteranceWorker {
     std::unique_ptr<ModuleHost> host_;
     TokenTreeBuilder builder_;
     OutputFormat format_;
+    IpaStyle ipa_;
     SpannedText scratch_;  // the text of the utterance being built
 };
 

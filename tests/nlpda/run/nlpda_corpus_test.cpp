@@ -1,9 +1,13 @@
-// What a corpus run needs of the command line: the words no lexicon held
-// (--oov) as a lexicon that loads back, IPA with the separators and marks a
-// pipeline tokenises, and the phone inventory.
+// What a corpus run needs of the command line: output line N for input line
+// N (--lines), the words no lexicon held (--oov) as a lexicon that loads
+// back, IPA with the separators and marks a pipeline tokenises, and the phone
+// inventory.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -30,6 +34,147 @@ std::vector<std::string> Entries(const std::string &lexicon) {
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line.front() != '#') entries.push_back(line);
     return entries;
+}
+
+// The lines of a text, each without its line feed.
+std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+constexpr std::size_t kCorpusLines = 10000;
+constexpr std::size_t kLongLine = 5000;  // the index of the line of 5,000 words
+constexpr std::size_t kLongLineWords = 5000;
+constexpr std::size_t kWordsPerRound = 10;  // the long line goes round its words this often
+
+// A corpus of kCorpusLines lines: empty ones, white space, punctuation
+// only, several sentences on a line, a carriage return before the line feed,
+// lines that end in a word and one of kLongLineWords words (which is longer
+// than an utterance may be).
+std::string CorpusLines() {
+    const std::vector<std::string> words = {"Kom", "du", "3.", "maj", "hund", "Tre", "ørn", "½", "kl.", "10"};
+    static_assert(kWordsPerRound == 10);
+    std::string text;
+    for (std::size_t n = 0; n < kCorpusLines; ++n) {
+        if (n == kLongLine) {
+            static_assert(kLongLineWords % kWordsPerRound == 0);
+            for (std::size_t w = 0; w < kLongLineWords; ++w) text += words[(w * 7) % kWordsPerRound] + ' ';
+        } else {
+            switch (n % 8) {
+                case 0: break;
+                case 1: text += "!!! ... ?"; break;
+                case 2: text += "Kom du. Tre maj! Hund?"; break;
+                case 3: text += " \t "; break;
+                case 4: text += "Kom du 3. maj\r"; break;
+                default:
+                    text += "du";
+                    for (std::size_t w = 0; w < n % 13; ++w) text += ' ' + words[(n + w) % words.size()];
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+class LinesTest : public JobsTest {
+  protected:
+    // The run with the input on stdin instead of -f: fd 0 is the file for as
+    // long as the run takes (each test is a process of its own).
+    std::string RunOnStdin(std::vector<const char *> args, const char *jobs, const std::string &input) {
+        const int saved = dup(STDIN_FILENO);
+        const int file = open(input.c_str(), O_RDONLY);
+        dup2(file, STDIN_FILENO);
+        close(file);
+        std::string result = RunWith(std::move(args), jobs);
+        dup2(saved, STDIN_FILENO);
+        close(saved);
+        return result;
+    }
+};
+
+// Output line N is input line N in every format, read from a file or from
+// stdin, by one job or by eight, byte for byte the same.
+TEST_F(LinesTest, EveryInputLineIsOneOutputLine) {
+    const std::string input = WriteInput("corpus.txt", CorpusLines());
+    for (const char *format : {"ipa", "json", "table"}) {
+        const std::vector<const char *> common = {"--no-g2p", "--lexicon", lexicon_.c_str(), "--lines", "--format",
+                                                  format};
+        std::vector<const char *> from_file = common;
+        from_file.insert(from_file.end(), {"-f", input.c_str()});
+        const std::string one = RunWith(from_file, "1");
+        ASSERT_EQ(one.rfind("exit 0\n--- stdout\n", 0), 0u) << one.substr(0, 500);
+        const std::string output = out_.str();
+        EXPECT_EQ(RunWith(from_file, "8"), one) << format;
+        EXPECT_EQ(RunOnStdin(common, "8", input), one) << format;
+        EXPECT_EQ(RunOnStdin(common, "1", input), one) << format;
+
+        const std::vector<std::string> lines = Lines(output);
+        if (std::string(format) == "ipa") {
+            ASSERT_EQ(lines.size(), kCorpusLines);
+            EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), static_cast<long>(kCorpusLines));
+            for (std::size_t n = 0; n < kCorpusLines; ++n) {
+                if (n == kLongLine) continue;
+                const bool spoken = n % 8 == 2 || n % 8 == 4 || n % 8 >= 5;
+                EXPECT_EQ(lines[n].empty(), !spoken) << "line " << n + 1 << ": " << lines[n];
+            }
+            EXPECT_EQ(lines[2], "ˈkʰʌm̚ˀ ˈd̥u ‖ ˈʦʁeːˀ ˈmɑjˀ ‖ ⟨Hund⟩ ‖");
+            std::size_t kom = 0;
+            for (std::size_t at = lines[kLongLine].find("kʰʌm̚ˀ"); at != std::string::npos;
+                 at = lines[kLongLine].find("kʰʌm̚ˀ", at + 1))
+                ++kom;
+            EXPECT_EQ(kom, kLongLineWords / kWordsPerRound) << "every «Kom» of the long line, on its one line";
+        } else if (std::string(format) == "json") {
+            ASSERT_EQ(lines.size(), kCorpusLines);
+            for (std::size_t n = 0; n < kCorpusLines; ++n) {
+                const nlohmann::json line = nlohmann::json::parse(lines[n]);
+                ASSERT_EQ(line["line"], n + 1);
+                const std::size_t pieces = line["utterances"].size();
+                if (n == kLongLine) EXPECT_GT(pieces, 1u);
+                else EXPECT_EQ(pieces, n % 8 == 0 || n % 8 == 3 ? 0u : 1u) << "line " << n + 1;
+            }
+        } else {
+            std::size_t headings = 0;
+            for (const std::string &line : lines)
+                if (line.rfind("# ", 0) == 0) {
+                    ++headings;
+                    ASSERT_EQ(line.rfind("# " + std::to_string(headings) + ":", 0), 0u) << line.substr(0, 80);
+                }
+            EXPECT_EQ(headings, kCorpusLines);
+        }
+    }
+}
+
+// A line cut into pieces says so in the table's heading, and its rows follow
+// on under that one heading; spans go on across the pieces.
+TEST_F(LinesTest, ALongLineIsReadInPiecesAndPrintedAsOne) {
+    std::string line;
+    for (int w = 0; w < 4000; ++w) line += "du kom ";
+    const std::string input = WriteInput("long.txt", "Tre.\n" + line + "\nmaj");
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "--lines", "--format", "json", "-f", input.c_str()}), 0);
+    const std::vector<std::string> lines = Lines(out_.str());
+    ASSERT_EQ(lines.size(), 3u);
+    const nlohmann::json pieces = nlohmann::json::parse(lines[1])["utterances"];
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0]["offset"], 5);
+    EXPECT_EQ(pieces[1]["offset"], 5 + pieces[0]["length"].get<int>() + 1);  // the blank the cut came after
+    EXPECT_EQ(pieces[0]["text"].get<std::string>().size() + 1 + pieces[1]["text"].get<std::string>().size() + 1,
+              line.size());
+
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "--lines", "-f", input.c_str()}), 0);
+    const std::string table = out_.str();
+    EXPECT_EQ(std::count(table.begin(), table.end(), '#'), 3);
+    EXPECT_NE(table.find(" …\nword"), std::string::npos);
+    // three headings with their column headings, the rows and a blank line after each block
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3 * 2 + (1 + 8000 + 1) + 3);
+}
+
+TEST_F(LinesTest, LinesAreNoSsml) {
+    EXPECT_EQ(Run({"--lines", "--ssml", "hej"}), 2);
+    EXPECT_EQ(err_.str(), "nlpda: --lines reads plain text, not SSML\n");
+    ASSERT_EQ(Run({"--no-g2p", "--lines", "--ipa", "<speak>hej</speak>"}), 0);
+    EXPECT_EQ(out_.str(), "⟨speak⟩ | ⟨hej⟩ | ⟨speak⟩ ‖\n");  // its markup is text
 }
 
 class OovTest : public JobsTest {

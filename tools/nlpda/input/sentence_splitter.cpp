@@ -228,13 +228,17 @@ std::size_t SentenceSplitter::ClosersEnd(std::size_t at) const {
     }
 }
 
-std::size_t SentenceSplitter::ForcedCut() const {
-    const std::string_view head(buffer_.data() + start_, kMaxUtteranceBytes);
+std::size_t ForcedCutLength(std::string_view pending) {
+    const std::string_view head = pending.substr(0, kMaxUtteranceBytes);
     const std::size_t blank = head.find_last_of(kWhiteSpace);
-    if (blank != std::string_view::npos) return start_ + blank + 1;
-    std::size_t cut = start_ + kMaxUtteranceBytes;
-    while (cut > start_ && IsContinuation(buffer_[cut])) --cut;
-    return cut == start_ ? start_ + kMaxUtteranceBytes : cut;
+    if (blank != std::string_view::npos) return blank + 1;
+    std::size_t cut = kMaxUtteranceBytes;
+    while (cut > 0 && cut < pending.size() && IsContinuation(pending[cut])) --cut;
+    return cut == 0 ? kMaxUtteranceBytes : cut;
+}
+
+std::size_t SentenceSplitter::ForcedCut() const {
+    return start_ + ForcedCutLength(std::string_view(buffer_).substr(start_));
 }
 
 // Hands out buffer_[start_, end) without moving what follows.

@@ -77,4 +77,15 @@ void WriteIpa(const Utterance &utterance, const char16_t *module_language, const
     out << line << '\n';
 }
 
+// A piece after the first goes on from the one before it, which may have been
+// written by another thread: a word separator joins them when it has words.
+void WriteIpaLinePiece(const Utterance &utterance, LinePiece piece, const char16_t *module_language,
+                       const IpaStyle &style, std::ostream &out) {
+    std::string text;
+    AppendIpaLine(utterance, module_language, style, &text);
+    if (!piece.first && !text.empty()) out << style.word_separator;
+    out << text;
+    if (piece.last) out << '\n';
+}
+
 }  // namespace nlpda_tool

@@ -6,7 +6,9 @@
 // Offsets and lengths count characters of the input. Every word node of the
 // tree carries, between its "features" and "daughters", an "ipa" string: its
 // pronunciation as --format ipa writes it, in the same style ("" for a word
-// without syllables).
+// without syllables). With --lines, one object per input line:
+//   {"line": N, "utterances": [OBJECT, ...]}
+// holding the object above of each piece of the line (none for an empty one).
 #include <utility>
 #include <vector>
 
@@ -83,9 +85,7 @@ void AddWordIpa(ordered_json &tree, const IpaStyle &style) {
     }
 }
 
-}  // namespace
-
-void WriteJson(const Utterance &utterance, const IpaStyle &style, std::ostream &out) {
+ordered_json UtteranceObject(const Utterance &utterance, const IpaStyle &style) {
     ordered_json line;
     line["utterance"] = utterance.number;
     line["text"] = RepairUtf8(utterance.text);
@@ -100,7 +100,26 @@ void WriteJson(const Utterance &utterance, const IpaStyle &style, std::ostream &
     ordered_json notes = ordered_json::array();
     for (const std::string &note : utterance.notes) notes.push_back(RepairUtf8(note));
     line["notes"] = std::move(notes);
-    out << line.dump() << '\n';
+    return line;
+}
+
+}  // namespace
+
+void WriteJson(const Utterance &utterance, const IpaStyle &style, std::ostream &out) {
+    out << UtteranceObject(utterance, style).dump() << '\n';
+}
+
+// The object of a line is written a piece at a time, so that a long line is
+// never held whole. Every piece but a lone empty one has its object, so that
+// the pieces' commas stand right whichever of them hold text.
+void WriteJsonLinePiece(const Utterance &utterance, LinePiece piece, const IpaStyle &style, std::ostream &out) {
+    if (piece.first) out << "{\"line\":" << utterance.number << ",\"utterances\":[";
+    const bool empty_line = piece.first && piece.last && utterance.text.empty();
+    if (!empty_line) {
+        if (!piece.first) out << ',';
+        out << UtteranceObject(utterance, style).dump();
+    }
+    if (piece.last) out << "]}\n";
 }
 
 }  // namespace nlpda_tool

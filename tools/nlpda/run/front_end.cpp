@@ -19,7 +19,9 @@
 #include "lexicon/lexicon_file.h"
 #include "run/options.h"
 #include "run/ordered_run.h"
+#include "input/line_framer.h"
 #include "input/plain_text_framer.h"
+#include "input/text_framer.h"
 #include "run/progress_bar.h"
 #include "text/rules_file.h"
 #include "input/ssml_document.h"
@@ -54,6 +56,7 @@ constexpr std::size_t kBatchBytes = 1 << 14;
 // happens once a batch rather than once an utterance.
 struct WorkBatch {
     std::vector<FramedUtterance> framed;  // without their bytes
+    std::vector<LinePiece> pieces;        // where each framed one stands in its line
     std::string framed_bytes;
     std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
     std::vector<Utterance> built;
@@ -73,7 +76,8 @@ struct RenderedBatch {
 };
 
 // Adds the framed utterance to the batch, its bytes to the batch's buffer.
-void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
+void AddFramed(FramedUtterance &framed, LinePiece piece, WorkBatch *batch) {
+    batch->pieces.push_back(piece);
     batch->framed_bytes += framed.raw.bytes;
     batch->framed_ends.push_back(batch->framed_bytes.size());
     // The description is copied without the bytes, which stay with framed
@@ -89,6 +93,7 @@ void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
 // moved each description again and again while it read.
 void ReserveFullBatch(WorkBatch *batch) {
     batch->framed.reserve(kBatchUtterances);
+    batch->pieces.reserve(kBatchUtterances);
     batch->framed_ends.reserve(kBatchUtterances);
     batch->framed_bytes.reserve(kBatchBytes);
 }
@@ -105,7 +110,8 @@ class FrontEnd {
         Prepare();
         std::unique_ptr<ByteSource> source = OpenInput();
         std::string head;
-        const bool ssml = options_.ssml || StartsWithSsml(*source, &head);
+        // Lines are plain text: a line that begins with <speak is text too.
+        const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(*source, &head));
         PrefixedSource input(std::move(head), *source);
         const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
@@ -132,6 +138,7 @@ class FrontEnd {
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
         settings_.ipa = options_.ipa;
+        settings_.lines = options_.lines;
         settings_.count_oov = !options_.oov_file.empty();
         // Opened now, so that a file that cannot be written stops the run before it starts.
         if (settings_.count_oov) {
@@ -184,6 +191,12 @@ class FrontEnd {
         return rules_ ? rules_->abbreviations : std::vector<std::string>();
     }
 
+    // Sentences, or lines with --lines.
+    std::unique_ptr<TextFramer> MakeFramer(ByteSource &input) const {
+        if (options_.lines) return std::make_unique<LineFramer>(input);
+        return std::make_unique<SentenceFramer>(input, Abbreviations());
+    }
+
     static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
         return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
     }
@@ -194,29 +207,30 @@ class FrontEnd {
         if (ssml) {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
             SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
-            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
+            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, LinePiece{}, input.name()); });
             oov_.Merge(worker.oov());
             return;
         }
-        PlainTextFramer framer(input, Abbreviations());
+        const std::unique_ptr<TextFramer> framer = MakeFramer(input);
         FramedUtterance framed;
+        LinePiece piece;
         // One utterance for all: each is built into the buffers of the one before.
         Utterance utterance;
-        while (framer.Next(&framed)) {
+        while (framer->Next(&framed, &piece)) {
             worker.BuildPlainInto(framed, framed.raw.bytes, input.name(), &utterance);
-            Finish(worker, utterance, input.name());
-            progress_->Update(framer.bytes_read());
+            Finish(worker, utterance, piece, input.name());
+            progress_->Update(framer->bytes_read());
         }
         oov_.Merge(worker.oov());
     }
 
-    void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
+    void Finish(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece, const std::string &name) {
         worker.RunSteps(utterance);
         if (options_.verbose) {
             progress_->Clear();
             err_ << VerboseReport(utterance, name);
         }
-        worker.Render(utterance, out_);
+        worker.Render(utterance, piece, out_);
         out_.flush();
         if (!out_) throw InternalError(kOutputFailed);
     }
@@ -236,7 +250,7 @@ class FrontEnd {
         }
         const std::string &name = input.name();
         const StopSignal stop;
-        std::optional<PlainTextFramer> framer;
+        std::unique_ptr<TextFramer> framer;
         FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
 
         OrderedStages<WorkBatch, RenderedBatch> stages;
@@ -248,7 +262,7 @@ class FrontEnd {
             // The workers frame the text in turns: a reading thread of its
             // own made one thread more than there are jobs, and where the
             // jobs took every core it was starved and the workers with it.
-            framer.emplace(input, Abbreviations());
+            framer = MakeFramer(input);
             stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
@@ -271,11 +285,12 @@ class FrontEnd {
     // The next batch, false at the end. A batch grows only while the next
     // utterance is read already: where the input has to be waited for, what
     // there is goes to work.
-    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
+    static bool ReadPlainBatch(TextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
         ReserveFullBatch(batch);
+        LinePiece piece;
         while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
-               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
-            AddFramed(*framed, batch);
+               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed, &piece))
+            AddFramed(*framed, piece, batch);
         if (batch->framed.empty()) return false;
         batch->bytes_read = framer.bytes_read();
         return true;
@@ -310,11 +325,11 @@ class FrontEnd {
                 const std::string_view bytes = std::string_view(batch.framed_bytes).substr(begin, end - begin);
                 begin = end;
                 worker.BuildPlainInto(batch.framed[i], bytes, name, &utterance);
-                RenderUtterance(worker, utterance, name, output, &rendered);
+                RenderUtterance(worker, utterance, batch.pieces[i], name, output, &rendered);
             }
             utterance = Utterance();  // the last tree goes now, not with the batch
             for (Utterance &built : batch.built) {
-                RenderUtterance(worker, built, name, output, &rendered);
+                RenderUtterance(worker, built, LinePiece{}, name, output, &rendered);
                 built = Utterance();  // its tree goes now, not with the batch
             }
         } catch (...) {
@@ -327,11 +342,11 @@ class FrontEnd {
         return rendered;
     }
 
-    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, const std::string &name,
-                         std::ostringstream &output, RenderedBatch *rendered) const {
+    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece,
+                         const std::string &name, std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
-        worker.Render(utterance, output);
+        worker.Render(utterance, piece, output);
         if (!output) throw InternalError(kOutputFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }

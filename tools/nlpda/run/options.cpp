@@ -33,6 +33,14 @@ Input:
   -m, --ssml           the input is SSML (input that begins with <speak is
                        taken as SSML anyway)
                          nlpda --ssml '<speak>Ring <say-as interpret-as="digits">112</say-as></speak>'
+  --lines              every input line is one utterance, never cut at a
+                       sentence end nor joined: output line N is input line
+                       N (an empty line gives an empty line; json: one
+                       object {"line": N, "utterances": [...]} per line;
+                       table: one block "# N: ..." per line). A line longer
+                       than 16 KiB is read in pieces and still printed as
+                       one. The input is plain text, never SSML
+                         nlpda --lines --ipa -f korpus.txt > korpus.ipa
 
 Pronunciation:
   -v VOICE, --voice VOICE
@@ -250,6 +258,8 @@ class ArgumentReader {
             flag(&options->phones);
         } else if (name == "--ssml" || name == "-m") {
             flag(&options->ssml);
+        } else if (name == "--lines") {
+            flag(&options->lines);
         } else if (name == "--lexicon") {
             options->lexicons.push_back(value());
         } else if (name == "--rules") {
@@ -291,6 +301,7 @@ class ArgumentReader {
         if (options->jobs == 0) options->jobs = CoreCount();
         if (!options->input_file.empty() && !options->texts.empty())
             throw InputError("give either TEXT or -f FILE, not both");
+        if (options->lines && options->ssml) throw InputError("--lines reads plain text, not SSML");
         if (!options->input_file.empty())
             options->source = options->input_file == kStdinName ? InputSource::kStdin : InputSource::kFile;
         else

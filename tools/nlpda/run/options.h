@@ -24,6 +24,7 @@ struct Options {
     std::string input_file;          // -f FILE ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
+    bool lines = false;              // --lines: every input line is one utterance, plain text
     std::vector<std::string> lexicons;
     std::string rules_file;
     bool g2p = true;

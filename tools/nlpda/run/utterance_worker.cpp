@@ -34,7 +34,8 @@ UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
       host_(MakeHost(lookup_.get(), settings.rules)),
       builder_(host_->iface(), SpansFor(settings.format)),
       format_(settings.format),
-      ipa_(settings.ipa) {}
+      ipa_(settings.ipa),
+      lines_(settings.lines) {}
 
 void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
                                      const std::string &name, Utterance *out) {
@@ -50,8 +51,16 @@ void UtteranceWorker::RunSteps(Utterance &utterance) const {
     for (std::string &note : lookup_->TakeNotes()) utterance.notes.push_back(std::move(note));
 }
 
-void UtteranceWorker::Render(const Utterance &utterance, std::ostream &out) const {
+void UtteranceWorker::Render(const Utterance &utterance, LinePiece piece, std::ostream &out) const {
     const char16_t *language = host_->iface()->lang_tag;
+    if (lines_) {
+        switch (format_) {
+            case OutputFormat::kTable: WriteTableLinePiece(utterance, piece, language, out); break;
+            case OutputFormat::kIpa: WriteIpaLinePiece(utterance, piece, language, ipa_, out); break;
+            case OutputFormat::kJson: WriteJsonLinePiece(utterance, piece, ipa_, out); break;
+        }
+        return;
+    }
     switch (format_) {
         case OutputFormat::kTable: WriteTable(utterance, language, out); break;
         case OutputFormat::kIpa: WriteIpa(utterance, language, ipa_, out); break;

@@ -15,6 +15,7 @@
 #include "module/module_host.h"
 #include "run/options.h"
 #include "input/plain_text_framer.h"
+#include "input/text_framer.h"
 #include "lexicon/pron_lookup.h"
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
@@ -30,6 +31,7 @@ struct WorkerSettings {
     OutputFormat format = OutputFormat::kTable;
     IpaStyle ipa;                       // for ipa and the "ipa" of JSON
     bool count_oov = false;             // count the words no lexicon holds (--oov)
+    bool lines = false;                 // print utterances as pieces of input lines (--lines)
 };
 
 class UtteranceWorker {
@@ -55,8 +57,9 @@ class UtteranceWorker {
     // The words no lexicon held in the utterances this worker ran, when
     // settings.count_oov asked for them.
     const OovList &oov() const { return oov_; }
-    // The processed utterance in the output format.
-    void Render(const Utterance &utterance, std::ostream &out) const;
+    // The processed utterance in the output format; with settings.lines, as
+    // the piece of its input line that it is.
+    void Render(const Utterance &utterance, LinePiece piece, std::ostream &out) const;
 
   private:
     OovList oov_;
@@ -65,6 +68,7 @@ class UtteranceWorker {
     TokenTreeBuilder builder_;
     OutputFormat format_;
     IpaStyle ipa_;
+    bool lines_;
     SpannedText scratch_;  // the text of the utterance being built
 };
 

@@ -1,5 +1,6 @@
 #include "run/front_end.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <new>
@@ -73,6 +74,7 @@ struct RenderedBatch {
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
     std::exception_ptr error;
     std::optional<std::uint64_t> bytes_read;  // for the progress bar
+    ReadCount read;                           // the lines and words of the batch, when progress is shown
 };
 
 // Adds the framed utterance to the batch, its bytes to the batch's buffer.
@@ -113,7 +115,8 @@ class FrontEnd {
         // Lines are plain text: a line that begins with <speak is text too.
         const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(*source, &head));
         PrefixedSource input(std::move(head), *source);
-        const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
+        const bool show_progress =
+            options_.source != InputSource::kArguments && ProgressWanted(options_.source == InputSource::kStdin);
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
@@ -219,7 +222,9 @@ class FrontEnd {
         while (framer->Next(&framed, &piece)) {
             worker.BuildPlainInto(framed, framed.raw.bytes, input.name(), &utterance);
             Finish(worker, utterance, piece, input.name());
-            progress_->Update(framer->bytes_read());
+            CountRead(framed.raw.bytes, piece, &read_);
+            read_.bytes = framer->bytes_read();
+            progress_->Update(read_);
         }
         oov_.Merge(worker.oov());
     }
@@ -326,6 +331,7 @@ class FrontEnd {
                 begin = end;
                 worker.BuildPlainInto(batch.framed[i], bytes, name, &utterance);
                 RenderUtterance(worker, utterance, batch.pieces[i], name, output, &rendered);
+                CountRead(bytes, batch.pieces[i], &rendered.read);
             }
             utterance = Utterance();  // the last tree goes now, not with the batch
             for (Utterance &built : batch.built) {
@@ -351,6 +357,16 @@ class FrontEnd {
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
 
+    // Adds the lines and words of an utterance's bytes to *count, when they
+    // are shown. With --lines, the line feed is no piece's: a line's last
+    // piece ends it.
+    void CountRead(std::string_view bytes, LinePiece piece, ReadCount *count) const {
+        if (!progress_->enabled()) return;
+        count->lines += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        if (options_.lines && piece.last) ++count->lines;
+        count->words += CountWords(bytes);
+    }
+
     // Flushes only when the next batch is not ready yet, so that output
     // comes as soon as there is no more to add to it.
     void Write(const RenderedBatch &rendered, bool more_ready) {
@@ -367,7 +383,12 @@ class FrontEnd {
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
         if (!out_) throw InternalError(kOutputFailed);
-        if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
+        if (rendered.bytes_read) {
+            read_.bytes = *rendered.bytes_read;
+            read_.lines += rendered.read.lines;
+            read_.words += rendered.read.words;
+            progress_->Update(read_);
+        }
     }
 
     const Options &options_;
@@ -379,6 +400,7 @@ class FrontEnd {
     std::optional<FallbackCache> fallback_;
     WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
+    ReadCount read_;  // for the progress bar
     OovList oov_;
     std::ofstream oov_out_;
 };

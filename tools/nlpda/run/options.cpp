@@ -110,6 +110,10 @@ Output:
 
   nlpda jsonl          the machine interface: one JSON request a line on stdin
 
+While a file or stdin is read and stderr is a terminal the output does not go
+to, stderr shows the lines and words read and how many a second (with a bar
+for a file).
+
 espeak-ng's -a, -b, -d, -g, -k, -l, -x, -X and -z are refused with what they
 mean there; -x's phoneme mnemonics have --ipa in their place.
 

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "input/read_block.h"
 #include "input/sentence_splitter.h"
 #include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 16;
 constexpr char kLineFeed = '\n';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -73,20 +73,8 @@ void LineFramer::Emit(const Cut &cut, FramedUtterance *out, LinePiece *piece) {
     start_ = cut.next;
 }
 
-// Drops what was handed out once it is at least half the buffer: the bytes
-// kept are then no more than those dropped.
-void LineFramer::Compact() {
-    if (start_ == 0 || start_ < buffer_.size() - start_) return;
-    buffer_.erase(0, start_);
-    start_ = 0;
-}
-
 void LineFramer::Fill() {
-    Compact();
-    const std::size_t old_size = buffer_.size();
-    buffer_.resize(old_size + kReadBlock);
-    const std::size_t got = source_.Read(buffer_.data() + old_size, kReadBlock);
-    buffer_.resize(old_size + got);
+    const std::size_t got = ReadNextBlock(source_, &buffer_, &start_);
     bytes_read_ += got;
     if (got == 0) end_of_input_ = true;
 }

@@ -39,12 +39,10 @@ class LineFramer : public TextFramer {
     std::optional<Cut> FindCut() const;
     void Emit(const Cut &cut, FramedUtterance *out, LinePiece *piece);
     std::size_t Pending() const { return buffer_.size() - start_; }
-    void Compact();
     void Fill();
 
     ByteSource &source_;
-    // Bytes read; those from start_ on are not handed out yet. What lies
-    // before start_ is dropped once it is at least half the buffer.
+    // Bytes read; those from start_ on are not handed out yet (see ReadNextBlock).
     std::string buffer_;
     std::size_t start_ = 0;
     std::uint64_t start_offset_ = 0;  // input offset of buffer_[start_]

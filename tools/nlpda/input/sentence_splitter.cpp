@@ -8,10 +8,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "input/read_block.h"
+
 namespace nlpda_tool {
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::string_view kTerminals = ".!?";
 static_assert(kTerminals.size() == 3, "the block scan tests each terminal");
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
@@ -252,21 +253,10 @@ void SentenceSplitter::Emit(std::size_t end, RawUtterance *out) {
     cut_.reset();
 }
 
-// Drops what was handed out once it is at least half the buffer: the bytes
-// kept are then no more than those dropped.
-void SentenceSplitter::Compact() {
-    if (start_ == 0 || start_ < buffer_.size() - start_) return;
-    buffer_.erase(0, start_);
-    scan_ -= start_;
-    start_ = 0;
-}
-
 void SentenceSplitter::Fill() {
-    Compact();
-    const std::size_t old_size = buffer_.size();
-    buffer_.resize(old_size + kReadBlock);
-    const std::size_t got = source_.Read(buffer_.data() + old_size, kReadBlock);
-    buffer_.resize(old_size + got);
+    const std::size_t start = start_;
+    const std::size_t got = ReadNextBlock(source_, &buffer_, &start_);
+    scan_ -= start - start_;
     bytes_read_ += got;
     if (got == 0) end_of_input_ = true;
 }

@@ -72,7 +72,6 @@ class SentenceSplitter {
     std::size_t ForcedCut() const;
     std::size_t Pending() const { return buffer_.size() - start_; }
     void Emit(std::size_t end, RawUtterance *out);
-    void Compact();
     void Fill();
 
     ByteSource &source_;

@@ -6,6 +6,7 @@
 #include "input/byte_source.h"
 #include "input/plain_text_reader.h"
 #include "module/utterance.h"
+#include "tree_features.h"
 
 namespace nlpda_bench {
 namespace {
@@ -84,7 +85,7 @@ Cost WholePass(const Corpus &corpus, const FrontEnd &front_end) {
 }
 
 bool IsDanishWord(Item item) {
-    return IsHasInheritAtt(item, "xml:lang", nlpda_tool::kDefaultLanguage) != 0;
+    return IsHasInheritAtt(item, nlpda::kLangKey, nlpda_tool::kDefaultLanguage) != 0;
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void CountTree(Item root, TreeCensus *census) {
     const char16_t *phone_tag = PhoneTagName();
     ++census->utterances;
     for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) {
-        const char16_t *tag = item_feat_wstring(it, "tag");
+        const char16_t *tag = item_feat_wstring(it, nlpda::kTagKey);
         if (nuv_wcscmp(tag, token_tag) == 0) {
             ++census->tokens;
         } else if (nuv_wcscmp(tag, word_tag) == 0) {

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Jeg er 30. Du er 20.", {"Jeg er 30.", " Du er 20."}},
         SplitCase{"Den 1. æble", {"Den 1. æble"}},
         SplitCase{"Den 1. Æble", {"Den 1.", " Æble"}},
+        // the Latin-1 small letters are ß to ÿ; ÷ among them is a sign, Þ a capital
+        SplitCase{"Den 1. ßx og 2. ÿ", {"Den 1. ßx og 2. ÿ"}},
+        SplitCase{"Den 1. ÷ 2. Þ", {"Den 1.", " ÷ 2.", " Þ"}},
+        SplitCase{"Den 1. \xC3", {"Den 1.", " \xC3"}},
         // known abbreviations, as whole words only
         SplitCase{"Vi ses kl. 10. Hej", {"Vi ses kl. 10.", " Hej"}},
         SplitCase{"Vi ses kl. Ti", {"Vi ses kl. Ti"}},

@@ -52,11 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         // length, vowels without a long form, diphthong and affricate rows
         MappingCase{"d '?& n m A: k", "d a1 n ! m A: k"}, MappingCase{"h 'V: s", "h C1 s"},
         MappingCase{"dZ '?& s", "d S a1 ! s"}, MappingCase{"'aI", "A1 j"},
-        // a phone doubled where espeak-ng cut the word is one, with the
-        // stress and stød of either; a long and a short vowel are two
+        // a consonant doubled where espeak-ng cut the word is one; two like
+        // vowels are two syllables («https» spelled)
         MappingCase{"e l @- m '?E n t t R '?E @- _!", "e l @ m E1 n ! t r E1 ! @"},
-        MappingCase{"s t 'a a", "s t a1"}, MappingCase{"s t a 'a", "s t a1"},
-        MappingCase{"h '?u u: s", "h u1 ! u: s"}, MappingCase{"(en) s s (da) s", "s"},
+        MappingCase{"(en) s s (da) s", "s"}, MappingCase{"p ,e 'e s", "p e2 e1 s"},
+        MappingCase{"h '?u u: s", "h u1 ! u: s"},
         // a consonant marked syllabic is that consonant; a row of its own wins
         MappingCase{"d '& j- @- n", "d a1 j @ n"}, MappingCase{"'?A N s- @", "A1 N ! s @"},
         MappingCase{"m- n-", "m n"},
@@ -113,8 +113,8 @@ TEST(EspeakMapping, TheLanguageMarksNameTheTable) {
 }
 
 TEST(EspeakMapping, EveryRowWritesOnlyPhoneSymbols) {
-    const std::vector<std::span<const EspeakPhoneme>> tables = {
-        EspeakOwnPhonemes(EspeakLanguage::kDanish), EspeakOwnPhonemes(EspeakLanguage::kEnglish), EspeakBasePhonemes()};
+    const std::vector<std::span<const EspeakPhoneme>> tables = {kEspeakDanishPhonemes, kEspeakEnglishPhonemes,
+                                                                kEspeakBasePhonemes};
     for (const std::span<const EspeakPhoneme> table : tables) {
         std::set<std::string_view> seen;
         for (const EspeakPhoneme &row : table) {
@@ -131,7 +131,7 @@ TEST(EspeakMapping, EveryRowWritesOnlyPhoneSymbols) {
 }
 
 TEST(EspeakMapping, EveryDanishStodVowelHasItsPlainForm) {
-    for (const EspeakPhoneme &row : EspeakOwnPhonemes(EspeakLanguage::kDanish)) {
+    for (const EspeakPhoneme &row : kEspeakDanishPhonemes) {
         if (!row.stod) continue;
         ASSERT_EQ(row.mnemonic.front(), '?') << row.mnemonic;
         const EspeakPhoneme *plain = FindEspeakPhoneme(EspeakLanguage::kDanish, row.mnemonic.substr(1));

@@ -1,5 +1,5 @@
-// Lexicon files, the phone alphabet they are checked against, Danish
-// lower-casing for lookups, the rule-file check, and the lookup order of
+// Lexicon files, the phone alphabet they are checked against, the
+// case folding for lookups, the rule-file check, and the lookup order of
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
 #include "lexicon/lexicon_file.h"
@@ -65,25 +65,47 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
     EXPECT_FALSE(IsValidPronunciation(many, &why));
 }
 
+// Every phone symbol: silence, short vowels, consonants, long vowels. The
+// stød mark "!" is no phone.
+constexpr std::string_view kPhoneSymbols[] = {
+    "SIL", "i",  "e",  "E",  "a",  "A",  "y",  "q",  "Q",  "x",  "u",  "o",  "c",  "O",  "C",  "@",
+    "b",   "d",  "g",  "v",  "f",  "s",  "S",  "m",  "n",  "l",  "j",  "r",  "h",  "p",  "t",  "k",
+    "w",   "D",  "N",  "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
+
 TEST(PhoneAlphabet, KnowsExactlyItsSymbols) {
     auto listed = [](std::string_view symbol) {
-        return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
+        return std::find(std::begin(kPhoneSymbols), std::end(kPhoneSymbols), symbol) != std::end(kPhoneSymbols);
     };
     for (int first = 0; first < 256; ++first) {
         const std::string one(1, static_cast<char>(first));
         EXPECT_EQ(IsPhoneSymbol(one), listed(one)) << first;
-        const std::string with_length = one + kLengthMark;
+        const std::string with_length = one + ':';
         EXPECT_EQ(IsPhoneSymbol(with_length), listed(with_length)) << first;
     }
     for (const std::string_view symbol : kPhoneSymbols) EXPECT_TRUE(IsPhoneSymbol(symbol)) << symbol;
     EXPECT_FALSE(IsPhoneSymbol(""));
     EXPECT_FALSE(IsPhoneSymbol("SI"));
+    EXPECT_EQ(StodField(), "!");
 }
 
-TEST(DanishCase, LowersAsciiAndLatin1Capitals) {
-    EXPECT_EQ(DanishLowerCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
-    EXPECT_EQ(DanishLowerCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
-    EXPECT_EQ(DanishLowerCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
+// The long form of a vowel is the row of its name with the length mark; "C"
+// and "@" have none, nor has a long vowel, a consonant or the stød mark.
+TEST(PhoneAlphabet, FindsTheLongFormOfEveryVowelThatHasOne) {
+    const struct {
+        std::string_view vowel;
+        std::string_view long_form;
+    } cases[] = {
+        {"i", "i:"}, {"e", "e:"}, {"E", "E:"}, {"a", "a:"}, {"A", "A:"}, {"y", "y:"}, {"q", "q:"},
+        {"Q", "Q:"}, {"x", "x:"}, {"u", "u:"}, {"o", "o:"}, {"c", "c:"}, {"O", "O:"}, {"C", ""},
+        {"@", ""},   {"a:", ""},  {"b", ""},   {"SIL", ""}, {"!", ""},   {"", ""},    {"æ", ""},
+    };
+    for (const auto &c : cases) EXPECT_EQ(LongFormOf(c.vowel), c.long_form) << '"' << c.vowel << '"';
+}
+
+TEST(CaseFolding, LowersAsciiAndLatin1Capitals) {
+    EXPECT_EQ(FoldCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
+    EXPECT_EQ(FoldCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
+    EXPECT_EQ(FoldCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
 }
 
 TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
@@ -195,20 +217,20 @@ TEST(Lexicon, PaddedWordsHashAsPlainOnes) {
     }
 }
 
-// SameUnits compares a padded word with units that go on past its length
+// MatchesPaddedWord compares a padded word with units that go on past its length
 // (a long lexicon word is followed by the next one): a difference in any
 // unit, the last group's included, tells them apart, and nothing past the
 // length counts.
-TEST(Lexicon, SameUnitsTellsEveryDifferingUnit) {
+TEST(PaddedWord, MatchesTellsEveryDifferingUnit) {
     for (std::size_t length = 1; length <= 21; ++length) {
         const std::u16string word = WordOfLength(length, u'a');
         const PaddedCopy padded(word);
         const std::u16string followed = word + u"zzzz";
-        EXPECT_TRUE(SameUnits(followed.data(), padded.padded())) << length;
+        EXPECT_TRUE(MatchesPaddedWord(followed.data(), padded.padded())) << length;
         for (std::size_t at = 0; at < length; ++at) {
             std::u16string other = followed;
             other[at] = u'?';
-            EXPECT_FALSE(SameUnits(other.data(), padded.padded())) << length << " at " << at;
+            EXPECT_FALSE(MatchesPaddedWord(other.data(), padded.padded())) << length << " at " << at;
         }
     }
 }
@@ -252,9 +274,8 @@ TEST(PronLookup, PaddedQuestionsGetTheSameAnswers) {
     PronLookup lookup(&lexicon, nullptr);
     for (const std::u16string word : {u"hund", u"Hund", u"kat", u""}) {
         const std::string *plain = lookup.Find(std::u16string_view(word));
-        const PronLookup::Origin origin = lookup.last_origin();
+        EXPECT_EQ(plain, lexicon.Find(std::u16string_view(word))) << EncodeUtf8(word);
         EXPECT_EQ(lookup.FindPadded(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
-        EXPECT_EQ(lookup.last_origin(), origin) << EncodeUtf8(word);
     }
 }
 
@@ -281,12 +302,12 @@ TEST(Lexicon, CopiesAnswerAlike) {
     EXPECT_EQ(*original.Find(u"kat"), "k a:1 t");
 }
 
-TEST(DanishCase, TellsWordsLowerCasingWouldChange) {
-    EXPECT_TRUE(HasDanishCapital(u"hUnd"));
-    EXPECT_TRUE(HasDanishCapital(u"ørreD"));
-    EXPECT_TRUE(HasDanishCapital(u"Åen"));
-    EXPECT_FALSE(HasDanishCapital(u"æble ×÷ß1-"));
-    EXPECT_FALSE(HasDanishCapital(u""));
+TEST(CaseFolding, TellsWordsLowerCasingWouldChange) {
+    EXPECT_TRUE(HasLatin1Capital(u"hUnd"));
+    EXPECT_TRUE(HasLatin1Capital(u"ørreD"));
+    EXPECT_TRUE(HasLatin1Capital(u"Åen"));
+    EXPECT_FALSE(HasLatin1Capital(u"æble ×÷ß1-"));
+    EXPECT_FALSE(HasLatin1Capital(u""));
 }
 
 TEST(LexiconFile, MalformedLinesNameFileAndLine) {
@@ -352,11 +373,12 @@ TEST(PronLookup, LexiconFirstThenFallbackOncePerWord) {
     PronLookup lookup(&lexicon, &g2p);
     ASSERT_NE(lookup.Find(u"Hund"), nullptr);
     EXPECT_EQ(*lookup.Find(u"Hund"), "h u1 n !");
-    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kLexicon);
+    EXPECT_EQ(lookup.Find(u"Hund"), lexicon.Find(u"Hund"));  // the lexicon's own entry
     EXPECT_EQ(g2p.calls, 0);
     for (int i = 0; i < 3; ++i) {  // LookupPron asks twice per word
-        ASSERT_NE(lookup.Find(u"kat"), nullptr);
-        EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kFallback);
+        const std::string *kat = lookup.Find(u"kat");
+        ASSERT_NE(kat, nullptr);
+        EXPECT_EQ(*kat, "a1");  // the fallback's answer
         EXPECT_EQ(lookup.Find(u"ukendt"), nullptr);
     }
     EXPECT_EQ(g2p.calls, 2);
@@ -392,7 +414,6 @@ TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
     const Lexicon lexicon = Load("hund\th u1 n !\n");
     PronLookup lookup(&lexicon, nullptr);
     EXPECT_EQ(lookup.Find(u"kat"), nullptr);
-    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kNone);
 }
 
 // A fallback several threads may call: counts its calls per word.

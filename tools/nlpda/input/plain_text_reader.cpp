@@ -32,24 +32,6 @@ constexpr char kLineFeed = '\n';
 
 }  // namespace
 
-Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer) {
-    SpannedText scratch;
-    return BuildPlainUtterance(framed, name, builder, replacer, &scratch);
-}
-
-Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
-    return BuildPlainUtterance(framed, framed.raw.bytes, name, builder, replacer, scratch);
-}
-
-Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
-    Utterance utterance;
-    BuildPlainUtteranceInto(framed, raw_bytes, name, builder, replacer, scratch, &utterance);
-    return utterance;
-}
-
 // Reading utterance after utterance into the same one spares a string and a
 // list for each, and the tree let go before the next is made leaves its
 // memory warm for it.

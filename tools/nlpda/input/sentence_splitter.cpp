@@ -9,6 +9,7 @@
 #endif
 
 #include "input/read_block.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
@@ -25,12 +26,12 @@ constexpr char kLineFeed = '\n';
 constexpr std::string_view kAsciiClosers = ")]}\"'";
 constexpr std::array<std::string_view, 5> kUtf8Closers = {"\xC2\xBB", "\xC2\xAB", "\xE2\x80\x9D", "\xE2\x80\x9C",
                                                           "\xE2\x80\x99"};
-// Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
+// The Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
 constexpr unsigned char kLatin1Lead = 0xC3;
 constexpr unsigned char kFirstSmallTrail = 0x9F;
+constexpr unsigned char kLastSmallTrail = 0xBF;
 constexpr unsigned char kDivisionTrail = 0xB7;
 constexpr unsigned char kFirstNonAscii = 0x80;
-constexpr unsigned char kFirstLead = 0xC0;
 
 // The splitter asks of nearly every byte whether it is in one of a few
 // sets, so each set is a table indexed by the byte rather than a search.
@@ -56,15 +57,27 @@ constexpr ByteSet kCutCandidates = MakeCutCandidates();
 bool IsIn(const ByteSet &set, char c) { return set[static_cast<unsigned char>(c)]; }
 bool MayCut(char c) { return IsIn(kCutCandidates, c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsContinuation(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= kFirstNonAscii && byte < kFirstLead;
-}
 // A byte of a letter or digit, for the whole-word test: ASCII letters and
 // digits, and every byte of a non-ASCII character.
 bool IsWordByte(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
            static_cast<unsigned char>(c) >= kFirstNonAscii;
+}
+
+// Whether the word at the start of bytes opens with a small letter or a
+// digit, so that a period after a number before it is an ordinal's: 0-9,
+// a-z, or a Latin-1 small letter ß-ÿ but ÷ («3. maj», «5. ærø»). The cutter's
+// own test, by bytes and wider than the module's letter class: it asks only
+// whether the word is capitalised. A Latin-1 lead byte without its second
+// byte is neither.
+bool StartsWithSmallLetterOrDigit(std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes.front());
+    if (first == kLatin1Lead) {
+        if (bytes.size() < 2) return false;
+        const auto second = static_cast<unsigned char>(bytes[1]);
+        return second >= kFirstSmallTrail && second <= kLastSmallTrail && second != kDivisionTrail;
+    }
+    return IsDigit(bytes.front()) || (first >= 'a' && first <= 'z');
 }
 
 // The first bytes of a UTF-8 closer whose rest is still to be read.
@@ -178,13 +191,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period,
     while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
     if (next + 1 >= buffer_.size() && !end_of_input_) return {Verdict::kNeedMore, 0};
     if (next == buffer_.size()) return {Verdict::kCut, after};
-    const auto first = static_cast<unsigned char>(buffer_[next]);
-    bool small_or_digit = IsDigit(buffer_[next]) || (first >= 'a' && first <= 'z');
-    if (first == kLatin1Lead && next + 1 < buffer_.size()) {
-        const auto second = static_cast<unsigned char>(buffer_[next + 1]);
-        small_or_digit = second >= kFirstSmallTrail && second < kFirstLead && second != kDivisionTrail;
-    }
-    if (small_or_digit) return {Verdict::kNoCut, period + 1};
+    if (StartsWithSmallLetterOrDigit(std::string_view(buffer_).substr(next))) return {Verdict::kNoCut, period + 1};
     return {Verdict::kCut, after};
 }
 
@@ -234,7 +241,7 @@ std::size_t ForcedCutLength(std::string_view pending) {
     const std::size_t blank = head.find_last_of(kWhiteSpace);
     if (blank != std::string_view::npos) return blank + 1;
     std::size_t cut = kMaxUtteranceBytes;
-    while (cut > 0 && cut < pending.size() && IsContinuation(pending[cut])) --cut;
+    while (cut > 0 && cut < pending.size() && !StartsCharacter(static_cast<unsigned char>(pending[cut]))) --cut;
     return cut == 0 ? kMaxUtteranceBytes : cut;
 }
 

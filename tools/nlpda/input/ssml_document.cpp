@@ -12,6 +12,7 @@
 #include "input/ssml_names.h"
 #include "text/utf.h"
 #include "input/xml_reference.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
@@ -31,8 +32,6 @@ constexpr std::string_view kCdataStart = "<![CDATA[";
 constexpr std::string_view kCdataEnd = "]]>";
 constexpr std::string_view kInstructionStart = "<?";
 constexpr std::string_view kInstructionEnd = "?>";
-constexpr unsigned char kFirstContinuation = 0x80;
-constexpr unsigned char kFirstLead = 0xC0;
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -105,8 +104,7 @@ void SsmlDocument::Fail(std::size_t byte, const std::string &message) const {
     const std::size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
     std::size_t column = 1;
     for (std::size_t at = line_start; at < byte; ++at) {
-        const auto c = static_cast<unsigned char>(bytes_[at]);
-        if (c < kFirstContinuation || c >= kFirstLead) ++column;
+        if (StartsCharacter(static_cast<unsigned char>(bytes_[at]))) ++column;
     }
     throw InputError(LocatedMessage(name_, line, column, message));
 }
@@ -232,10 +230,7 @@ void SsmlDocument::CheckElement(pugi::xml_node element) const {
 
 std::uint64_t SsmlDocument::CharacterAt(std::size_t byte) const {
     byte = std::min(byte, bytes_.size());
-    auto starts_character = [&](std::size_t at) {
-        const auto c = static_cast<unsigned char>(bytes_[at]);
-        return c < kFirstContinuation || c >= kFirstLead;
-    };
+    auto starts_character = [&](std::size_t at) { return StartsCharacter(static_cast<unsigned char>(bytes_[at])); };
     for (; cached_byte_ > byte; --cached_byte_)
         if (starts_character(cached_byte_ - 1)) --cached_character_;
     for (; cached_byte_ < byte; ++cached_byte_)

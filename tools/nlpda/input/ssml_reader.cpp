@@ -64,8 +64,8 @@ void SsmlReader::ReadNode(pugi::xml_node node) {
     if (IsNamed(node, ssml::kPhoneme)) return ReadPhoneme(node);
     if (IsNamed(node, ssml::kBreak)) return ReadBreak(node);
     if (IsNamed(node, ssml::kSayAs)) return ReadSayAs(node);
-    if (IsNamed(node, ssml::kLang)) return ReadContainer(node, kLangTag);
-    if (IsNamed(node, ssml::kVoice) && node.attribute(ssml::kLangAttribute)) return ReadContainer(node, kVoiceTag);
+    if (IsNamed(node, ssml::kLang)) return ReadContainer(node, kLangItemTag);
+    if (IsNamed(node, ssml::kVoice) && node.attribute(ssml::kLangAttribute)) return ReadContainer(node, kVoiceItemTag);
     ReadChildren(node);  // an element the front end does not know: its content is read
 }
 
@@ -269,7 +269,7 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
     NoteText(content);
     const std::string type = element.attribute(ssml::kInterpretAs).value();
     Item say_as = AddDaughter(parent);
-    SetFeatureUtf8(say_as, kTagKey, kSayAsTag);
+    SetFeatureUtf8(say_as, kTagKey, kSayAsItemTag);
     SetFeatureUtf8(say_as, kInterpretAsKey, type);
     const SourceSpan span = ElementSpan(element);
     builder_.MarkSpan(say_as, span);

@@ -1,8 +1,7 @@
 // The fallback pronunciation from espeak-ng's Danish voice: its phoneme
-// mnemonics for the word, mapped to the module's alphabet. espeak-ng keeps
-// process-wide state and is not thread-safe, so every call into it holds one
-// process-wide lock. It is started by the first Create and ended when the
-// process exits.
+// mnemonics for the word, mapped to the module's alphabet. Every call into
+// espeak-ng holds its process-wide lock (lexicon/espeak_engine.h); the first
+// Create starts it.
 #pragma once
 
 #include <memory>

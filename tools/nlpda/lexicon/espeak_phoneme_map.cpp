@@ -5,137 +5,12 @@
 #include <vector>
 
 #include "lexicon/phone_alphabet.h"
+#include "text/separated_fields.h"
 
 namespace nlpda_tool {
 namespace {
 
 using Kind = EspeakPhonemeKind;
-
-constexpr EspeakPhoneme Vowel(std::string_view mnemonic, std::string_view symbols, bool stod = false) {
-    return {mnemonic, symbols, Kind::kVowel, stod};
-}
-constexpr EspeakPhoneme Consonant(std::string_view mnemonic, std::string_view symbols) {
-    return {mnemonic, symbols, Kind::kConsonant, false};
-}
-constexpr EspeakPhoneme Silent(std::string_view mnemonic) { return {mnemonic, "", Kind::kSilent, false}; }
-
-// espeak-ng's Danish table. The comment gives espeak-ng's IPA where the
-// symbol differs.
-constexpr std::array kDanishPhonemes = {
-    // Vowels, plain and with stød.
-    Vowel("i", "i"), Vowel("?i", "i", true), Vowel("I", "i"),  // ɪ
-    Vowel("e", "e"), Vowel("?e", "e", true),
-    Vowel("E", "E"), Vowel("?E", "E", true),                      // ɛ
-    Vowel("&", "a"), Vowel("?&", "a", true),                      // a, æ
-    Vowel("&#", "a"), Vowel("?&#", "a", true),                    // a before ŋ
-    Vowel("A", "A"), Vowel("?A", "A", true),                      // ɑ
-    Vowel("u", "u"), Vowel("?u", "u", true),
-    Vowel("o", "o"), Vowel("?o", "o", true),
-    Vowel("O", "O"), Vowel("?O", "O", true),                      // ɒ
-    Vowel("0", "c"), Vowel("?0", "c", true),                      // ɔ
-    Vowel("y", "y"), Vowel("?y", "y", true),
-    Vowel("Y", "q"),                                              // ø
-    Vowel("W", "Q"), Vowel("?W", "Q", true),                      // œ
-    Vowel("W#", "x"), Vowel("?W#", "x", true),                    // ɶ
-    Vowel("V", "C"), Vowel("?V", "C", true),                      // ʌ, ɐ
-    Vowel("3", "@"),                                              // ɐ
-    Vowel("@", "@"), Vowel("@-", "@"),                            // ə
-    Vowel("aI", "A j"),                                           // aɪ
-    // Consonants.
-    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
-    Consonant("r", "r"), Consonant("R", "r"),                     // ʁ
-    Consonant("t", "t"), Consonant("p", "p"), Consonant("l", "l"), Consonant("l/3", "l"),
-    Consonant("j", "j"), Consonant("v", "v"), Consonant("s", "s"),
-};
-
-// espeak-ng's English table, for the words the Danish voice reads as English:
-// each phoneme as the nearest phones of a Danish reading. Diphthongs end in
-// j or w, as Danish ones do; r-coloured and reduced vowels are ə; nasal
-// vowels are the vowel and ŋ, as Danish reads French loans.
-constexpr std::array kEnglishPhonemes = {
-    // Reduced vowels: ə, ɐ.
-    Vowel("@", "@"), Vowel("@2", "@"), Vowel("@5", "@"), Vowel("@#", "@"), Vowel("3", "@"),
-    Vowel("a#", "@"), Vowel("a#2", "@"),
-    Vowel("@L", "@ l"),                                           // əl
-    // Front vowels.
-    Vowel("i", "i"), Vowel("i:", "i:"),                           // i, iː
-    Vowel("I", "i"), Vowel("I#", "i"), Vowel("I2", "i"), Vowel("I2#", "i"),  // ɪ
-    Vowel("e:", "e:"),                                            // eː
-    Vowel("E", "E"), Vowel("E#", "E"), Vowel("E2", "E"), Vowel("e#", "E"),  // ɛ
-    Vowel("e@", "E:"),                                            // eə, ɛː
-    Vowel("a", "a"), Vowel("aa", "a"), Vowel("a2", "a"),          // a, æ
-    Vowel("3:", "Q:"),                                            // ɜː
-    // Back vowels.
-    Vowel("A:", "A:"), Vowel("A@", "A:"), Vowel("A#", "A:"),      // ɑː
-    Vowel("A~", "A N"),                                           // ɑ̃
-    Vowel("0", "O"), Vowel("0#", "O"), Vowel("02", "O"), Vowel("O2", "O"),  // ɒ
-    Vowel("O", "c"),                                              // ɔ
-    Vowel("O:", "c:"), Vowel("O@", "c:"), Vowel("o@", "c:"),      // ɔː
-    Vowel("O~", "c N"),                                           // ɔ̃
-    Vowel("o:", "o:"),                                            // oː
-    Vowel("U", "u"), Vowel("u:", "u:"),                           // ʊ, uː
-    Vowel("V", "C"),                                              // ʌ
-    // Diphthongs and vowels before r.
-    Vowel("aI", "A j"), Vowel("aI@", "A j @"), Vowel("aI3", "A j @"),  // aɪ, aɪə
-    Vowel("aU", "A w"), Vowel("aU@", "A w @"),                    // aʊ, aʊə
-    Vowel("eI", "E j"),                                           // eɪ
-    Vowel("OI", "c j"),                                           // ɔɪ
-    Vowel("oU", "o w"), Vowel("oU#", "o w"),                      // əʊ
-    Vowel("i@", "i @"), Vowel("i@3", "i @"),                      // ɪə
-    Vowel("U@", "u @"),                                           // ʊə
-    Vowel("IR", "i r"), Vowel("VR", "C r"),                       // ɪɹ, ʌɹ
-    // Consonants of the English table.
-    Consonant("t#", "t"), Consonant("t2", "t"), Consonant("d#", "d"),  // t, ɾ, d
-    Consonant("n", "n"), Consonant("l", "l"), Consonant("r-", "r"),    // ɹ
-    Consonant("z#", "s"), Consonant("z/2", "s"),                  // z
-    Consonant("w#", "w"),                                         // ʍ
-};
-
-// espeak-ng's base table, on which the Danish and the English tables build.
-constexpr std::array kBasePhonemes = {
-    // Vowels and syllabic consonants.
-    Vowel("a", "a"), Vowel("e", "e"), Vowel("i", "i"), Vowel("o", "o"), Vowel("u", "u"),
-    Vowel("@", "@"), Vowel("@-", "@"),
-    Consonant("m-", "m"), Consonant("n-", "n"), Consonant("N-", "N"), Consonant("r-", "r"),
-    Consonant("l-", "l"),
-    // Consonants.
-    Consonant("R", "r"), Consonant("R2", "r"), Consonant("R3", "r"),  // ʁ
-    Consonant("r", "r"), Consonant("r/", "r"), Consonant("r.", "r"), Consonant("r\"", "r"),
-    Consonant("*", "r"), Consonant("**", "r"),                    // ɾ, r
-    Consonant("p", "p"), Consonant("t", "t"), Consonant("k", "k"),
-    Consonant("t[", "t"),
-    Consonant("b", "b"), Consonant("d", "d"), Consonant("d[", "d"), Consonant("g", "g"),
-    Consonant("c", "k"), Consonant("q", "k"),                     // c, q
-    Consonant("J", "g"),                                          // ɟ
-    Consonant("tS", "t S"), Consonant("tS;", "t S"),              // tʃ
-    Consonant("dZ", "d S"), Consonant("dZ;", "d S"),              // dʒ
-    Consonant("f", "f"), Consonant("v", "v"), Consonant("v#", "v"),  // ʋ
-    Consonant("B", "v"),                                          // β
-    Consonant("D", "D"), Consonant("T", "D"),                     // ð, θ
-    Consonant("s", "s"), Consonant("z", "s"), Consonant("s.", "s"), Consonant("z.", "s"),
-    Consonant("S", "S"), Consonant("Z", "S"), Consonant("s;", "S"), Consonant("z;", "S"),  // ʃ ʒ ɕ ʑ
-    Consonant("S;", "S"), Consonant("Z;", "S"),
-    Consonant("C", "S"),                                          // ç
-    Consonant("x", "h"), Consonant("X", "h"),                     // x, χ
-    Consonant("Q", "g"),                                          // ɣ
-    Consonant("Q\"", "r"),                                        // ʁ
-    Consonant("J^", "j"), Consonant("Q^", "j"),                   // ʝ
-    Consonant("h", "h"),
-    Consonant("m", "m"), Consonant("n", "n"), Consonant("n.", "n"), Consonant("n^", "n"),  // ɳ ɲ
-    Consonant("N", "N"),                                          // ŋ
-    Consonant("l", "l"), Consonant("l/", "l"), Consonant("l/2", "l"), Consonant("l/3", "l"),
-    Consonant("l^", "l"), Consonant("l.", "l"), Consonant("L", "l"), Consonant("L/", "l"),
-    Consonant("l#", "l"),                                         // ɬ
-    Consonant("j", "j"), Consonant("w", "w"),
-    // Stød as a phoneme of its own, and length.
-    EspeakPhoneme{"?", "", Kind::kGlottal, false},
-    EspeakPhoneme{":", "", Kind::kLength, false},
-    // Pauses, boundaries and virtual phonemes.
-    Silent("_"), Silent("_:"), Silent("_::"), Silent("_:::"), Silent("_!"), Silent("_|"), Silent("_^_"),
-    Silent("_;_"), Silent("_X1"), Silent("||"), Silent("-"), Silent(";"), Silent("1"),
-    Silent("#X1"), Silent("#@"), Silent("#a"), Silent("#e"), Silent("#i"), Silent("#o"),
-    Silent("#u"),
-};
 
 // Stress marks that may stand before a mnemonic, and the tone they give.
 constexpr char kPrimaryStress = '\'';
@@ -151,6 +26,8 @@ constexpr char kLanguageClose = ')';
 constexpr std::string_view kDanishName = "da";
 constexpr std::string_view kEnglishName = "en";
 constexpr std::string_view kSeparators = "\t \r\n";
+// The suffix that lengthens a mnemonic ("o:").
+constexpr char kEspeakLengthMark = ':';
 
 // Module symbols that carry stød after a short vowel.
 constexpr std::array<std::string_view, 9> kStodSonorants = {"m", "n", "N", "l", "r", "j", "v", "w", "D"};
@@ -168,22 +45,23 @@ bool IsStodSonorant(const Phone &phone) {
     return std::find(kStodSonorants.begin(), kStodSonorants.end(), phone.symbol) != kStodSonorants.end();
 }
 
+// Whether the symbol is the long form of a short vowel ("o:" of "o"), which
+// it spells with one more byte.
+bool IsLongSymbol(std::string_view symbol) {
+    return symbol.size() > 1 && LongFormOf(symbol.substr(0, symbol.size() - 1)) == symbol;
+}
+
 // A vowel written long: a long symbol of its own row, or a short one espeak-ng lengthened.
 bool IsLong(const Phone &phone) {
-    return phone.symbol.back() == kLengthMark || (phone.lengthened && HasLongForm(phone.symbol));
+    return IsLongSymbol(phone.symbol) || (phone.lengthened && !LongFormOf(phone.symbol).empty());
 }
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(kSeparators, at);
-        if (begin == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(kSeparators, begin);
-        if (end == std::string_view::npos) end = text.size();
-        words.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
+    ForEachField(text, kSeparators, [&](std::string_view word) {
+        words.push_back(word);
+        return true;
+    });
     return words;
 }
 
@@ -211,7 +89,7 @@ int TakeStress(std::string_view *mnemonic) {
 // (which may be the length phoneme itself); true when there were any.
 bool TakeLength(std::string_view *mnemonic) {
     bool lengthened = false;
-    while (mnemonic->size() > 1 && mnemonic->back() == kLengthMark) {
+    while (mnemonic->size() > 1 && mnemonic->back() == kEspeakLengthMark) {
         mnemonic->remove_suffix(1);
         lengthened = true;
     }
@@ -342,26 +220,15 @@ class PhoneCollector {
     bool pending_glottal_ = false;
 };
 
-// The symbol as the pronunciation spells it, long form included.
-std::string Spelled(const Phone &phone) {
-    std::string spelled = phone.symbol;
-    if (phone.vowel && phone.lengthened && HasLongForm(phone.symbol)) spelled += kLengthMark;
-    return spelled;
-}
-
-// Danish has no doubled phones, but espeak-ng's answer has them where it
-// reads a compound as two words («ElementTree»: "... n t t R ..."): a phone
-// the same as the one before it is merged into that one, which keeps the
-// stress and stød either had.
-void MergeDoubledPhones(std::vector<Phone> &phones) {
+// Danish has no doubled consonants, but espeak-ng's answer has them where it
+// reads a compound as two words («ElementTree»: "... n t t R ..."): a
+// consonant the same as the one before it is merged into that one. Two
+// like vowels stay two syllables («https», spelled: "... p ,e 'e s").
+void MergeDoubledConsonants(std::vector<Phone> &phones) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < phones.size(); ++i) {
-        if (kept > 0 && Spelled(phones[i]) == Spelled(phones[kept - 1])) {
-            Phone &merged = phones[kept - 1];
-            if (merged.tone == 0) merged.tone = phones[i].tone;
-            merged.wants_stod = merged.wants_stod || phones[i].wants_stod;
+        if (kept > 0 && !phones[i].vowel && !phones[kept - 1].vowel && phones[i].symbol == phones[kept - 1].symbol)
             continue;
-        }
         if (kept != i) phones[kept] = std::move(phones[i]);
         ++kept;
     }
@@ -380,8 +247,10 @@ void PlaceStod(std::vector<Phone> &phones) {
     }
 }
 
+// The phone's symbol, long when a lengthened vowel has a long form, and its tone.
 std::string Field(const Phone &phone) {
-    std::string field = Spelled(phone);
+    const std::string_view long_form = phone.vowel && phone.lengthened ? LongFormOf(phone.symbol) : std::string_view();
+    std::string field(long_form.empty() ? std::string_view(phone.symbol) : long_form);
     if (phone.tone != 0) field += static_cast<char>('0' + phone.tone);
     return field;
 }
@@ -400,18 +269,16 @@ EspeakLanguage EspeakLanguageNamed(std::string_view name) {
 
 std::span<const EspeakPhoneme> EspeakOwnPhonemes(EspeakLanguage language) {
     switch (language) {
-        case EspeakLanguage::kDanish: return kDanishPhonemes;
-        case EspeakLanguage::kEnglish: return kEnglishPhonemes;
+        case EspeakLanguage::kDanish: return kEspeakDanishPhonemes;
+        case EspeakLanguage::kEnglish: return kEspeakEnglishPhonemes;
         case EspeakLanguage::kOther: break;
     }
     return {};
 }
 
-std::span<const EspeakPhoneme> EspeakBasePhonemes() { return kBasePhonemes; }
-
 const EspeakPhoneme *FindEspeakPhoneme(EspeakLanguage language, std::string_view mnemonic) {
     if (const EspeakPhoneme *own = FindIn(EspeakOwnPhonemes(language), mnemonic)) return own;
-    return FindIn(kBasePhonemes, mnemonic);
+    return FindIn(kEspeakBasePhonemes, mnemonic);
 }
 
 EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
@@ -421,7 +288,7 @@ EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
     conversion.losses = std::move(collector.losses());
     std::vector<Phone> &phones = collector.phones();
     if (phones.empty()) return conversion;
-    MergeDoubledPhones(phones);
+    MergeDoubledConsonants(phones);
     PlaceStod(phones);
     std::string text;
     for (const Phone &phone : phones) {
@@ -429,7 +296,7 @@ EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
         text += Field(phone);
         if (phone.stod) {
             text += ' ';
-            text += kStodField;
+            text += StodField();
         }
     }
     conversion.pronunciation = std::move(text);

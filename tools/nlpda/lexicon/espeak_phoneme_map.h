@@ -17,8 +17,9 @@
 //     right after it when the vowel is short and that sonorant closes the
 //     syllable (no vowel follows it); otherwise the vowel keeps it. Stød that
 //     espeak-ng marks on an unstressed vowel is dropped;
-//   - a phone the same as the one before it once, as Danish has no doubled
-//     phones (espeak-ng doubles one where it reads a compound as two words).
+//   - a consonant the same as the one before it once, as Danish has no
+//     doubled consonants (espeak-ng doubles one where it reads a compound
+//     as two words); two like vowels stay two syllables.
 // A mnemonic no table holds writes nothing and is named in the result's
 // losses.
 //
@@ -32,23 +33,9 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/espeak_phonemes.h"
+
 namespace nlpda_tool {
-
-enum class EspeakPhonemeKind : std::uint8_t {
-    kVowel,      // a syllable nucleus; the first target symbol is the vowel
-    kConsonant,  // one or more consonant symbols
-    kGlottal,    // a glottal stop: stød on the syllable it stands in
-    kLength,     // lengthens the vowel before it
-    kSilent,     // pauses, boundaries and virtual phonemes: nothing
-};
-
-struct EspeakPhoneme {
-    std::string_view mnemonic;
-    // Space-separated module symbols; for a vowel the first is the nucleus.
-    std::string_view symbols;
-    EspeakPhonemeKind kind;
-    bool stod;  // a Danish vowel phoneme with stød
-};
 
 // The languages whose phoneme tables are mapped; any other language that
 // espeak-ng switches to is read in the base table alone.
@@ -60,8 +47,6 @@ EspeakLanguage EspeakLanguageNamed(std::string_view name);
 
 // The rows of the language's own table (none for kOther), in table order.
 std::span<const EspeakPhoneme> EspeakOwnPhonemes(EspeakLanguage language);
-// The rows of the base table that the Danish and the English tables build on.
-std::span<const EspeakPhoneme> EspeakBasePhonemes();
 
 // The row for a mnemonic without stress marks, in the language's own table
 // and then in the base table; null when neither holds it.

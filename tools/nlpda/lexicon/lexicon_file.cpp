@@ -5,18 +5,13 @@
 
 #include "input/input_error.h"
 #include "lexicon/phone_alphabet.h"
+#include "text/entry_lines.h"
 #include "text/utf.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr char kColumnSeparator = '\t';
-constexpr char kCommentMark = '#';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == std::string_view::npos; }
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(kBlanks);
@@ -51,14 +46,7 @@ void AddEntry(std::string_view line, const std::string &name, std::size_t number
 }  // namespace
 
 void LoadLexicon(std::istream &in, const std::string &name, Lexicon *lexicon) {
-    std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-        std::string_view text(line);
-        if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        if (IsBlank(text) || text.front() == kCommentMark) continue;
-        AddEntry(text, name, number, lexicon);
-    }
+    ForEachEntryLine(in, [&](std::string_view line, std::size_t number) { AddEntry(line, name, number, lexicon); });
     if (in.bad()) throw InputError(name + ": cannot be read");
 }
 

@@ -15,25 +15,23 @@ PronLookup::PronLookup(const Lexicon *lexicon, FallbackCache &shared) : lexicon_
 
 const std::string *PronLookup::Find(std::u16string_view word) {
     if (lexicon_ != nullptr) {
-        if (const std::string *pron = lexicon_->Find(word)) return FromLexicon(pron);
+        if (const std::string *pron = lexicon_->Find(word)) return pron;
     }
     return FromFallback(word);
 }
 
 const std::string *PronLookup::FindPadded(PaddedWord word) {
     if (lexicon_ != nullptr) {
-        if (const std::string *pron = lexicon_->Find(word)) return FromLexicon(pron);
+        if (const std::string *pron = lexicon_->Find(word)) return pron;
     }
     return FromFallback(word.view());
 }
 
 const std::string *PronLookup::FromFallback(std::u16string_view word) {
-    last_origin_ = Origin::kNone;
     const bool found = cache_ != nullptr && cache_->Find(word, &fallback_answer_, &losses_);
     if (oov_ != nullptr) oov_->Count(word, found ? &fallback_answer_ : nullptr);
     if (cache_ != nullptr && !losses_.empty()) NoteLosses(word);
     if (!found) return nullptr;
-    last_origin_ = Origin::kFallback;
     return &fallback_answer_;
 }
 

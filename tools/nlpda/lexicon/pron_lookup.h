@@ -25,12 +25,10 @@ class PronLookup : public PronSource {
     // The fallback's answers come from the shared cache (borrowed).
     PronLookup(const Lexicon *lexicon, FallbackCache &shared);
 
+    // A lexicon's answer points into the lexicon; the fallback's is this
+    // lookup's own copy, valid until the next Find.
     const std::string *Find(std::u16string_view word) override;
     const std::string *FindPadded(PaddedWord word) override;
-
-    // Where the last Find's answer came from.
-    enum class Origin { kNone, kLexicon, kFallback };
-    Origin last_origin() const { return last_origin_; }
 
     // From now on every word no lexicon holds is counted in *oov (borrowed;
     // null: none), with the fallback's answer.
@@ -41,10 +39,6 @@ class PronLookup : public PronSource {
     std::vector<std::string> TakeNotes() { return std::exchange(notes_, {}); }
 
   private:
-    const std::string *FromLexicon(const std::string *pron) {
-        last_origin_ = Origin::kLexicon;
-        return pron;
-    }
     // The fallback's answer, for a word no lexicon lists.
     const std::string *FromFallback(std::u16string_view word);
     void NoteLosses(std::u16string_view word);
@@ -56,7 +50,6 @@ class PronLookup : public PronSource {
     std::vector<std::string> losses_;  // the last answer's losses
     std::vector<std::string> notes_;
     OovList *oov_ = nullptr;
-    Origin last_origin_ = Origin::kNone;
 };
 
 }  // namespace nlpda_tool

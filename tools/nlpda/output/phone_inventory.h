@@ -1,8 +1,7 @@
-// The phone inventory (--phones): every symbol of the module's phone
-// alphabet with the IPA name the module gives it and its class, and the marks
-// the module adds to names, so that a user can read every phone name of the
-// output back to the alphabet. The IPA is asked of the module itself: a word
-// pronounced as the symbol alone, run through Word2Phone.
+// The phone inventory (--phones): every row of the module's phone table, the
+// symbol a pronunciation writes and the IPA name the tree carries, with its
+// class, then the marks the output adds to names or puts among them, so that
+// a user can read every phone name of the output back to the alphabet.
 #pragma once
 
 #include <ostream>
@@ -17,8 +16,7 @@ struct InventoryRow {
     std::string kind;    // "vowel", "long vowel", "nasal", ..., or what the mark does
 };
 
-// The phones in the alphabet's order, then the marks. Throws InternalError
-// when the module cannot be made.
+// The phones in the table's order, then the marks.
 std::vector<InventoryRow> PhoneInventory();
 
 // The inventory as an aligned table with a heading: symbol, ipa, class.

@@ -132,14 +132,4 @@ const SpokenUnit *SpokenUnitReader::Next() {
     return nullptr;
 }
 
-std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language) {
-    std::vector<SpokenUnit> units;
-    SpokenUnitReader reader(root, module_language);
-    while (const SpokenUnit *unit = reader.Next()) {
-        units.push_back(*unit);
-        units.back().syllable_store.resize(unit->syllable_count);
-    }
-    return units;
-}
-
 }  // namespace nlpda_tool

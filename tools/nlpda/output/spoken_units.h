@@ -72,8 +72,4 @@ private:
     SpokenUnit unit_;
 };
 
-// Every unit at once, each a record of its own, for callers that keep them
-// (the tests compare whole utterances this way).
-std::vector<SpokenUnit> CollectSpokenUnits(Item root, const char16_t *module_language);
-
 }  // namespace nlpda_tool

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "audio/speech_plan.h"
+#include "audio/wav_output.h"
 #include "input/byte_source.h"
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
@@ -72,6 +74,8 @@ struct RenderedBatch {
     std::string output;
     std::vector<std::size_t> output_ends;  // where each utterance's output ends
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
+    std::vector<SpeechPlan> plans;         // each one's speech, for -w or --wav-dir
+    std::vector<LinePiece> pieces;         // where each one stands in its input line
     std::exception_ptr error;
     std::optional<std::uint64_t> bytes_read;  // for the progress bar
     ReadCount read;                           // the lines and words of the batch, when progress is shown
@@ -121,6 +125,7 @@ class FrontEnd {
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
         progress_.reset();
+        if (wav_) wav_->Finish();
         WriteOov();
     }
 
@@ -148,6 +153,8 @@ class FrontEnd {
             oov_out_.open(options_.oov_file, std::ios::binary | std::ios::trunc);
             if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
         }
+        if (!options_.wav_file.empty() || !options_.wav_dir.empty())
+            wav_.emplace(WavTarget{options_.wav_file, options_.wav_dir}, options_.voice);
     }
 
     // The words no lexicon held, of every worker, once the run has ended well.
@@ -157,6 +164,13 @@ class FrontEnd {
         oov_out_.close();
         if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
         if (options_.verbose) err_ << "nlpda: " << oov_.size() << " words no lexicon held, in " << options_.oov_file << '\n';
+    }
+
+    // The utterance's speech for -w or --wav-dir; what it cannot speak goes
+    // to its notes.
+    std::optional<SpeechPlan> PlanFor(const UtteranceWorker &worker, Utterance &utterance) const {
+        if (!wav_) return std::nullopt;
+        return PlanSpeech(utterance, worker.module_language(), &utterance.notes);
     }
 
     std::unique_ptr<ByteSource> OpenInput() const {
@@ -231,13 +245,17 @@ class FrontEnd {
 
     void Finish(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece, const std::string &name) {
         worker.RunSteps(utterance);
+        const std::optional<SpeechPlan> plan = PlanFor(worker, utterance);
         if (options_.verbose) {
             progress_->Clear();
             err_ << VerboseReport(utterance, name);
         }
-        worker.Render(utterance, piece, out_);
-        out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        if (options_.print) {
+            worker.Render(utterance, piece, out_);
+            out_.flush();
+            if (!out_) throw InternalError(kOutputFailed);
+        }
+        if (plan) wav_->Speak(*plan, piece.last);
     }
 
     // options_.jobs utterances at a time: this thread writes, each of the
@@ -351,8 +369,10 @@ class FrontEnd {
     void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece,
                          const std::string &name, std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
+        if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
-        worker.Render(utterance, piece, output);
+        if (options_.print) worker.Render(utterance, piece, output);
+        rendered->pieces.push_back(piece);
         if (!output) throw InternalError(kOutputFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
@@ -379,6 +399,7 @@ class FrontEnd {
             const std::size_t end = rendered.output_ends[i];
             out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
             begin = end;
+            if (wav_) wav_->Speak(rendered.plans[i], rendered.pieces[i].last);
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
@@ -403,6 +424,7 @@ class FrontEnd {
     ReadCount read_;  // for the progress bar
     OovList oov_;
     std::ofstream oov_out_;
+    std::optional<WavOutput> wav_;  // -w or --wav-dir
 };
 
 }  // namespace

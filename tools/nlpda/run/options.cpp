@@ -74,6 +74,20 @@ Speed:
                        them (each word once; its answer is kept)
                          nlpda --jobs 0 --lexicon ordbog.tsv -f bog.txt
 
+Speech:
+  -w FILE, --wav FILE  speak the front end's result (its phones, tones and
+                       stød, phrase breaks and break times, not the text)
+                       with espeak-ng's Danish voice into one WAV file
+                       (16-bit mono); nothing is printed unless --format is
+                       given
+                         nlpda -w kom.wav "Kom du 3. maj?"
+  --wav-dir DIR        the same, one WAV per utterance in DIR: 0001.wav,
+                       0002.wav, ...
+                         nlpda --wav-dir lyd -f bog.txt
+  -s N                 speed in words per minute, 80 to 450 (default 175)
+  -p N                 pitch, 0 to 99 (default 50)
+                         nlpda -w kom.wav -s 140 -p 40 "Kom du 3. maj?"
+
 Output:
   --format table       (default) one row per word: word, flag, delay (with
                        time), break and syllables with their tone
@@ -103,8 +117,8 @@ Output:
   --verbose            report passed-over text and notes on stderr (-v is
                        the voice, as in espeak-ng)
                          nlpda --verbose "Æble ½ kg"
-  -q, --quiet          no audio: accepted, and nothing to do, as nlpda makes
-                       none
+  -q, --quiet          play no sound: accepted, and nothing to do, as nlpda
+                       plays none (speech goes to -w and --wav-dir files)
   --help               this text
   --version            the version
 
@@ -121,14 +135,20 @@ Exit codes: 0 done, 2 usage or input error (the message names the file, line
 and column where there is one), 1 internal failure.
 )";
 
-std::size_t ParseJobs(std::string_view text) {
-    std::size_t jobs = 0;
+// The whole text as a decimal number from min to max; otherwise a usage
+// error: need, the range and the text.
+std::size_t ParseNumber(std::string_view text, std::size_t min, std::size_t max, const char *need) {
+    std::size_t number = 0;
     const char *end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, jobs);
-    if (text.empty() || failure != std::errc() || stop != end || jobs > kMaxJobs)
-        throw InputError("--jobs needs a number of threads from 0 to " + std::to_string(kMaxJobs) + ", not \"" +
-                         std::string(text) + "\"");
-    return jobs;
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    if (text.empty() || failure != std::errc() || stop != end || number < min || number > max)
+        throw InputError(std::string(need) + " from " + std::to_string(min) + " to " + std::to_string(max) +
+                         ", not \"" + std::string(text) + "\"");
+    return number;
+}
+
+int ParseVoiceNumber(std::string_view text, int min, int max, const char *need) {
+    return static_cast<int>(ParseNumber(text, static_cast<std::size_t>(min), static_cast<std::size_t>(max), need));
 }
 
 // One thread per core, as far as the system tells.
@@ -161,8 +181,8 @@ constexpr std::array kEspeakOnlyOptions = {
 };
 
 // The short options whose value may be written right after them, as
-// espeak-ng users do ("-vda", "-j8").
-constexpr std::array<std::string_view, 3> kShortOptionsWithValue = {"-f", "-v", "-j"};
+// espeak-ng users do ("-vda", "-s140", "-j8").
+constexpr std::array<std::string_view, 6> kShortOptionsWithValue = {"-f", "-v", "-w", "-s", "-p", "-j"};
 
 // espeak-ng's --sep without a value, and its "z" for a zero-width joiner.
 constexpr std::string_view kEspeakSeparatorOption = "--sep";
@@ -242,9 +262,11 @@ class ArgumentReader {
             flag(&ignored);  // stdin is read when there is no TEXT and no -f
         } else if (name == "--format") {
             options->format = ParseFormat(value());
+            format_given_ = true;
         } else if (name == "--ipa") {
             flag(&ignored);
             options->format = OutputFormat::kIpa;
+            format_given_ = true;
         } else if (name == "--phone-separator") {
             options->ipa.phone_separator = value();
         } else if (name == kEspeakSeparatorOption) {
@@ -260,6 +282,19 @@ class ArgumentReader {
             flag(&options->ipa.stress, false);
         } else if (name == "--phones") {
             flag(&options->phones);
+        } else if (name == "-w" || name == "--wav") {
+            options->wav_file = value();
+            if (options->wav_file.empty()) throw InputError(std::string(name) + " needs a file name");
+        } else if (name == "--wav-dir") {
+            options->wav_dir = value();
+            if (options->wav_dir.empty()) throw InputError("--wav-dir needs a folder name");
+        } else if (name == "-s") {
+            options->voice.words_per_minute = ParseVoiceNumber(value(), kMinWordsPerMinute, kMaxWordsPerMinute,
+                                                               "-s needs a speed in words per minute");
+            voice_given_ = true;
+        } else if (name == "-p") {
+            options->voice.pitch = ParseVoiceNumber(value(), kMinPitch, kMaxPitch, "-p needs a pitch");
+            voice_given_ = true;
         } else if (name == "--ssml" || name == "-m") {
             flag(&options->ssml);
         } else if (name == "--lines") {
@@ -274,11 +309,11 @@ class ArgumentReader {
         } else if (name == "--no-g2p") {
             flag(&options->g2p, false);
         } else if (name == "--jobs" || name == "-j") {
-            options->jobs = ParseJobs(value());
+            options->jobs = ParseNumber(value(), 0, kMaxJobs, "--jobs needs a number of threads");
         } else if (name == "--voice" || name == "-v") {
             CheckVoice(value());
         } else if (name == "-q" || name == "--quiet") {
-            flag(&ignored);  // no audio is made anyway
+            flag(&ignored);  // nothing is played anyway: speech goes to files only
         } else if (name == "--verbose") {
             flag(&options->verbose);
         } else if (name == "--help" || name == "-h") {
@@ -301,8 +336,13 @@ class ArgumentReader {
         throw InputError("unknown option " + std::string(name) + " (see nlpda --help)");
     }
 
-    static void Settle(Options *options) {
+    void Settle(Options *options) const {
         if (options->jobs == 0) options->jobs = CoreCount();
+        const bool speaks = !options->wav_file.empty() || !options->wav_dir.empty();
+        if (!options->wav_file.empty() && !options->wav_dir.empty())
+            throw InputError("give either -w FILE or --wav-dir DIR, not both");
+        if (voice_given_ && !speaks) throw InputError("-s and -p set the voice of -w FILE or --wav-dir DIR");
+        options->print = !speaks || format_given_;
         if (!options->input_file.empty() && !options->texts.empty())
             throw InputError("give either TEXT or -f FILE, not both");
         if (options->lines && options->ssml) throw InputError("--lines reads plain text, not SSML");
@@ -315,6 +355,8 @@ class ArgumentReader {
     int argc_;
     const char *const *argv_;
     int next_ = 1;
+    bool format_given_ = false;
+    bool voice_given_ = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/voice_settings.h"
 #include "output/ipa_style.h"
 
 namespace nlpda_tool {
@@ -31,6 +32,10 @@ struct Options {
     std::string oov_file;            // --oov FILE: the words no lexicon held, as a lexicon
     bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
+    std::string wav_file;  // -w FILE, --wav FILE: the whole input spoken into one WAV
+    std::string wav_dir;   // --wav-dir DIR: a WAV per utterance
+    VoiceSettings voice;   // -s, -p
+    bool print = true;     // the format's output on stdout; with -w or --wav-dir only when --format is given
     bool help = false;
     bool version = false;
     bool phones = false;             // --phones: print the phone inventory

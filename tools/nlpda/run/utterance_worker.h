@@ -51,6 +51,8 @@ class UtteranceWorker {
     // utterance to the next: a caller keeps one utterance for all.
     void BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                         Utterance *out);
+    // The module's lang_tag.
+    const char16_t *module_language() const { return host_->iface()->lang_tag; }
     // Token2Word, Word2Phrase and Word2Phone; what the fallback lost of the
     // words on the way joins the utterance's notes.
     void RunSteps(Utterance &utterance) const;

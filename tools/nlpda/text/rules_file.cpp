@@ -8,16 +8,13 @@
 #include <string_view>
 
 #include "input/input_error.h"
+#include "text/entry_lines.h"
 #include "text/utf.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr char kColumnSeparator = '\t';
-constexpr char kCommentMark = '#';
 constexpr char kAbbreviationEnd = '.';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
 
 struct ReplacerFree {
     void operator()(HReplacer replacer) const { HReplacer_delete(replacer); }
@@ -47,17 +44,12 @@ void CheckWithReplacer(const std::string &text, const std::string &name) {
 std::vector<std::string> Abbreviations(const std::string &text) {
     std::vector<std::string> abbreviations;
     std::istringstream lines(text);
-    std::string line;
-    for (bool first = true; std::getline(lines, line); first = false) {
-        std::string_view view(line);
-        if (first && view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
-        if (view.empty() || view.front() == kCommentMark) continue;
-        if (view.find_first_not_of(kBlanks) == std::string_view::npos) continue;
-        const std::size_t tab = view.find(kColumnSeparator);
-        if (tab == std::string_view::npos || tab == 0) continue;
-        const std::string_view from = view.substr(0, tab);
+    ForEachEntryLine(lines, [&](std::string_view line, std::size_t) {
+        const std::size_t tab = line.find(kColumnSeparator);
+        if (tab == std::string_view::npos || tab == 0) return;
+        const std::string_view from = line.substr(0, tab);
         if (from.back() == kAbbreviationEnd) abbreviations.emplace_back(from);
-    }
+    });
     return abbreviations;
 }
 

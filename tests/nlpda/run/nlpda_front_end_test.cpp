@@ -113,14 +113,15 @@ TEST(Options, EspeakHabitsMeanWhatTheyMeanThere) {
         {{"-q=1"}, "unknown option -q=1"},
     };
     for (const auto &c : refused)
-        EXPECT_NE(ParseError(c.args).find(c.message), std::string::npos) << c.args.front() << ": " << ParseError(c.args);
+        EXPECT_NE(ParseError(c.args).find(c.message), std::string::npos)
+            << c.args.front() << ": " << ParseError(c.args);
 }
 
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
     for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
-                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version", "-v VOICE",
-                               "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
+                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version",
+                               "-v VOICE", "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);

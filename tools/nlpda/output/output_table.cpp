@@ -135,7 +135,8 @@ void WriteTableBlock(const Utterance &utterance, const char16_t *module_language
     SpokenUnitReader reader(utterance.root.get(), module_language);
     while (const SpokenUnit *unit = reader.Next())
         AddRow(&table, [unit](std::size_t column, std::string *cell) { AppendUnitCell(*unit, column, cell); });
-    if (part.opens) out << "# " << utterance.number << ": " << OneLine(utterance.text) << (part.closes ? "" : " …") << '\n';
+    if (part.opens)
+        out << "# " << utterance.number << ": " << OneLine(utterance.text) << (part.closes ? "" : " …") << '\n';
     if (table.rows.size() == headings) {
         if (part.opens && part.closes) out << "(no words)\n";
         if (part.closes) out << '\n';

@@ -163,7 +163,8 @@ class FrontEnd {
         oov_.Write(oov_out_);
         oov_out_.close();
         if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
-        if (options_.verbose) err_ << "nlpda: " << oov_.size() << " words no lexicon held, in " << options_.oov_file << '\n';
+        if (options_.verbose)
+            err_ << "nlpda: " << oov_.size() << " words no lexicon held, in " << options_.oov_file << '\n';
     }
 
     // The utterance's speech for -w or --wav-dir; what it cannot speak goes

@@ -78,7 +78,7 @@ LexiconMade MakeLexicon(const Corpus &corpus, const std::string &path) {
     LexiconMade made;
     made.names = names.size();
     for (const std::u16string &name : names) {
-        const std::optional<std::string> pron = g2p->Pronounce(name);
+        const std::optional<std::string> pron = g2p->Pronounce(name).pronunciation;
         if (!pron || pron->empty()) {
             ++made.unpronounceable;
             continue;

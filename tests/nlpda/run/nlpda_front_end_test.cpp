@@ -16,6 +16,7 @@
 #include "input/input_error.h"
 #include "output/checked_output.h"
 #include "run/front_end.h"
+#include "nlpda/run/front_end_fixture.h"
 #include "run/options.h"
 
 namespace nlpda_tool {
@@ -90,46 +91,57 @@ TEST(Options, EveryRulesFileIsKeptInOrder) {
               (std::vector<std::string>{"a.tsv", "b.tsv", "a.tsv"}));
 }
 
+// What espeak-ng users type means the same here, or is refused saying what
+// it meant there: -v is the voice, never --verbose.
+TEST(Options, EspeakHabitsMeanWhatTheyMeanThere) {
+    for (const char *voice : {"da", "da-DK", "DA-dk", "Da"}) {
+        EXPECT_EQ(ParseError({"-v", voice, "hej"}), "") << voice;
+        EXPECT_EQ(ParseError({"--voice", voice}), "") << voice;
+        EXPECT_EQ(ParseError({("--voice=" + std::string(voice)).c_str()}), "") << voice;
+    }
+    const Options attached = Parse({"-vda", "-j3", "-fbog.txt"});
+    EXPECT_EQ(attached.jobs, 3u);
+    EXPECT_EQ(attached.input_file, "bog.txt");
+    EXPECT_TRUE(attached.texts.empty());
+    EXPECT_FALSE(attached.verbose);
+
+    const Options voiced = Parse({"-v", "da", "Hej", "med", "dig."});
+    EXPECT_FALSE(voiced.verbose);
+    EXPECT_EQ(voiced.texts, (std::vector<std::string>{"Hej", "med", "dig."}));
+    EXPECT_EQ(Parse({"--ipa"}).format, OutputFormat::kIpa);
+    EXPECT_TRUE(Parse({"-m"}).ssml);
+    EXPECT_EQ(Parse({"-q", "--quiet", "--stdin"}).source, InputSource::kStdin);
+
+    const struct {
+        std::vector<const char *> args;
+        const char *message;
+    } refused[] = {
+        {{"-v", "en"}, "no voice \"en\": nlpda speaks Danish only"},
+        {{"-v", "dan"}, "no voice \"dan\""},
+        {{"--voice=da_DK"}, "no voice \"da_DK\""},
+        {{"-v"}, "option -v needs a value"},
+        {{"-x", "hej"}, "option -x is not supported (in espeak-ng it writes phoneme mnemonics): --ipa writes IPA"},
+        {{"-X"}, "option -X is not supported"},
+        {{"-a", "50"}, "option -a is not supported (in espeak-ng it sets the amplitude)"},
+        {{"-z"}, "option -z is not supported"},
+        {{"-qm"}, "unknown option -qm"},
+        {{"--ipa=yes"}, "takes no value"},
+        {{"-q=1"}, "unknown option -q=1"},
+    };
+    for (const auto &c : refused)
+        EXPECT_NE(ParseError(c.args).find(c.message), std::string::npos)
+            << c.args.front() << ": " << ParseError(c.args);
+}
+
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
     for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
-                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version"})
+                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version",
+                               "-v VOICE", "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);
 }
-
-// A file name of this test's own: ctest runs every test as a process of its
-// own, several at once, and several builds share the temporary folder.
-std::string TempPath(const std::string &name) {
-    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-    return testing::TempDir() + "nlpda_" + test->test_suite_name() + "_" + test->name() + "_" +
-           std::to_string(getpid()) + "_" + name;
-}
-
-class FrontEndTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        lexicon_ = TempPath("lexicon.tsv");
-        std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\nmaj\tm A1 j !\n";
-        written_.push_back(lexicon_);
-    }
-    void TearDown() override {
-        for (const std::string &path : written_) std::remove(path.c_str());
-    }
-
-    int Run(std::vector<const char *> args) {
-        args.insert(args.begin(), "nlpda");
-        out_.str("");
-        err_.str("");
-        return RunFrontEnd(static_cast<int>(args.size()), args.data(), out_, err_);
-    }
-
-    std::string lexicon_;
-    std::vector<std::string> written_;  // files to remove after the test
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
 
 TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
     ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
@@ -271,23 +283,6 @@ std::string ManyUtterances(std::size_t count) {
     }
     return text;
 }
-
-class JobsTest : public FrontEndTest {
-  protected:
-    // stdout, stderr and the exit code of a run with the options and jobs.
-    std::string RunWith(std::vector<const char *> args, const char *jobs) {
-        args.insert(args.begin(), {"--jobs", jobs});
-        const int code = Run(args);
-        return "exit " + std::to_string(code) + "\n--- stdout\n" + out_.str() + "--- stderr\n" + err_.str();
-    }
-
-    std::string WriteInput(const std::string &name, const std::string &text) {
-        const std::string path = TempPath(name);
-        std::ofstream(path, std::ios::binary) << text;
-        written_.push_back(path);
-        return path;
-    }
-};
 
 TEST_F(JobsTest, ManyJobsPrintWhatOneDoesInTheSameOrder) {
     const std::string input = WriteInput("nlpda_jobs_input.txt", ManyUtterances(700));

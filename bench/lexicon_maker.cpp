@@ -12,6 +12,7 @@
 #include "input/plain_text_reader.h"
 #include "text/spanned_text.h"
 #include "text/utf.h"
+#include "tree_features.h"
 
 namespace nlpda_bench {
 namespace {
@@ -29,8 +30,8 @@ class NameCollector {
         for (Item word = utt_walk_next_tag(root, root, 1, word_tag); word != nullptr;
              word = utt_walk_next_tag(word, root, 1, word_tag)) {
             const Item parent = item_parent(word);
-            if (parent != nullptr && nuv_wcscmp(item_feat_wstring(parent, "tag"), phoneme_tag) == 0) continue;
-            const char16_t *name = item_feat_wstring(word, "name");
+            if (parent != nullptr && nuv_wcscmp(item_feat_wstring(parent, nlpda::kTagKey), phoneme_tag) == 0) continue;
+            const char16_t *name = item_feat_wstring(word, nlpda::kNameKey);
             if (name == nullptr || name[0] == 0) continue;
             std::u16string key(name);
             if (seen_.insert(key).second) names_.push_back(std::move(key));
@@ -82,7 +83,7 @@ LexiconMade MakeLexicon(const Corpus &corpus, const std::string &path) {
     LexiconMade made;
     made.names = names.size();
     for (const std::u16string &name : names) {
-        const std::optional<std::string> pron = g2p->Pronounce(name);
+        const std::optional<std::string> pron = g2p->Pronounce(name).pronunciation;
         if (!pron || pron->empty()) {
             ++made.unpronounceable;
             continue;

@@ -8,10 +8,14 @@
 # it (both once, cached in $BUILD_DIR/bench-data), then prints:
 #   1. nlpda_bench run: words per second of each step and of the whole front
 #      end against espeak-ng on one core, allocations per word, peak memory,
-#      and the linear-time table;
+#      and the linear-time table; then the same run over the plain utility
+#      library (build/utils/plain/libUtils.so, loaded in place of the tuned
+#      one), the figures a device with a simple library of its own would see;
 #   2. the peak memory of `nlpda -f` on the corpus and on ten times the corpus;
 #   3. when nlpda has --jobs: its throughput at 1, 2, 4, ... jobs and at as
-#      many jobs as the machine has cores, each against 0.8 N times one job.
+#      many jobs as the machine has cores, each against 0.8 N times one job;
+#   4. when nlpda has --wav: words of audio per second of wall time, the
+#      corpus spoken into one WAV with --jobs at the cores.
 # Options given to the script go to `nlpda_bench run` (see its --help).
 set -euo pipefail
 
@@ -30,6 +34,7 @@ JOB_COPIES=100
 MIN_JOB_SCALING=0.8
 
 BENCH="$BUILD_DIR/bench/nlpda_bench"
+PLAIN_UTILS_DIR="$BUILD_DIR/utils/plain"
 NLPDA="$BUILD_DIR/tools/nlpda/nlpda"
 CORPUS="$DATA/corpus.txt"
 CORPUS_COPIES="$DATA/corpus-x$MEMORY_COPIES.txt"
@@ -41,7 +46,7 @@ fail() { printf 'bench/run.sh: %s\n' "$*" >&2; exit 1; }
 build() {
     say "== Building Release in $BUILD_DIR"
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD_DIR" --target nlpda_bench nlpda >/dev/null
+    cmake --build "$BUILD_DIR" --target nlpda_bench nlpda UtilsPlain >/dev/null
 }
 
 # The Danish man pages as plain UTF-8 text, in a fixed order.
@@ -139,11 +144,39 @@ jobs_run() {
     done
 }
 
+# The corpus spoken into one WAV (about 1.8 GB, removed after): espeak-ng
+# speaks for all jobs one clause at a time, so this is its speed more than
+# the front end's.
+audio_run() {
+    say
+    say "== nlpda -w: the corpus spoken into one WAV, --jobs at the cores"
+    nlpda_has '--wav FILE' || return 0
+    local wav="$DATA/corpus.wav" words cores result bytes rate
+    words="$(wc -w <"$CORPUS")"
+    cores="$(nproc)"
+    result="$("$BENCH" child -- "$NLPDA" --lexicon "$LEXICON" --jobs "$cores" -f "$CORPUS" -w "$wav" || true)"
+    check_exit "$result" "-w corpus.wav --jobs $cores"
+    bytes="$(stat -c %s "$wav")"
+    rate="$(od -An -tu4 -j24 -N4 "$wav" | tr -d ' ')"  # the header's sample rate
+    rm -f "$wav"
+    awk -v n="$cores" -v w="$words" -v s="$(field seconds "$result")" -v kib="$(field peak_kib "$result")" \
+        -v bytes="$bytes" -v rate="$rate" 'BEGIN {
+        audio = (bytes - 44) / 2 / rate
+        printf "  %2d jobs: %10.0f words of audio/s (%.2f s; %.0f s of audio, %.0f times real time), %.1f MiB peak\n",
+            n, w / s, s, audio, audio / s, kib / 1024
+    }'
+}
+
 build
 render_corpus
 make_lexicon
 say
-say "== nlpda_bench run"
+say "== nlpda_bench run (tuned libUtils.so)"
 "$BENCH" run --corpus "$CORPUS" --lexicon "$LEXICON" "$@"
+say
+say "== nlpda_bench run (plain libUtils.so from $PLAIN_UTILS_DIR)"
+LD_LIBRARY_PATH="$PLAIN_UTILS_DIR${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
+    "$BENCH" run --corpus "$CORPUS" --lexicon "$LEXICON" --no-espeak "$@"
 memory_run
 jobs_run
+audio_run

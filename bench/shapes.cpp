@@ -10,6 +10,7 @@
 #include "module/item_features.h"
 #include "normalise/normalise_tables.h"
 #include "text/utf.h"
+#include "tree_features.h"
 
 namespace nlpda_bench {
 namespace {
@@ -18,14 +19,6 @@ using nlpda_tool::AddDaughter;
 using nlpda_tool::AddToken;
 using nlpda_tool::SetFeature;
 
-constexpr char16_t kTextType[] = u"text";
-constexpr char16_t kDigitType[] = u"digit";
-constexpr char16_t kPuncType[] = u"punc";
-constexpr char kTagKey[] = "tag";
-constexpr char kTimeKey[] = "time";
-constexpr char kAliasKey[] = "alias";
-constexpr char kPhKey[] = "ph";
-constexpr char kTextKey[] = "text";
 constexpr char16_t kBreakTime[] = u"250ms";
 constexpr char16_t kDigitText[] = u"907";
 // A pronunciation as phoneme markup gives it: two syllables, stød, a coda.
@@ -136,35 +129,35 @@ void BuildFromText(const ShapeSource &source, Stretch, const std::u16string &tex
 // Punctuation tokens and no word: nothing for a mark to attach to.
 void BuildMarks(const ShapeSource &source, Stretch stretch, const std::u16string &, Item root) {
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i)
-        AddToken(root, kPuncType, kMarks[i % kMarks.size()], {i, 1}, source.builder.spans());
+        AddToken(root, nlpda::kPuncType, kMarks[i % kMarks.size()], {i, 1}, source.builder.spans());
 }
 
 void AddBreak(Item root, bool timed) {
     Item pause = AddDaughter(root);
-    SetFeature(pause, kTagKey, BreakTagName());
-    if (timed) SetFeature(pause, kTimeKey, kBreakTime);
+    SetFeature(pause, nlpda::kTagKey, BreakTagName());
+    if (timed) SetFeature(pause, nlpda::kTimeKey, kBreakTime);
 }
 
 // A break item after every word, every other one with a time.
 void BuildBreaks(const ShapeSource &source, Stretch stretch, const std::u16string &, Item root) {
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
-        AddToken(root, kTextType, Pick(source.vocabulary.words, i), {i, 1}, source.builder.spans());
+        AddToken(root, nlpda::kTextType, Pick(source.vocabulary.words, i), {i, 1}, source.builder.spans());
         AddBreak(root, i % 2 == 0);
     }
 }
 
 void AddSubstitution(Item root, const std::u16string &first, const std::u16string &second) {
     Item sub = AddDaughter(root);
-    SetFeature(sub, kTagKey, SubTagName());
-    SetFeature(sub, kAliasKey, first + u" 3. " + second);
-    SetFeature(AddDaughter(sub), kTextKey, first);
+    SetFeature(sub, nlpda::kTagKey, SubTagName());
+    SetFeature(sub, nlpda::kAliasKey, first + u" 3. " + second);
+    SetFeature(AddDaughter(sub), nlpda::kTextKey, first);
 }
 
 void AddPhoneme(Item root, const std::u16string &written) {
     Item phoneme = AddDaughter(root);
-    SetFeature(phoneme, kTagKey, PhonemeTagName());
-    SetFeature(phoneme, kPhKey, kMarkupPh);
-    SetFeature(AddDaughter(phoneme), kTextKey, written);
+    SetFeature(phoneme, nlpda::kTagKey, PhonemeTagName());
+    SetFeature(phoneme, nlpda::kPhKey, kMarkupPh);
+    SetFeature(AddDaughter(phoneme), nlpda::kTextKey, written);
 }
 
 // Words, substitutions with two-word aliases, phoneme markup and digit
@@ -173,10 +166,10 @@ void BuildMarkup(const ShapeSource &source, Stretch stretch, const std::u16strin
     const std::vector<std::u16string> &words = source.vocabulary.words;
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         switch (i % 4) {
-            case 0: AddToken(root, kTextType, Pick(words, i), {i, 1}, source.builder.spans()); break;
+            case 0: AddToken(root, nlpda::kTextType, Pick(words, i), {i, 1}, source.builder.spans()); break;
             case 1: AddSubstitution(root, Pick(words, i), Pick(words, i + 1)); break;
             case 2: AddPhoneme(root, Pick(words, i)); break;
-            default: AddToken(root, kDigitType, kDigitText, {i, 1}, source.builder.spans()); break;
+            default: AddToken(root, nlpda::kDigitType, kDigitText, {i, 1}, source.builder.spans()); break;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "input/plain_text_reader.h"
 #include "module/utterance.h"
 #include "text/utf.h"
+#include "tree_features.h"
 
 namespace nlpda_bench {
 namespace {
@@ -118,7 +119,7 @@ Cost NormalisePass(const std::vector<nlpda_tool::SpannedText> &utterances, const
 }
 
 bool IsDanishWord(Item item) {
-    return IsHasInheritAtt(item, "xml:lang", nlpda_tool::kDefaultLanguage) != 0;
+    return IsHasInheritAtt(item, nlpda::kLangKey, nlpda_tool::kDefaultLanguage) != 0;
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ void CountTree(Item root, TreeCensus *census) {
     const char16_t *phone_tag = PhoneTagName();
     ++census->utterances;
     for (Item it = utt_walk_next(root, root, 1); it != nullptr; it = utt_walk_next(it, root, 1)) {
-        const char16_t *tag = item_feat_wstring(it, "tag");
+        const char16_t *tag = item_feat_wstring(it, nlpda::kTagKey);
         if (nuv_wcscmp(tag, token_tag) == 0) {
             ++census->tokens;
         } else if (nuv_wcscmp(tag, word_tag) == 0) {

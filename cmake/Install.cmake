@@ -1,5 +1,5 @@
 # cmake --install build --prefix P: P/lib/libNLP_DA.so, P/lib/libUtils.so,
-# P/include/nuv_utils.h, P/include/nlp_da/{lang.h,nlp_da.h}, P/bin/nlpda,
+# P/include/nuv_utils.h, P/include/nlp_da/{lang.h,nlp_da.h,tree_features.h}, P/bin/nlpda,
 # a CMake package (find_package(nlpda)) and pkg-config files.
 include(CMakePackageConfigHelpers)
 

@@ -1,7 +1,15 @@
 # Included by the check_*.cmake scripts: runs a tool over the library the
-# script is given in LIB and hands back what the tool printed.
+# script is given in LIB and hands back what the tool printed. NM and
+# READELF name the tools (the host's nm and readelf when not given).
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   return() # picked up by the test folder's glob of *.cmake: used only by the check scripts
+endif()
+
+if(NOT NM)
+  set(NM nm)
+endif()
+if(NOT READELF)
+  set(READELF readelf)
 endif()
 
 # abi_listing(<out> <tool> <args>...): sets <out> to the output of

@@ -11,9 +11,6 @@ set(expected LangCreate DA_GetLegalLen DA_GetToken DA_Token2Word DA_Word2Phrase 
 set(linker_made _init _fini __bss_start __bss_start__ _bss_end__ __bss_end__ _edata _end __end__)
 
 include(${CMAKE_CURRENT_LIST_DIR}/abi_listing.cmake)
-if(NOT NM)
-  set(NM nm)
-endif()
 abi_listing(listing ${NM} -D --defined-only)
 
 # Each line: [address] type name[@version]

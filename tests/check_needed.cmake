@@ -6,9 +6,6 @@ endif()
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/abi_listing.cmake)
-if(NOT READELF)
-  set(READELF readelf)
-endif()
 abi_listing(listing ${READELF} -d)
 
 if(NOT listing MATCHES "\\(NEEDED\\)[^\n]*\\[libUtils\\.so(\\.[0-9]+)*\\]")

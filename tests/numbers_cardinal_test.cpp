@@ -9,11 +9,7 @@
 
 #include <nuv_utils.h>
 
-#include "numbers/keep_digits.h"
-#include "numbers/read_below_thousand.h"
-#include "numbers/read_cardinal.h"
-#include "numbers/read_digits.h"
-#include "numbers/split_groups.h"
+#include "numbers/cardinal.h"
 #include "numbers_fixture.h"
 
 namespace {
@@ -94,22 +90,19 @@ TEST(SplitGroups, GroupsOfThreeFromTheRight) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.digits);
-        GroupList groups{};
-        const int count = SplitGroups(c.digits, groups);
-        ASSERT_EQ(count, static_cast<int>(c.groups.size()));
-        for (int i = 0; i < count; ++i) EXPECT_EQ(groups[i], c.groups[i]) << "group " << i;
+        const DigitGroups groups = SplitGroups(c.digits);
+        ASSERT_EQ(groups.count, static_cast<int>(c.groups.size()));
+        for (int i = 0; i < groups.count; ++i) EXPECT_EQ(groups.values[i], c.groups[i]) << "group " << i;
     }
 }
 
-TEST(SplitGroups, RefusesWhatCannotBeGroupedWithoutTouchingTheList) {
+TEST(SplitGroups, RefusesWhatCannotBeGrouped) {
     const char *const refused[] = {
         nullptr, "", "1234567890123456", "12a", "-1", "1 2",
     };
     for (const char *digits : refused) {
         SCOPED_TRACE(digits ? digits : "<null>");
-        GroupList groups = {-1, -1, -1, -1, -1};
-        EXPECT_EQ(SplitGroups(digits, groups), 0);
-        for (int value : groups) EXPECT_EQ(value, -1);
+        EXPECT_EQ(SplitGroups(digits).count, 0);
     }
 }
 

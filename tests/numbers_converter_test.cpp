@@ -2,14 +2,17 @@
 // say-as reader with its four types, reached as the host reaches them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <nuv_utils.h>
 
 #include "lang/nlp_da.h"
-#include "numbers/read_month.h"
-#include "numbers/read_say_as.h"
+#include "numbers/converter.h"
+#include "numbers/say_as.h"
 #include "numbers_fixture.h"
 
 namespace {
@@ -36,6 +39,45 @@ class DanishConverter : public ::testing::Test {
         Output out(prior);
         const int result = HConverter_sayAs(converter_, type, text, sep1, sep2, out.get());
         return {result, out.str()};
+    }
+
+    // Reads every case as type, with both separators null, and checks its
+    // result and what the output holds.
+    void ExpectSayAs(const char *type, std::initializer_list<nlpda_test::ReadingCase> cases) {
+        for (const nlpda_test::ReadingCase &c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(c.prior) + "|" + c.text));
+            const Reading reading = SayAs(type, c.text, c.prior);
+            EXPECT_EQ(reading.result, c.result);
+            EXPECT_EQ(reading.text, c.output);
+        }
+    }
+
+    // Reads text as a cardinal into an output that must grow for every word,
+    // with allocation n failing, for n = 1..last. Each reading answers 0, -9
+    // (output as it was) or the failed append's own code with the output
+    // holding the start of the whole reading; nothing leaks. Returns what the
+    // readings that stopped at a failed append left.
+    std::vector<std::string> CardinalStoppedAtFailedAppends(const char *text, unsigned long last) {
+        const std::string whole = SayAs("cardinal", text).text;
+        std::vector<std::string> stopped;
+        for (unsigned long n = 1; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            Output out("", 0);
+            const long before = nuv_live_blocks();
+            nuv_fail_allocation(n);
+            const int result = HConverter_sayAs(converter_, "cardinal", text, nullptr, nullptr, out.get());
+            nuv_fail_allocation(0);
+            EXPECT_EQ(nuv_live_blocks(), before);
+            EXPECT_TRUE(result == 0 || result == -9 || result == NUV_ERR_FAIL) << result;
+            if (result == -9) {
+                EXPECT_EQ(out.str(), "");
+            }
+            if (result == NUV_ERR_FAIL) {
+                EXPECT_EQ(whole.rfind(out.str(), 0), 0u) << out.str();
+                stopped.push_back(out.str());
+            }
+        }
+        return stopped;
     }
 
     HConverter converter_ = DA_createConverter("da-DK");
@@ -129,7 +171,7 @@ TEST_F(DanishConverter, SayAsCardinalBySignIntegerAndFraction) {
     const Case cases[] = {
         {"-12,5", "min tolv komma fem"},
         {"+3", "plus tre"},
-        {"3,05", "tre komma fem"},
+        {"3,05", "tre komma nul fem"},
         {"3,0", "tre komma nul"},
         {"-", "min"},
         {"1.234,5", "en tusind to hundrede en fire en tredive komma fem"},
@@ -144,6 +186,45 @@ TEST_F(DanishConverter, SayAsCardinalBySignIntegerAndFraction) {
         EXPECT_EQ(reading.result, 0);
         EXPECT_EQ(reading.text, c.output);
     }
+}
+
+// A fraction's leading zeros are part of the number: each reads "nul", and
+// the digits after them read as one cardinal, so 3,05 and 3,5 differ.
+TEST_F(DanishConverter, SayAsCardinalReadsEveryLeadingZeroOfTheFraction) {
+    ExpectSayAs("cardinal", {
+        {"3,05", "", 0, "tre komma nul fem"},
+        {"3,005", "", 0, "tre komma nul nul fem"},
+        {"3,00", "", 0, "tre komma nul nul"},
+        {"3,0", "", 0, "tre komma nul"},
+        {"3,5", "", 0, "tre komma fem"},
+        {"3,50", "", 0, "tre komma halvtreds"},
+        {"3,0012", "", 0, "tre komma nul nul tolv"},
+        {"3,0100", "", 0, "tre komma nul en hundrede"},
+        {"0,05", "", 0, "nul komma nul fem"},
+        {"-3,05", "", 0, "min tre komma nul fem"},
+        {"+0,007", "", 0, "plus nul komma nul nul syv"},
+        {",05", "", 0, "komma nul fem"},
+        {"-,00", "", 0, "min komma nul nul"},
+        {"1.234,05", "", 0, "en tusind to hundrede en fire en tredive komma nul fem"},
+        {"3,05", "abc", 0, "abc tre komma nul fem"},
+        {",05", "abc ", 0, "abc komma nul fem"},
+        // After the zeros, 16 significant digits are read digit by digit.
+        {"3,01234567890123456", "", 0,
+         "tre komma nul en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
+        {"3,000000000000000000001", "", 0,
+         "tre komma nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul en"},
+    });
+}
+
+// The zeros of a fraction are appends of the say-as reader's own: a failed
+// growth for one of them ends the reading there, the output keeping the words
+// before it.
+TEST_F(DanishConverter, SayAsCardinalStopsAtAFailedFractionZero) {
+    ASSERT_EQ(SayAs("cardinal", ",0005").text, "komma nul nul nul fem");
+    const std::vector<std::string> stopped = CardinalStoppedAtFailedAppends(",0005", 16);
+    EXPECT_TRUE(std::any_of(stopped.begin(), stopped.end(), [](const std::string &out) {
+        return out.rfind("komma nul", 0) == 0 && out.find("fem") == std::string::npos;
+    }));
 }
 
 TEST_F(DanishConverter, SayAsCardinalSeparators) {
@@ -204,29 +285,10 @@ TEST_F(DanishConverter, SayAsCardinalUnderAFailedAllocation) {
 }
 
 // With an output that must grow for every word, a failed growth ends the
-// reading where it stands: the result is 0, -9 (output as it was) or the
-// failed append's own, and nothing leaks.
+// reading where it stands, at the sign word too.
 TEST_F(DanishConverter, SayAsCardinalStopsAtAFailedAppend) {
-    const std::string whole = SayAs("cardinal", "-12").text;
-    bool stopped_at_the_sign = false;
-    for (unsigned long n = 1; n <= 12; ++n) {
-        SCOPED_TRACE(n);
-        Output out("", 0);
-        const long before = nuv_live_blocks();
-        nuv_fail_allocation(n);
-        const int result = HConverter_sayAs(converter_, "cardinal", "-12", nullptr, nullptr, out.get());
-        nuv_fail_allocation(0);
-        EXPECT_EQ(nuv_live_blocks(), before);
-        if (result == -9) {
-            EXPECT_EQ(out.str(), "");
-        }
-        if (result == NUV_ERR_FAIL) {
-            EXPECT_EQ(whole.rfind(out.str(), 0), 0u) << out.str();
-            stopped_at_the_sign = stopped_at_the_sign || out.str().empty();
-        }
-        EXPECT_TRUE(result == 0 || result == -9 || result == NUV_ERR_FAIL) << result;
-    }
-    EXPECT_TRUE(stopped_at_the_sign);
+    const std::vector<std::string> stopped = CardinalStoppedAtFailedAppends("-12", 12);
+    EXPECT_NE(std::find(stopped.begin(), stopped.end(), ""), stopped.end());
 }
 
 TEST_F(DanishConverter, SayAsOtherTypes) {
@@ -275,29 +337,18 @@ TEST(ReadSayAs, NoWorkStringGivesMinusNine) {
 }
 
 TEST_F(DanishConverter, SayAsCharacters) {
-    struct Case {
-        const char *text;
-        const char *prior;
-        const char *output;
-    };
-    const Case cases[] = {
-        {"A1 b", "", "A en b"},
-        {" \t \t", "", ""},
-        {" \t\r\n", "xyz", ""},
-        {"ab", "xyz", "a b"},
-        {"2024", "", "to nul to fire"},
-        {"a-b.", "", "a - b ."},
-        {"æble", "", "æ b l e"},
-        {"Ø5", "", "Ø fem"},
-        {"1€", "", "en €"},
-        {"a\xF0\x9F\x98\x80" "b", "", "a \xF0\x9F\x98\x80 b"},  // a character of four bytes
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.prior) + "|" + c.text);
-        const Reading reading = SayAs("characters", c.text, c.prior);
-        EXPECT_EQ(reading.result, 0);
-        EXPECT_EQ(reading.text, c.output);
-    }
+    ExpectSayAs("characters", {
+        {"A1 b", "", 0, "A en b"},
+        {" \t \t", "", 0, ""},
+        {" \t\r\n", "xyz", 0, ""},
+        {"ab", "xyz", 0, "a b"},
+        {"2024", "", 0, "to nul to fire"},
+        {"a-b.", "", 0, "a - b ."},
+        {"æble", "", 0, "æ b l e"},
+        {"Ø5", "", 0, "Ø fem"},
+        {"1€", "", 0, "en €"},
+        {"a\xF0\x9F\x98\x80" "b", "", 0, "a \xF0\x9F\x98\x80 b"},  // a character of four bytes
+    });
 }
 
 // Broken UTF-8: a stray byte is a character of its own and a cut sequence

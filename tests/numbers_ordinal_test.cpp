@@ -8,7 +8,7 @@
 #include <nuv_utils.h>
 
 #include "numbers/number_words.h"
-#include "numbers/read_ordinal.h"
+#include "numbers/ordinal.h"
 #include "numbers_fixture.h"
 
 namespace {

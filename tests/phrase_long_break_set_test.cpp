@@ -1,6 +1,6 @@
-// The long break set's bit test against a scan of the set, for every code
-// unit, for the module's own set (told by its address), a copy of it held
-// elsewhere, and sets with members on both sides of the bit word's end.
+// The long break set's own scan against the library's nuv_wcschr, for every
+// code unit, for the module's own set, a copy of it held elsewhere, the
+// empty set, no set, and sets with members across the whole range of units.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// The pronunciation buffer zeroes its first room only as far as the words
+// The pronunciation buffer clears its first room only as far as the words
 // reach: every byte a word may read must still hold what a buffer zeroed
 // whole would hold.
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ class PronBufferTest : public ::testing::Test {
 };
 
 TEST_F(PronBufferTest, EveryReservedByteIsZeroOrWritten) {
-    // Lengths below, at and across the zeroing steps, and up to the room's last byte.
+    // Lengths that grow, shrink and grow again, up to the room's last byte.
     const int32_t kLengths[] = {0, 1, 5, 62, 63, 64, 65, 3, 127, 128, 200, 10, 1022, 1023};
     for (int32_t length : kLengths) {
         ASSERT_TRUE(nlpda::ReserveForPronunciation(buffer_, length)) << length;
@@ -69,12 +69,6 @@ TEST_F(PronBufferTest, RefusesNegativeLengths) {
     EXPECT_FALSE(nlpda::ReserveForPronunciation(buffer_, -1));
     EXPECT_FALSE(nlpda::ReserveForPronunciation(buffer_, INT32_MIN));
     EXPECT_EQ(buffer_.data, room_);
-}
-
-TEST_F(PronBufferTest, GrowingAFittingLengthZeroesLikeReserving) {
-    ASSERT_TRUE(nlpda::GrowForPronunciation(buffer_, 70));
-    EXPECT_EQ(buffer_.data, room_);
-    EXPECT_TRUE(ZeroBut(70, ""));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::string BuildAll(CodaMarking marking, unsigned long failing_allocation) {
     for (size_t i = 0; i < std::size(kProns); ++i) words[i] = AddWord(utt.root(), "w" + std::to_string(i));
     const LangInterface iface = nlpda_test::TestInterface();
     nuv_fail_allocation(failing_allocation);
-    for (size_t i = 0; i < std::size(kProns); ++i) nlpda::BuildSyllables(kProns[i], words[i], marking);
+    for (size_t i = 0; i < std::size(kProns); ++i) nlpda_test::BuildSyllables(kProns[i], words[i], marking);
     nuv_fail_allocation(0);
     if (marking == CodaMarking::kAfterAllWords) nlpda::MarkCodaSonorants(&iface, utt.root());
     return Dump(utt.root());
@@ -92,14 +92,14 @@ TEST(CodaMarkingWhileBuilding, GivesTheNamesOfTheCodaPassWhenTheTreeRunsOutOfMem
 TEST(BuildSyllablesResult, IsTheDeepestLastDescendantOrTheWord) {
     Utterance utt;
     Item word = AddWord(utt.root(), "ord");
-    Item last = nlpda::BuildSyllables("h a n ! - d @", word);
+    Item last = nlpda_test::BuildSyllables("h a n ! - d @", word);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last, item_last_daughter(item_last_daughter(word)));
     EXPECT_EQ(item_daughter(last), nullptr);
     Item empty = AddWord(utt.root(), "tom");
-    EXPECT_EQ(nlpda::BuildSyllables("- | ", empty), empty);
-    EXPECT_EQ(nlpda::BuildSyllables(nullptr, empty), nullptr);
-    EXPECT_EQ(nlpda::BuildSyllables("a", nullptr), nullptr);
+    EXPECT_EQ(nlpda_test::BuildSyllables("- | ", empty), empty);
+    EXPECT_EQ(nlpda_test::BuildSyllables(nullptr, empty), nullptr);
+    EXPECT_EQ(nlpda_test::BuildSyllables("a", nullptr), nullptr);
 }
 
 // A host lexicon answering from a map.

@@ -1,11 +1,13 @@
-// The field reader's short-field way against the field-by-field way: the
-// same phones, tones, stød marks, nuclei and truncation for every text.
+// The field reader's fast way for one-byte symbols against the field-by-field
+// way: the same phones, tones, stød marks, nuclei and truncation for every
+// text.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "pron/field_scan.h"
 #include "pron/phone_list.h"
+#include "pron_reference_scan.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST(FieldScan, ShortFieldsReadAsFieldByField) {
         nlpda::PhoneClasses fast_classes;
         nlpda::PhoneClasses reference_classes;
         nlpda::ScanPronunciation(pron.c_str(), fast, fast_classes);
-        nlpda::ScanPronunciationFieldByField(pron.c_str(), reference, reference_classes);
+        nlpda_test::ScanFieldByField(pron.c_str(), reference, reference_classes);
         ExpectSameLists(fast, reference, pron);
     }
 }

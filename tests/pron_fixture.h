@@ -6,9 +6,21 @@
 
 #include <nuv_utils.h>
 
+#include "pron/build_syllables.h"
+#include "pron/coda_marking.h"
+#include "pron/phone_classes.h"
+#include "pron/syllable_output.h"
 #include "tree_fixture.h"
 
 namespace nlpda_test {
+
+// Builds one word from pron as the word-to-phone step builds each word, with
+// the tag names and phone classes asked for this word alone.
+inline Item BuildSyllables(const char *pron, Item word,
+                           nlpda::CodaMarking marking = nlpda::CodaMarking::kAfterAllWords) {
+    nlpda::SharedSyllableBuild shared{marking, nlpda::AskOutputTags(), nlpda::PhoneClasses{}};
+    return nlpda::BuildSyllables(pron, word, shared);
+}
 
 // The word's syllables as "phone phone | phone", names in UTF-8.
 inline std::string Layout(Item word) {

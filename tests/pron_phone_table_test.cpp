@@ -12,10 +12,11 @@
 #include "pron/phone_name_forms.h"
 #include "pron/phone_table.h"
 #include "pron/sonority.h"
+#include "pron_reference_lookup.h"
 
 namespace {
 
-using nlpda::LookupPhone;
+using nlpda_test::LookupPhone;
 using nlpda::PhoneTable;
 using nlpda::SonorityClass;
 
@@ -97,7 +98,7 @@ TEST(LookupPhone, MatchesExactlyAndCaseSensitively) {
 
 TEST(LookupPhone, NullTextMatchesNoRow) {
     EXPECT_EQ(LookupPhone(nullptr), nullptr);
-    EXPECT_EQ(nlpda::LookupPhoneSymbol(nullptr, 1), nullptr);
+    EXPECT_EQ(nlpda_test::LookupPhoneSymbol(nullptr, 1), nullptr);
 }
 
 // The row lookup finds the row whose name the name lookup gives.
@@ -134,10 +135,10 @@ TEST(PhoneNameForms, AgreeWithTheStodAndCodaRulesForEveryRow) {
 // bytes before the zero spell.
 TEST(LookupPhone, ACountedTextWithAZeroByteMatchesNoRow) {
     const char with_zero[] = {'i', '\0', ':'};
-    EXPECT_EQ(nlpda::LookupPhoneSymbol(with_zero, 2), nullptr);
-    EXPECT_EQ(nlpda::LookupPhoneSymbol(with_zero, 3), nullptr);
-    EXPECT_EQ(nlpda::LookupPhoneSymbol(with_zero, 1), LookupPhone("i"));
-    EXPECT_EQ(nlpda::LookupPhoneSymbol("SIL", 2), nullptr);
+    EXPECT_EQ(nlpda_test::LookupPhoneSymbol(with_zero, 2), nullptr);
+    EXPECT_EQ(nlpda_test::LookupPhoneSymbol(with_zero, 3), nullptr);
+    EXPECT_EQ(nlpda_test::LookupPhoneSymbol(with_zero, 1), LookupPhone("i"));
+    EXPECT_EQ(nlpda_test::LookupPhoneSymbol("SIL", 2), nullptr);
 }
 
 // The lookup as a plain scan: every row from the first, the first equal
@@ -174,7 +175,7 @@ TEST(LookupPhone, AgreesWithTheTableScanOnEveryShortText) {
         ASSERT_EQ(LookupPhone(text.c_str()), expected) << "\"" << text << "\"";
         // Counted, the text is followed by more bytes that must not count.
         const std::string longer = text + "i:SIL";
-        ASSERT_EQ(nlpda::LookupPhoneSymbol(longer.data(), text.size()), expected) << "\"" << text << "\"";
+        ASSERT_EQ(nlpda_test::LookupPhoneSymbol(longer.data(), text.size()), expected) << "\"" << text << "\"";
         if (expected != nullptr) ++found;
     }
     // Every symbol but none of the other texts is found.

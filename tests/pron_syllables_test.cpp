@@ -31,7 +31,7 @@ class BuildSyllablesTest : public ::testing::Test {
     // A new word built from pron.
     Item Build(const std::string &pron) {
         Item word = AddWord(utt_.root(), "ord");
-        nlpda::BuildSyllables(pron.c_str(), word);
+        nlpda_test::BuildSyllables(pron.c_str(), word);
         return word;
     }
 
@@ -90,22 +90,22 @@ TEST_F(BuildSyllablesTest, AddsNothingForEmptyOrSeparatorOnlyText) {
     for (const char *pron : {"", " - | ", "! !", "\t\r\n"}) {
         SCOPED_TRACE(pron);
         Item word = AddWord(utt_.root(), "ord");
-        nlpda::BuildSyllables(pron, word);
+        nlpda_test::BuildSyllables(pron, word);
         EXPECT_EQ(item_daughter(word), nullptr);
     }
 }
 
 TEST_F(BuildSyllablesTest, NullTextOrWordAddsNothing) {
     Item word = AddWord(utt_.root(), "ord");
-    nlpda::BuildSyllables(nullptr, word);
+    nlpda_test::BuildSyllables(nullptr, word);
     EXPECT_EQ(item_daughter(word), nullptr);
-    nlpda::BuildSyllables("a", nullptr);
+    nlpda_test::BuildSyllables("a", nullptr);
 }
 
 TEST_F(BuildSyllablesTest, SyllablesFollowTheWordsExistingDaughters) {
     Item word = AddWord(utt_.root(), "ord");
     Item first = nlpda_test::Add(word, {{"tag", "other"}});
-    nlpda::BuildSyllables("a s i", word);
+    nlpda_test::BuildSyllables("a s i", word);
     EXPECT_EQ(item_daughter(word), first);
     EXPECT_EQ(CountDaughters(word), 3u);
     EXPECT_EQ(Feat(item_next(first), "tag"), "syllable");
@@ -113,7 +113,7 @@ TEST_F(BuildSyllablesTest, SyllablesFollowTheWordsExistingDaughters) {
 
 TEST_F(BuildSyllablesTest, ItemsCarryTheirFeaturesInOrder) {
     Item word = AddWord(utt_.root(), "ord");
-    nlpda::BuildSyllables("n ! a2", word);
+    nlpda_test::BuildSyllables("n ! a2", word);
     Item syllable = item_daughter(word);
     ASSERT_NE(syllable, nullptr);
     ASSERT_EQ(item_feat_count(syllable), 2u);
@@ -223,7 +223,7 @@ TEST_F(BuildSyllablesTest, AWordKeepsAtMost256Phones) {
     for (int i = 0; i < 300; ++i) pron += "s ";
     pron += "a !";
     Item word = AddWord(utt_.root(), "ord");
-    nlpda::BuildSyllables(pron.c_str(), word);
+    nlpda_test::BuildSyllables(pron.c_str(), word);
     Item syllable = item_daughter(word);
     ASSERT_NE(syllable, nullptr);
     EXPECT_EQ(item_next(syllable), nullptr);
@@ -248,7 +248,7 @@ TEST_F(BuildSyllablesTest, A256VowelWordGives256Syllables) {
     for (int i = 0; i < 255; ++i) pron += "a ";
     pron += "i2 ! u u";
     Item word = AddWord(utt_.root(), "ord");
-    nlpda::BuildSyllables(pron.c_str(), word);
+    nlpda_test::BuildSyllables(pron.c_str(), word);
     EXPECT_EQ(CountDaughters(word), 256u);
     Item last = item_last_daughter(word);
     ASSERT_NE(last, nullptr);
@@ -263,7 +263,7 @@ TEST_F(BuildSyllablesTest, ConsonantsAroundThe256thPhoneStayInTheirSyllables) {
     for (int i = 0; i < 254; ++i) pron += "s ";
     pron += "a i s";
     Item word = AddWord(utt_.root(), "ord");
-    nlpda::BuildSyllables(pron.c_str(), word);
+    nlpda_test::BuildSyllables(pron.c_str(), word);
     ASSERT_EQ(CountDaughters(word), 2u);
     EXPECT_EQ(CountDaughters(item_daughter(word)), 255u);
     EXPECT_EQ(Feat(item_daughter(item_last_daughter(word)), "name"), "i");
@@ -275,7 +275,7 @@ TEST_F(BuildSyllablesTest, TreeAllocationFailuresNeverCrash) {
         Utterance utt;
         Item word = AddWord(utt.root(), "ord");
         nuv_fail_allocation(n);
-        nlpda::BuildSyllables("h a:2 n ! -d @ n s t r a m p i", word);
+        nlpda_test::BuildSyllables("h a:2 n ! -d @ n s t r a m p i", word);
         nuv_fail_allocation(0);
         // What was made is well formed: syllables hold phones with names.
         for (Item s = item_daughter(word); s; s = item_next(s))

@@ -6,9 +6,28 @@
 #include <string>
 
 #include "lang/lang.h"
+#include "segment/char_class.h"
+#include "segment/leading_run.h"
+#include "segment/legal_start.h"
+#include "segment/set_membership.h"
 #include "tree_fixture.h"
 
 namespace nlpda_test {
+
+// The word-start test of the legal-length scan over an interface's sets,
+// whichever kind answers for them. False for a null interface or position.
+inline bool IsLegalStart(const LangInterface *iface, const char16_t *pos) {
+    if (iface == nullptr || pos == nullptr) return false;
+    return nlpda::WithSegmentSets(iface, [pos](const auto &sets) { return nlpda::IsLegalStartIn(sets, pos); });
+}
+
+// The count of leading characters of text that stand in set (asked with
+// InSet, as the steps ask an interface's sets), stopping at the first that
+// does not or at the terminator. 0 for a null or empty text or set.
+inline int32_t SpanInSet(const char16_t *text, const char16_t *set) {
+    if (text == nullptr || set == nullptr || set[0] == 0) return 0;
+    return nlpda::CountLeading(text, [set](char16_t c) { return nlpda::InSet(set, c); });
+}
 
 class CopiedSets {
   public:

@@ -8,7 +8,7 @@
 #include "lang/nlp_da.h"
 #include "lang/danish_letters.h"
 #include "segment/legal_start.h"
-#include "segment/span_in_set.h"
+#include "segment/set_membership.h"
 #include "segment_fixture.h"
 #include "tree_fixture.h"
 
@@ -201,13 +201,13 @@ constexpr StartCase kStartCases[] = {
 TEST(LegalStart, DecidesByTheFirstCharacterAndOneAfterAnOpeningMark) {
     LangInterface iface = TestInterface();
     for (const auto &c : kStartCases)
-        EXPECT_EQ(nlpda::IsLegalStart(&iface, c.text), c.expected) << "text: «" << nlpda_test::U8(c.text) << "»";
+        EXPECT_EQ(nlpda_test::IsLegalStart(&iface, c.text), c.expected) << "text: «" << nlpda_test::U8(c.text) << "»";
 }
 
 TEST(LegalStart, NullInterfaceOrPositionIsNoStart) {
     LangInterface iface = TestInterface();
-    EXPECT_FALSE(nlpda::IsLegalStart(nullptr, u"a"));
-    EXPECT_FALSE(nlpda::IsLegalStart(&iface, nullptr));
+    EXPECT_FALSE(nlpda_test::IsLegalStart(nullptr, u"a"));
+    EXPECT_FALSE(nlpda_test::IsLegalStart(&iface, nullptr));
 }
 
 // Every single unit: the chunk is 1 exactly at a letter, digit or currency
@@ -244,7 +244,7 @@ constexpr SpanCase kSpanCases[] = {
 
 TEST(SpanInSet, CountsLeadingMembers) {
     for (const auto &c : kSpanCases)
-        EXPECT_EQ(nlpda::SpanInSet(c.text, c.set), c.expected)
+        EXPECT_EQ(nlpda_test::SpanInSet(c.text, c.set), c.expected)
             << "text: «" << nlpda_test::U8(c.text) << "» set: «" << nlpda_test::U8(c.set) << "»";
 }
 
@@ -267,7 +267,7 @@ TEST(LegalLength, OwnSetsAndCopiesOfThemClaimAlike) {
             const char16_t texts[][4] = {{c, next, 0, 0}, {c, c, next, 0}, {u'a', c, next, 0}, {u'(', c, next, 0}};
             for (const auto &text : texts) {
                 ASSERT_EQ(DA_GetLegalLen(&copied, text), DA_GetLegalLen(&own, text)) << "unit U+" << std::hex << u;
-                ASSERT_EQ(nlpda::IsLegalStart(&copied, text), nlpda::IsLegalStart(&own, text))
+                ASSERT_EQ(nlpda_test::IsLegalStart(&copied, text), nlpda_test::IsLegalStart(&own, text))
                     << "unit U+" << std::hex << u;
             }
         }

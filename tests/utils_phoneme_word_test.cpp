@@ -149,8 +149,17 @@ TEST(PhonemeWordMemory, StopsCleanlyAtEveryFailedAllocation) {
     };
     const long live_before = nuv_live_blocks();
     for (const auto &[ph, shape] : kTexts) {
+        // As many failures as the call makes allocations when none fails.
+        unsigned long made = 0;
+        {
+            nlpda_test::Utterance utt;
+            Item word = nlpda_test::AddWord(utt.root(), "ord");
+            const unsigned long before = nuv_allocation_count();
+            ASSERT_EQ(CreatePhonemeWord(word, ph.c_str()), 0);
+            made = nuv_allocation_count() - before;
+        }
         bool completed = false;
-        for (unsigned long n = 1; n <= 400 && !completed; ++n) {
+        for (unsigned long n = 1; n <= made + 1 && !completed; ++n) {
             {
                 nlpda_test::Utterance utt;
                 Item word = nlpda_test::AddWord(utt.root(), "ord");

@@ -761,23 +761,6 @@ TEST(TreeFeatures, ValuesOfEveryLengthStayTheirText) {
     }
 }
 
-TEST(TreeFeatures, CommonValuesAreSharedConstants) {
-    const char *values[] = {"1", "0", "2", "long", "short", "break", "question", "text", "digit", "punc", "da-DK"};
-    Tree tree;
-    for (const char *value : values) {
-        Item first = Add(tree.root(), {{"delay", value}});
-        Item second = Add(tree.root(), {{"x-1", "a"}, {"delay", value}});  // this one in the blocks
-        EXPECT_EQ(Feat(first, "delay"), value);
-        EXPECT_EQ(Feat(second, "delay"), value);
-        if (std::string(value).size() > 3) {  // shorter ones are kept in the item itself
-            EXPECT_EQ(item_feat_wstring(second, "delay"), item_feat_wstring(first, "delay")) << value;
-        }
-    }
-    Item first = Add(tree.root(), {{"x-1", "longer"}});
-    Item second = Add(tree.root(), {{"x-1", "longer"}});
-    EXPECT_NE(item_feat_wstring(first, "x-1"), item_feat_wstring(second, "x-1"));
-}
-
 // A value in a heap buffer of exactly its length, so that a read past its
 // terminator is caught by the address sanitizer.
 std::vector<char16_t> ExactBuffer(const std::string &utf8) {
@@ -1519,19 +1502,19 @@ TEST_F(TreeMemory, SetFailsWithoutChangingTheItem) {
     utt_free(root);
 }
 
-TEST_F(TreeMemory, ShortAndCommonValuesNeedNoMemory) {
+TEST_F(TreeMemory, ShortValuesInTheItemNeedNoMemory) {
     Item root = utt_create();
     ASSERT_NE(root, nullptr);
-    Item item = Add(root, {{"tag", "word"}, {"name", "abcdef"}, {"x-first", "abcdef"}, {"delay", "x"}});
+    Item item = Add(root, {{"tag", "word"}, {"name", "abcdef"}, {"tone", "x"}});
     const unsigned long before = nuv_allocation_count();
     for (int i = 0; i < 100000; ++i) {
         const bool even = i % 2 == 0;
-        ASSERT_EQ(item_set_wstring(item, "name", even ? u"ab" : u"question"), NUV_OK);  // in the item
-        ASSERT_EQ(item_set_wstring(item, "delay", even ? u"long" : u"1"), NUV_OK);       // in the blocks
+        ASSERT_EQ(item_set_wstring(item, "name", even ? u"ab" : u"xyz"), NUV_OK);
+        ASSERT_EQ(item_set_wstring(item, "tone", even ? u"2" : u"1"), NUV_OK);
     }
     EXPECT_EQ(nuv_allocation_count(), before);
-    EXPECT_EQ(Feat(item, "name"), "question");
-    EXPECT_EQ(Feat(item, "delay"), "1");
+    EXPECT_EQ(Feat(item, "name"), "xyz");
+    EXPECT_EQ(Feat(item, "tone"), "1");
     utt_free(root);
 }
 
@@ -1585,7 +1568,9 @@ TEST_F(TreeMemory, SetOfManyFeaturesFailsCleanlyAtAnyPoint) {
 TEST_F(TreeMemory, AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole) {
     // Items are filled to the brim in the item itself, then given one more
     // feature, until that one fails; the failed item keeps what it had.
-    const FeatureList features = {{"tag", "word"}, {"name", "hus"}, {"text", "ab"}, {"delay", "long"}};
+    // Short values pack into the first slots; the last holds the tag name,
+    // the library's constant: none of them takes memory.
+    const FeatureList features = {{"name", "hus"}, {"text", "ab"}, {"delay", "lo"}, {"tag", "word"}};
     Item root = utt_create();
     ASSERT_NE(root, nullptr);
     nuv_fail_allocation(1);
@@ -1613,7 +1598,7 @@ TEST_F(TreeMemory, AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole) {
             }
             ASSERT_EQ(item_set_wstring(item, "x-more", u"v"), NUV_OK);  // the switch has fired
             EXPECT_EQ(item_feat_count(item), features.size() + 1);
-            EXPECT_EQ(Feat(item, "delay"), "long");
+            EXPECT_EQ(Feat(item, "delay"), "lo");
         }
     }
     EXPECT_TRUE(failed);

@@ -3,7 +3,7 @@
 // blocks, so position in the item is the order first set. Features are never
 // removed, and replacing a value keeps the feature's place. Replaced values
 // are abandoned in the arena and go with the tree; short values in inline
-// slots and common values take no arena space.
+// slots and tag names take no arena space.
 #include "tree_features.h"
 
 #include <cstdint>
@@ -38,8 +38,8 @@ const char16_t **OverflowPlace(NuvItem *item, KeyQuery key) {
 }
 
 // Copies and blocks are the rarer paths of setting a feature: kept out of
-// line, they leave the common one (an inline slot, a packed or constant
-// value) fewer registers to save.
+// line, they leave the common one (an inline slot, a packed value or a tag
+// name) fewer registers to save.
 template <typename Unit>
 [[gnu::noinline]] const Unit *CopyToArena(Arena *arena, const Unit *text, size_t length) {
     if (length >= SIZE_MAX / sizeof(Unit)) return nullptr;
@@ -172,9 +172,7 @@ FeatureSlot InlineFeature(const NuvItem *item, size_t i) {
 // Stores value in the blocks (in place or after all features), tag_name (when
 // not null) standing for it; false (nothing changed) when out of memory.
 bool SetInBlocks(NuvItem *item, KeyQuery key, const char16_t *tag_name, const char16_t *value) {
-    const char16_t *constant = tag_name != nullptr ? tag_name : CommonValueOf(value);
-    const char16_t *stored =
-        constant != nullptr ? constant : CopyValueToArena(&item->tree->arena, value);
+    const char16_t *stored = tag_name != nullptr ? tag_name : CopyValueToArena(&item->tree->arena, value);
     if (stored == nullptr) return false;
     if (const char16_t **place = OverflowPlace(item, key)) {
         *place = stored;

@@ -79,7 +79,7 @@ constexpr int StoreResult(bool stored) { return stored ? NUV_OK : NUV_ERR_FAIL; 
 // The rare ways of storing a value, out of line. Each gives the exported
 // call's result (NUV_ERR_FAIL, nothing changed, when out of memory), so that
 // the common path reaches them by a tail call and keeps nothing across it.
-// Stores an arena copy of value, which neither packs nor is a common value,
+// Stores an arena copy of value, which does not pack,
 // in inline slot i under id. The first kKnownUnits units of value are known
 // to be no terminator (the packing read them), so its length is counted on
 // from there; made for 0 and kSlotUnits only.
@@ -143,26 +143,12 @@ inline bool TryStoreInlineText(NuvItem *item, size_t i, const char16_t *value) {
     return false;
 }
 
-// Stores value in inline slot i under id as constant (a common value equal
-// to it), or as an arena copy when constant is null (see SetInlineCopy for
-// kKnownUnits).
-template <size_t kKnownUnits>
-inline int SetInlineConstantOrCopy(NuvItem *item, size_t i, KeyId id, const char16_t *value,
-                                   const char16_t *constant) {
-    if (constant == nullptr) return SetInlineCopy<kKnownUnits>(item, i, id, value);
-    StoreInlinePointer(item, i, constant);
-    item->inline_keys[i] = id;
-    return NUV_OK;
-}
-
 // Stores value in inline slot i under id: a short value packed (in a slot
-// that may pack), a common value as its constant, any other as an arena copy.
-// A value that did not pack is longer than kPackedUnits, which lets the
-// constants be matched by their first units as one word.
+// that may pack), any other as an arena copy. A value that did not pack is
+// known to have more than kPackedUnits units before its terminator.
 [[gnu::always_inline]] inline int SetInline(NuvItem *item, size_t i, KeyId id, const char16_t *value) {
-    if (!MayPack(i)) return SetInlineConstantOrCopy<0>(item, i, id, value, CommonValueOf(value));
-    if (!TryStoreInlineText(item, i, value))
-        return SetInlineConstantOrCopy<kSlotUnits>(item, i, id, value, CommonLongValueOf(value));
+    if (!MayPack(i)) return SetInlineCopy<0>(item, i, id, value);
+    if (!TryStoreInlineText(item, i, value)) return SetInlineCopy<kSlotUnits>(item, i, id, value);
     item->inline_keys[i] = id;
     return NUV_OK;
 }

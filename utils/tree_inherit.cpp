@@ -7,7 +7,6 @@
 #include "tree_keys.h"
 #include "tree_lang_holder.h"
 #include "tree_tags.h"
-#include "tree_values.h"
 
 namespace {
 
@@ -17,24 +16,12 @@ namespace {
     return nullptr;
 }
 
-// text equals the constant; the constant's length is known, so the compare
-// is a short run of unit tests. It stops at the first difference, so it
-// never reads past text's terminator.
-template <size_t N>
-constexpr bool SameAsConstant(const char16_t *text, const char16_t (&constant)[N]) {
-    for (size_t i = 0; i < N; ++i)
-        if (text[i] != constant[i]) return false;
-    return true;
-}
-
 // Whether a found value (never null) equals the one asked about (null asks
 // about no value, and matches none). The same pointer is equal at once, and
-// needs no null test; the Danish tag, stored as the library's constant
-// whoever set it, is compared as that constant; any other as text.
+// needs no null test; any other is compared as text.
 bool SameValue(const char16_t *found, const char16_t *value) {
     if (found == value) return true;
     if (value == nullptr) return false;
-    if (found == nuv::kDanishValue) return SameAsConstant(value, nuv::kDanishValue);
     return nuv::SameWideText(found, value);
 }
 

@@ -2,6 +2,16 @@
 // has a small id and is stored as that id (or as the library's constant), so
 // a lookup with a common key compares ids, and only other keys are compared
 // as text (and copied).
+//
+// They are the keys of the utterance tree's own vocabulary ("tag", which the
+// tag names go under) and those the module's steps read and write on every
+// token, word, syllable and phone. The figure that keeps them: with only
+// "tag" and "xml:lang" interned, every other feature goes to the blocks with
+// a copied key, and the whole front end over the bench corpus took 836 ns a
+// word against 608 (nlpda_bench run --no-linear --repeat 5). Keys that only
+// a host sets on its tokens are not among them: they go to the blocks like
+// any other key, at no cost the figures show (602-604 ns a word against
+// 606-608 with them interned).
 #pragma once
 
 #include <cstddef>
@@ -26,8 +36,6 @@ inline constexpr char kToneKey[] = "tone";
 inline constexpr char kTimeKey[] = "time";
 inline constexpr char kAliasKey[] = "alias";
 inline constexpr char kPhKey[] = "ph";
-inline constexpr char kOffsetKey[] = "offset";
-inline constexpr char kLengthKey[] = "length";
 
 enum : KeyId {
     kTagKeyId = 1,
@@ -42,14 +50,12 @@ enum : KeyId {
     kTimeKeyId,
     kAliasKeyId,
     kPhKeyId,
-    kOffsetKeyId,
-    kLengthKeyId,
 };
 
 // The common keys by id; index 0 (kOtherKeyId) has none.
 inline constexpr const char *kCommonKeys[] = {
     nullptr,   kTagKey,   kNameKey,  kTextKey, kTypeKey, kLangKey,  kDelayKey,
-    kBreakKey, kFlagKey,  kToneKey,  kTimeKey, kAliasKey, kPhKey, kOffsetKey, kLengthKey,
+    kBreakKey, kFlagKey,  kToneKey,  kTimeKey, kAliasKey, kPhKey,
 };
 
 // id when key equals candidate, else kOtherKeyId. The comparison stops at the
@@ -88,8 +94,6 @@ constexpr KeyId RareKeyId(const char *key) {
     if (first == 'f') return IdIfSame(key, kFlagKey, kFlagKeyId);
     if (first == 'a') return IdIfSame(key, kAliasKey, kAliasKeyId);
     if (first == 'p') return IdIfSame(key, kPhKey, kPhKeyId);
-    if (first == 'o') return IdIfSame(key, kOffsetKey, kOffsetKeyId);
-    if (first == 'l') return IdIfSame(key, kLengthKey, kLengthKeyId);
     return kOtherKeyId;
 }
 
@@ -139,15 +143,13 @@ static_assert(KeyIdOf("") == kOtherKeyId && KeyIdOf("p") == kOtherKeyId);
 static_assert(KeyIdOf("t") == kOtherKeyId && KeyIdOf("tage") == kOtherKeyId && KeyIdOf("tone") == kToneKeyId);
 static_assert(KeyIdOf("type") == kTypeKeyId && KeyIdOf("text") == kTextKeyId && KeyIdOf("time") == kTimeKeyId &&
               KeyIdOf("name") == kNameKeyId && KeyIdOf("break") == kBreakKeyId && KeyIdOf("delay") == kDelayKeyId &&
-              KeyIdOf("flag") == kFlagKeyId && KeyIdOf("alias") == kAliasKeyId && KeyIdOf("ph") == kPhKeyId &&
-              KeyIdOf("offset") == kOffsetKeyId && KeyIdOf("length") == kLengthKeyId);
+              KeyIdOf("flag") == kFlagKeyId && KeyIdOf("alias") == kAliasKeyId && KeyIdOf("ph") == kPhKeyId);
 static_assert(KeyIdOf("n") == kOtherKeyId && KeyIdOf("tx") == kOtherKeyId && KeyIdOf("xml") == kOtherKeyId &&
               KeyIdOf("phone") == kOtherKeyId && KeyIdOf("Tag") == kOtherKeyId);
 static_assert(SameIdsForReads("tag") && SameIdsForReads("name") && SameIdsForReads("text") &&
               SameIdsForReads("type") && SameIdsForReads("xml:lang") && SameIdsForReads("delay") &&
               SameIdsForReads("break") && SameIdsForReads("flag") && SameIdsForReads("tone") &&
-              SameIdsForReads("time") && SameIdsForReads("alias") && SameIdsForReads("ph") &&
-              SameIdsForReads("offset") && SameIdsForReads("length"));
+              SameIdsForReads("time") && SameIdsForReads("alias") && SameIdsForReads("ph"));
 static_assert(SameIdsForReads("") && SameIdsForReads("t") && SameIdsForReads("d") && SameIdsForReads("de") &&
               SameIdsForReads("delays") && SameIdsForReads("dela") && SameIdsForReads("ty") &&
               SameIdsForReads("types") && SameIdsForReads("te") && SameIdsForReads("to") &&

@@ -1,21 +1,30 @@
 #include "scripted_lexicon.h"
 
+#include <array>
 #include <climits>
 #include <cstring>
 
 #include "fuzz_check.h"
+#include "pron/phone_table.h"
 
 namespace nlpda_fuzz {
 namespace {
 
-// Symbols of the phone alphabet, and fields that name none of them.
-constexpr const char *kFields[] = {
-    "SIL", "i", "e", "E", "a", "A", "y", "q", "Q", "x", "u", "o", "c", "O", "C", "@", "b", "d", "g", "v",
-    "f", "s", "S", "m", "n", "l", "j", "r", "h", "p", "t", "k", "w", "D", "N", "i:", "e:", "E:", "a:",
-    "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:", "!", "!!", "!x", "n!", "a:12", "1", "0", "zz",
-    ":", "#", "\x80\xff", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+// Fields that name no symbol of the phone table.
+constexpr const char *kNoSymbolFields[] = {
+    "!!", "!x", "n!", "a:12", "1", "0", "zz", ":", "#", "\x80\xff", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
     "sssssssssssssssssssssssssssssss", "ssssssssssssssssssssssssssssss2"};
-constexpr size_t kFieldCount = sizeof(kFields) / sizeof(kFields[0]);
+constexpr size_t kFieldCount = nlpda::kPhoneRowCount + sizeof(kNoSymbolFields) / sizeof(kNoSymbolFields[0]);
+
+// Every symbol of the phone table in table order (the stød symbol last),
+// then the fields that name none.
+constexpr std::array<const char *, kFieldCount> kFields = [] {
+    std::array<const char *, kFieldCount> fields{};
+    size_t at = 0;
+    for (size_t row = 0; row < nlpda::kPhoneRowCount; ++row) fields[at++] = nlpda::PhoneTable[row].symbol;
+    for (const char *field : kNoSymbolFields) fields[at++] = field;
+    return fields;
+}();
 constexpr char kSeparators[] = "-| \t\r\n";
 constexpr size_t kSeparatorCount = sizeof(kSeparators) - 1;
 constexpr char kToneDigits[] = "0123456789";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lang/tree_features.h"
 #include "wide_text.h"
 
 namespace nlpda_fuzz {
@@ -26,10 +27,12 @@ const char16_t *KnownTag(size_t index) {
     }
 }
 
-constexpr const char16_t *kTypes[] = {u"text", u"digit", u"punc", u"", u"Text", u"digits"};
-constexpr const char16_t *kLanguages[] = {u"da-DK", u"da-DK", u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
-constexpr const char *kKeys[] = {"tag",  "type",  "text",  "alias", "ph",   "time",  "name",
-                                 "delay", "xml:lang", "flag", "break", "tone", "",      "tag "};
+// The values the module compares against, then near misses.
+constexpr const char16_t *kTypes[] = {nlpda::kTextType, nlpda::kDigitType, nlpda::kPuncType, u"", u"Text", u"digits"};
+constexpr const char16_t *kLanguages[] = {nlpda::kLangTag, nlpda::kLangTag, u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
+constexpr const char *kKeys[] = {nlpda::kTagKey,   nlpda::kTypeKey,  nlpda::kTextKey, nlpda::kAliasKey, nlpda::kPhKey,
+                                 nlpda::kTimeKey,  nlpda::kNameKey,  nlpda::kDelayKey, nlpda::kLangKey, nlpda::kFlagKey,
+                                 nlpda::kBreakKey, nlpda::kToneKey, "",               "tag "};
 constexpr size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 constexpr size_t kTagChoices = 10;
 constexpr size_t kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
@@ -63,11 +66,11 @@ class Decoder {
             case kClose: Close(); break;
             case kSetFeature: SetFeature(current_); break;
             case kToken: Token(); break;
-            case kWord: Labelled(WordTagName(), "name"); break;
-            case kBreak: Labelled(BreakTagName(), "time"); break;
-            case kSub: Labelled(SubTagName(), "alias"); break;
+            case kWord: Labelled(WordTagName(), nlpda::kNameKey); break;
+            case kBreak: Labelled(BreakTagName(), nlpda::kTimeKey); break;
+            case kSub: Labelled(SubTagName(), nlpda::kAliasKey); break;
             case kPhoneme: Phoneme(); break;
-            default: item_set_wstring(current_, "xml:lang", kLanguages[input_.Below(kLanguageCount)]); break;
+            default: item_set_wstring(current_, nlpda::kLangKey, kLanguages[input_.Below(kLanguageCount)]); break;
         }
     }
 
@@ -92,11 +95,11 @@ class Decoder {
     void SetFeature(Item item) {
         const char *key = kKeys[input_.Below(kKeyCount)];
         const std::string key_text(key);
-        if (key_text == "tag") {
+        if (key_text == nlpda::kTagKey) {
             item_set_wstring(item, key, KnownTag(input_.Below(kTagChoices)));
-        } else if (key_text == "type") {
+        } else if (key_text == nlpda::kTypeKey) {
             item_set_wstring(item, key, kTypes[input_.Below(kTypeCount)]);
-        } else if (key_text == "xml:lang") {
+        } else if (key_text == nlpda::kLangKey) {
             item_set_wstring(item, key, kLanguages[input_.Below(kLanguageCount)]);
         } else {
             item_set_wstring(item, key, Text().c_str());
@@ -107,20 +110,20 @@ class Decoder {
     void Token() {
         Item token = Daughter();
         if (token == nullptr) return;
-        item_set_wstring(token, "tag", TokenTagName());
-        if (!input_.OneIn(8)) item_set_wstring(token, "type", kTypes[input_.Below(kTypeCount)]);
+        item_set_wstring(token, nlpda::kTagKey, TokenTagName());
+        if (!input_.OneIn(8)) item_set_wstring(token, nlpda::kTypeKey, kTypes[input_.Below(kTypeCount)]);
         if (input_.OneIn(8)) return;
         Item text = item_add_daughter(token, nullptr);
         if (text == nullptr) return;
         if (input_.OneIn(8)) SetFeature(text);
-        if (!input_.OneIn(8)) item_set_wstring(text, "text", Text().c_str());
+        if (!input_.OneIn(8)) item_set_wstring(text, nlpda::kTextKey, Text().c_str());
     }
 
     // An item of tag with one feature, mostly present.
     void Labelled(const char16_t *tag, const char *key) {
         Item item = Daughter();
         if (item == nullptr) return;
-        item_set_wstring(item, "tag", tag);
+        item_set_wstring(item, nlpda::kTagKey, tag);
         if (!input_.OneIn(6)) item_set_wstring(item, key, Text().c_str());
         if (input_.OneIn(4)) SetFeature(item);
     }
@@ -128,13 +131,13 @@ class Decoder {
     void Phoneme() {
         Item phoneme = Daughter();
         if (phoneme == nullptr) return;
-        item_set_wstring(phoneme, "tag", PhonemeTagName());
-        if (!input_.OneIn(6)) item_set_wstring(phoneme, "ph", IpaText(input_, kMaxValueUnits).c_str());
+        item_set_wstring(phoneme, nlpda::kTagKey, PhonemeTagName());
+        if (!input_.OneIn(6)) item_set_wstring(phoneme, nlpda::kPhKey, IpaText(input_, kMaxValueUnits).c_str());
         if (input_.OneIn(6)) return;
         Item text = item_add_daughter(phoneme, nullptr);
         if (text == nullptr) return;
         if (input_.OneIn(6)) SetFeature(text);
-        item_set_wstring(text, "text", Text().c_str());
+        item_set_wstring(text, nlpda::kTextKey, Text().c_str());
     }
 
     FuzzInput &input_;

@@ -7,6 +7,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "lang/tree_features.h"
 #include "owned_tree.h"
 #include "fuzz_module.h"
 #include "wide_text.h"
@@ -18,18 +19,19 @@ constexpr size_t kMaxPhUnits = 4096;
 Item AddTagged(Item parent, const char16_t *tag) {
     Item item = item_add_daughter(parent, nullptr);
     NLPDA_FUZZ_CHECK(item != nullptr);
-    item_set_wstring(item, "tag", tag);
+    item_set_wstring(item, nlpda::kTagKey, tag);
     return item;
 }
 
 // Every phone CreatePhonemeWord makes stands in a syllable and has a name.
 void CheckShape(Item word) {
     for (Item item = utt_walk_next(word, word, 1); item != nullptr; item = utt_walk_next(item, word, 1)) {
-        const char16_t *tag = item_feat_wstring(item, "tag");
+        const char16_t *tag = item_feat_wstring(item, nlpda::kTagKey);
         if (nuv_wcscmp(tag, PhoneTagName()) != 0) continue;
         Item parent = item_parent(item);
-        NLPDA_FUZZ_CHECK(parent != nullptr && nuv_wcscmp(item_feat_wstring(parent, "tag"), SyllableTagName()) == 0);
-        NLPDA_FUZZ_CHECK(item_feat_wstring(item, "name") != nullptr);
+        NLPDA_FUZZ_CHECK(parent != nullptr &&
+                         nuv_wcscmp(item_feat_wstring(parent, nlpda::kTagKey), SyllableTagName()) == 0);
+        NLPDA_FUZZ_CHECK(item_feat_wstring(item, nlpda::kNameKey) != nullptr);
     }
 }
 
@@ -48,11 +50,11 @@ void BuildThroughModule(const char16_t *ph, bool named) {
     NLPDA_FUZZ_CHECK(iface != nullptr);
     nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
-    item_set_wstring(tree.root, "xml:lang", u"da-DK");
+    item_set_wstring(tree.root, nlpda::kLangKey, nlpda::kLangTag);
     Item phoneme = AddTagged(tree.root, PhonemeTagName());
-    item_set_wstring(phoneme, "ph", ph);
+    item_set_wstring(phoneme, nlpda::kPhKey, ph);
     Item word = AddTagged(phoneme, WordTagName());
-    if (named) item_set_wstring(word, "name", u"ord");
+    if (named) item_set_wstring(word, nlpda::kNameKey, u"ord");
     NLPDA_FUZZ_CHECK(DA_Word2Phone(iface, tree.root) == 0);
     CheckShape(word);
     // The lexicon is never asked for a word inside phoneme markup.

@@ -11,6 +11,7 @@
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "lang/nlp_da.h"
+#include "lang/tree_features.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void CheckOutput(CStr out) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     nlpda_fuzz::FuzzInput input(data, size);
-    HConverter converter = DA_createConverter(input.OneIn(16) ? "en-US" : "da-DK");
+    HConverter converter = DA_createConverter(input.OneIn(16) ? "en-US" : nlpda::kNarrowLangTag);
     NLPDA_FUZZ_CHECK(converter != nullptr);
     const unsigned long failing = nlpda_fuzz::FailingAllocationIndex(input, 8, kMaxFailingAllocation);
 

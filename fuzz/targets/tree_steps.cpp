@@ -8,6 +8,7 @@
 #include "failing_allocation.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "lang/tree_features.h"
 #include "owned_tree.h"
 #include "fuzz_module.h"
 #include "tree_decoder.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
-    if (!input.OneIn(4)) item_set_wstring(tree.root, "xml:lang", u"da-DK");
+    if (!input.OneIn(4)) item_set_wstring(tree.root, nlpda::kLangKey, nlpda::kLangTag);
     nlpda_fuzz::DecodeTree(input, tree.root, kMaxTreeOps);
     const size_t items_before = nlpda_fuzz::CountItems(tree.root);
 

@@ -11,6 +11,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "lang/tree_features.h"
 #include "owned_tree.h"
 #include "fuzz_module.h"
 #include "wide_text.h"
@@ -24,7 +25,7 @@ constexpr size_t kMaxPhUnits = 300;
 
 Item AddItem(Item parent, const char16_t *tag) {
     Item item = item_add_daughter(parent, nullptr);
-    if (item != nullptr && tag != nullptr) item_set_wstring(item, "tag", tag);
+    if (item != nullptr && tag != nullptr) item_set_wstring(item, nlpda::kTagKey, tag);
     return item;
 }
 
@@ -34,11 +35,11 @@ void AddWord(nlpda_fuzz::FuzzInput &input, Item root) {
         case 0:
             parent = AddItem(root, PhonemeTagName());
             if (parent != nullptr && !input.OneIn(8))
-                item_set_wstring(parent, "ph", nlpda_fuzz::IpaText(input, kMaxPhUnits).c_str());
+                item_set_wstring(parent, nlpda::kPhKey, nlpda_fuzz::IpaText(input, kMaxPhUnits).c_str());
             break;
         case 1:
             parent = AddItem(root, TokenTagName());
-            if (parent != nullptr && input.OneIn(2)) item_set_wstring(parent, "xml:lang", u"en-GB");
+            if (parent != nullptr && input.OneIn(2)) item_set_wstring(parent, nlpda::kLangKey, u"en-GB");
             break;
         default: break;
     }
@@ -46,9 +47,9 @@ void AddWord(nlpda_fuzz::FuzzInput &input, Item root) {
     if (word == nullptr) return;
     switch (input.Below(8)) {
         case 0: break;  // no name
-        case 1: item_set_wstring(word, "name", u""); break;
-        case 2: item_set_wstring(word, "xml:lang", u"sv-SE"); [[fallthrough]];
-        default: item_set_wstring(word, "name", nlpda_fuzz::WideText(input, kMaxNameUnits).c_str()); break;
+        case 1: item_set_wstring(word, nlpda::kNameKey, u""); break;
+        case 2: item_set_wstring(word, nlpda::kLangKey, u"sv-SE"); [[fallthrough]];
+        default: item_set_wstring(word, nlpda::kNameKey, nlpda_fuzz::WideText(input, kMaxNameUnits).c_str()); break;
     }
 }
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The words first, as they take few bytes; the answers take the rest.
     nlpda_fuzz::OwnedTree tree{utt_create()};
     NLPDA_FUZZ_CHECK(tree.root != nullptr);
-    item_set_wstring(tree.root, "xml:lang", u"da-DK");
+    item_set_wstring(tree.root, nlpda::kLangKey, nlpda::kLangTag);
     const size_t words = 1 + input.Below(kMaxWords);
     for (size_t i = 0; i < words; ++i) AddWord(input, tree.root);
 

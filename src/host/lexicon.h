@@ -12,11 +12,12 @@ namespace nlpda {
 
 namespace lexicon_call {
 
-// The last three LookupPron arguments belong to the host; these are the
-// values the module always passes.
-inline constexpr int32_t kLookupArg5 = 0;
-inline constexpr int32_t kLookupArg6 = 1;
-inline constexpr int32_t kLookupArg7 = 0;
+// The last three LookupPron arguments, as the module always passes them: the
+// word's first pronunciation, one of them, no flags. The host gives them
+// their meaning.
+inline constexpr int32_t kFirstPron = 0;
+inline constexpr int32_t kPronCount = 1;
+inline constexpr int32_t kNoLookupFlags = 0;
 
 // The host takes the lexicon id in 16 bits.
 inline uint16_t HostLexiconId(const LangInterface *iface) {
@@ -59,8 +60,8 @@ class HostLexicon {
 
   private:
     int32_t Call(const char16_t *word, char *buffer) const {
-        return lookup_(user_data_, lexicon_id_, word, buffer, lexicon_call::kLookupArg5, lexicon_call::kLookupArg6,
-                       lexicon_call::kLookupArg7);
+        return lookup_(user_data_, lexicon_id_, word, buffer, lexicon_call::kFirstPron, lexicon_call::kPronCount,
+                       lexicon_call::kNoLookupFlags);
     }
 
     LookupPronFn lookup_;

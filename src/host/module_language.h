@@ -11,10 +11,11 @@ namespace nlpda {
 // Gives the answer of InModuleLanguage. The library compares the inherited
 // "xml:lang" with the text it is handed, and nearly every item inherits the
 // root's: so when the root's value is the module's language, the test hands
-// in the root's own value, which the library finds equal at once, as the
+// in the root's own value, which a library may find equal at once, as the
 // same text, without comparing it unit by unit. Equal texts give equal
-// answers, so which of the two is handed in changes no answer.
-// The root's value stays valid through the step: no step sets "xml:lang".
+// answers, so which of the two is handed in changes no answer over any
+// library. The root's value stays valid through the step, as nuv_utils.h
+// keeps a value until its feature is set again, and no step sets "xml:lang".
 class ModuleLanguage {
   public:
     ModuleLanguage(const LangInterface *iface, Item root) : value_(ValueToCompare(iface, root)) {}

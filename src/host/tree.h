@@ -5,14 +5,9 @@
 #include <nuv_utils.h>
 
 #include "lang/lang.h"
+#include "lang/tree_features.h"
 
 namespace nlpda {
-
-inline constexpr char kTagKey[] = "tag";
-inline constexpr char kLangKey[] = "xml:lang";
-inline constexpr char kNameKey[] = "name";
-inline constexpr char kTextKey[] = "text";
-inline constexpr char kTypeKey[] = "type";
 
 // Unit-by-unit equality of two zero-terminated texts. The texts compared in
 // tree steps (types, marks, tags) are a few units long, so comparing them
@@ -23,10 +18,11 @@ constexpr bool SameUnits(const char16_t *a, const char16_t *b) {
     return *a == *b;
 }
 
-// The answer of nuv_wcscmp(a, b) == 0, cheap answers first: the tree hands
-// out its one copy of each tag name, so equal tags are mostly one pointer,
-// and texts that differ mostly differ in their first unit. A null text
-// equals nothing, not even another null.
+// The answer of nuv_wcscmp(a, b) == 0, cheap answers first. Two texts at
+// one address are one text, whatever the library: one that hands out a
+// single copy of each tag name answers at that test, any other has its texts
+// compared unit by unit, and texts that differ mostly differ in their first
+// unit. A null text equals nothing, not even another null.
 constexpr bool SameText(const char16_t *a, const char16_t *b) {
     if (a == nullptr || b == nullptr) return false;
     if (a == b) return true;

@@ -1,6 +1,9 @@
 // The module's constant texts: the six character sets of the interface, in
-// their stored order, and the language names. Shared read-only by every Lang.
+// their stored order, and the language names (the tag, which the tree
+// carries, with the tree's features). Shared read-only by every Lang.
 #pragma once
+
+#include "lang/tree_features.h"
 
 namespace nlpda {
 
@@ -14,8 +17,6 @@ inline constexpr char16_t kSpaceChars[] = u" \t\r\n";
 inline constexpr char16_t kCurrencyChars[] = u"$\u20AC\u00A3\u00A5";
 
 inline constexpr char16_t kLangCode[] = u"da";
-inline constexpr char16_t kLangTag[] = u"da-DK";
-inline constexpr char kNarrowLangTag[] = "da-DK";
 
 static_assert(sizeof(kPunctChars) / sizeof(char16_t) - 1 == 40);
 static_assert(sizeof(kOpenPunctChars) / sizeof(char16_t) - 1 == 11);

@@ -42,7 +42,7 @@ Lang *MakeLang(void *dict_param, const char *rules) {
 // The host's answer, or failure when it offers no way to open a lexicon.
 int32_t OpenHostLexicon(HostContext *host) {
     if (host->OpenLexicon == nullptr) return -1;
-    return host->OpenLexicon(host->user_data, kOpenLexiconArg2, kOpenLexiconArg3);
+    return host->OpenLexicon(host->user_data, kDanishLexicon.language_number, kDanishLexicon.lexicon_number);
 }
 
 void FillEntryPoints(LangInterface *iface) {

@@ -5,7 +5,11 @@
  * and ended by the Lang's Destroy slot. All three are plain structures of
  * machine words whose slot order the host relies on: every slot sits at its
  * index times the size of a pointer, on 32- and 64-bit targets alike.
- * Usable from C11 and C++.
+ * Usable from C11 and C++. nlp_da.h says how a host drives the module.
+ *
+ * Threads: the records hold no lock. One Lang and its interfaces are used by
+ * one thread at a time, and every callback of a HostContext is called on the
+ * thread that called into the module; separate Lang records are independent.
  */
 #ifndef NLPDA_LANG_H
 #define NLPDA_LANG_H
@@ -39,17 +43,27 @@ struct LangInterface;
 struct Lang;
 
 /* Pronunciation lookup, a two-call protocol per word: with a null buffer it
- * returns the pronunciation's length in bytes (0 or less: none); with the
- * buffer it writes the pronunciation, zero-terminated. word is borrowed and
- * the buffer is the module's. Called on the thread that runs Word2Phone. */
+ * returns the pronunciation's length in bytes, the terminator not counted (0
+ * or less: none); with the buffer, which has room for that length and the
+ * terminator, it writes the pronunciation, zero-terminated, and its result is
+ * not read. lexicon_id is the low 16 bits of OpenLexicon's result; word (the
+ * word's "name", never null or empty) is borrowed for the call; the buffer
+ * is the module's. pron_index, pron_count and flags are always 0, 1 and 0
+ * (the first pronunciation, one, no flags); their meaning is the host's.
+ * Called on the thread that runs Word2Phone; nlp_da.h gives the text's
+ * format. */
 typedef int32_t (*LookupPronFn)(void *user_data, uint16_t lexicon_id, const char16_t *word,
-                                char *buffer, int32_t arg5, int32_t arg6, int32_t arg7);
+                                char *buffer, int32_t pron_index, int32_t pron_count, int32_t flags);
 
-/* Opens the host lexicon: a result of 0 or more is the lexicon id, a negative
- * one is failure. Called once, on the thread that runs LangCreate. */
-typedef int32_t (*OpenLexiconFn)(void *user_data, int32_t arg2, int32_t arg3);
+/* Opens the host lexicon. Called once, by LangCreate, with 18 and 1801: the
+ * host's numbers for the Danish language and its lexicon, handed on as they
+ * are. A result of 0 or more is the lexicon id, a negative one is failure.
+ * Called on the thread that runs LangCreate. */
+typedef int32_t (*OpenLexiconFn)(void *user_data, int32_t language_number, int32_t lexicon_number);
 
-/* The host's record. Owned by the host; it must outlive the Lang made with it. */
+/* The host's record. Owned by the host; it must outlive the Lang made with it,
+ * whose interface keeps a pointer to it. The module only reads it, on the
+ * thread of the call that uses it. */
 typedef struct HostContext {
     void *user_data;          /* 0: passed back to both callbacks */
     LookupPronFn LookupPron;  /* 1 */
@@ -68,7 +82,9 @@ typedef int32_t (*UttStepFn)(struct LangInterface *iface, Item root);
 #define NLPDA_MAX_INTERFACES 16
 
 /* The module record. Made by LangCreate, owned by the host until it calls
- * Destroy; the Lang owns its three handles and every interface in its table. */
+ * Destroy; the Lang owns its three handles and every interface in its table.
+ * The texts it points to are constant and shared by every Lang. Destroy runs
+ * on the caller's thread, once, after the last call through an interface. */
 typedef struct Lang {
     LangDestroyFn Destroy;                                  /* 0 */
     const char16_t *lang_code;                              /* 1: "da" */
@@ -79,7 +95,11 @@ typedef struct Lang {
     HConverter converter;                                   /* 21: owned, may be null */
 } Lang;
 
-/* The processing interface. Made by LangCreate, owned by its Lang. */
+/* The processing interface. Made by LangCreate, owned by its Lang and ended
+ * by the Lang's Destroy (its own Release frees only the record). Its
+ * character sets and lang_tag are constant texts shared by every interface;
+ * its handles are copies of the Lang's, not owned. Used by one thread at a
+ * time, like its Lang. */
 typedef struct LangInterface {
     LangReleaseFn Release;            /* 0 */
     GetLegalLenFn GetLegalLen;        /* 1 */

@@ -1,30 +1,45 @@
 // The module's number converter: the Danish readers under their short names,
 // in a fixed order, and the say-as reader.
+#include "numbers/converter.h"
+
 #include "lang/nlp_da.h"
-#include "numbers/converter_names.h"
-#include "numbers/read_cardinal.h"
-#include "numbers/read_digits.h"
-#include "numbers/read_month.h"
-#include "numbers/read_ordinal.h"
-#include "numbers/read_say_as.h"
+#include "numbers/cardinal.h"
+#include "numbers/number_words.h"
+#include "numbers/ordinal.h"
+#include "numbers/reading.h"
+#include "numbers/say_as.h"
 
 namespace nlpda {
 
 namespace {
+
+constexpr int kFirstMonth = 1;
+constexpr int kLastMonth = static_cast<int>(kMonthNameRows);
 
 struct NamedReader {
     const char *name;
     HConverterReader read;
 };
 
+// The names are the converter's vocabulary, compared byte for byte.
 constexpr NamedReader kNamedReaders[] = {
-    {kDigitsReaderName, ReadDigits},
-    {kCardinalReaderName, ReadCardinal},
-    {kOrdinalReaderName, ReadOrdinal},
-    {kMonthReaderName, ReadMonth},
+    {"xnd", ReadDigits},
+    {"xn", ReadCardinal},
+    {"xord", ReadOrdinal},
+    {"xmonth", ReadMonth},
 };
 
 }  // namespace
+
+int ReadMonth(const char *text, CStr out) {
+    if (IsNullOrEmpty(text) || out == nullptr) return kInvalidArgument;
+    const int month = nuv_atoi(text);
+    if (month >= kFirstMonth && month <= kLastMonth) {
+        AppendSeparatingBlank(out);
+        CStrAppend(out, MonthNames[month - kFirstMonth]);
+    }
+    return kReadOk;
+}
 
 }  // namespace nlpda
 

@@ -2,7 +2,8 @@
 // output from. Each table is a block of fixed-width rows indexed directly by
 // a value: row i holds one zero-terminated word and zero bytes after it, and
 // an empty row stands where no word belongs. The readers compute every index
-// themselves and keep it inside the rows they use.
+// themselves and keep it inside the rows they use. Constant data, shared
+// read-only by every thread.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +73,8 @@ inline constexpr char OrdinalScaleWords[kScaleWordRows][kOrdinalScaleWordWidth] 
     "", "tusinde", "millionte", "milliardte", "billionte",
 };
 
+// Zero, in every reading: row 0 of UnitWords.
+inline constexpr const char (&ZeroWord)[kUnitWordWidth] = UnitWords[0];
 // Read after a hundreds digit.
 inline constexpr char HundredWord[] = "hundrede";
 // Joins a units word to the tens word after it, and (in cardinals only)

@@ -38,6 +38,8 @@ constexpr Latin1VowelTable MakeLatin1VowelTable() {
 
 // Made at compile time from the rule: the long-phrase split counts the vowels
 // of every word's name, one table load per unit instead of a chain of ranges.
+// Counted by the rule itself, the phrase step of the bench corpus took 5%
+// more instructions (1% of the module's).
 inline constexpr Latin1VowelTable kLatin1Vowels = MakeLatin1VowelTable();
 
 constexpr bool IsDanishVowel(char16_t c) { return c < kLatin1Units && kLatin1Vowels.vowel[c]; }

@@ -1,4 +1,8 @@
-// Rule 4 as a scan that takes the words one at a time, in document order.
+// Rule 4 as a scan that takes the words one at a time, in document order,
+// and splits long stretches without a pause in that one scan: after a mark
+// the scan goes on with the words listed after the marked one, which is what
+// a rescan from the first word would find again, and the rule is checked
+// anew.
 #pragma once
 
 #include <nuv_utils.h>
@@ -24,7 +28,9 @@ class LongPhraseSplit {
         Join(word);
     }
     // Marks the last word taken "long".
-    void End();
+    void End() {
+        if (last_word_ != nullptr) item_set_wstring(last_word_, kDelayKey, kDelayLong);
+    }
 
   private:
     // Lists a word without a delay and splits the stretch while it is too

@@ -14,10 +14,6 @@
 
 namespace nlpda {
 
-inline constexpr char kDelayKey[] = "delay";
-inline constexpr char kTimeKey[] = "time";
-inline constexpr char kBreakKey[] = "break";
-
 inline constexpr char16_t kDelayBreak[] = u"break";
 inline constexpr char16_t kDelayLong[] = u"long";
 inline constexpr char16_t kDelayShort[] = u"short";

@@ -48,7 +48,9 @@ class PhraseWalk {
   private:
     // The tree hands out its one copy of each tag name, so the three tags
     // the walk acts on are told by address, the untagged text of every token
-    // first; a tag holding the same text elsewhere is told by its text.
+    // first; a tag holding the same text elsewhere is told by its text. Told
+    // by text alone, every item costing up to three comparisons, the phrase
+    // step of the bench corpus took 7% more instructions.
     WalkedKind KindOf(const char16_t *tag) const {
         if (tag == nullptr) return WalkedKind::kOther;
         if (tag == word_tag_) return WalkedKind::kWord;

@@ -13,23 +13,23 @@ struct CodaTags {
     const char16_t *phone;
 };
 
-void MarkPhone(Item phone, bool &after_vowel) {
+void MarkPhone(Item phone, CodaRule &rule) {
     const char16_t *name = item_feat_wstring(phone, kNameKey);
     if (name == nullptr) return;
-    if (IsIPAVowel(name[0]) != 0) {
-        after_vowel = true;
-    } else if (after_vowel && IsCodaSonorant(name[0])) {
+    const bool vowel = IsIPAVowel(name[0]) != 0;
+    if (rule.TakesMark(name[0], vowel)) {
         char16_t text[kCodaNameTextUnits];
         if (AddCodaMark(name, text)) item_set_wstring(phone, kNameKey, text);
     }
+    rule.Named(vowel);
 }
 
 // Marks the sonorants after the first vowel among the syllable's phones.
 void MarkSyllable(Item syllable, const CodaTags &tags) {
-    bool after_vowel = false;
+    CodaRule rule;
     for (Item phone = utt_walk_next_tag(syllable, syllable, 1, tags.phone); phone != nullptr;
          phone = utt_walk_next_tag(phone, syllable, 1, tags.phone))
-        MarkPhone(phone, after_vowel);
+        MarkPhone(phone, rule);
 }
 
 }  // namespace

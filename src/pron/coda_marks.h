@@ -16,14 +16,19 @@ inline constexpr size_t kMaxCodaNameUnits = 16;
 // A name with the coda mark and its terminator.
 inline constexpr size_t kCodaNameTextUnits = kMaxCodaNameUnits + 2;
 
-// The sonorants that take the coda mark after a vowel: l m n ŋ ʁ.
-inline constexpr char16_t kCodaSonorants[] = {0x006C, 0x006D, 0x006E, 0x014B, 0x0281};
-
-// True when a phone whose name begins with unit takes the mark after a vowel.
+// True when a phone whose name begins with unit takes the mark after a
+// vowel: the sonorants l m n ŋ ʁ.
 constexpr bool IsCodaSonorant(char16_t unit) {
-    for (char16_t sonorant : kCodaSonorants)
-        if (unit == sonorant) return true;
-    return false;
+    switch (unit) {
+        case 0x006C:  // l
+        case 0x006D:  // m
+        case 0x006E:  // n
+        case 0x014B:  // ŋ
+        case 0x0281:  // ʁ
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Writes name (units long) into text with the coda mark, terminated: right
@@ -41,6 +46,23 @@ constexpr bool InsertCodaMark(const char16_t *name, size_t units, char16_t (&tex
     text[units + 1] = u'\0';
     return true;
 }
+
+// The coda rule over the phones of one syllable, met in document order: a
+// vowel opens the coda, and every l, m, n, ŋ or ʁ met while it is open takes
+// the coda mark. The word-to-phone step applies it either as it writes a
+// syllable or in MarkCodaSonorants over the finished tree; both ask it here.
+class CodaRule {
+  public:
+    // Whether the phone, whose name begins with first_unit (a vowel when
+    // vowel), takes the mark.
+    bool TakesMark(char16_t first_unit, bool vowel) const { return in_coda_ && !vowel && IsCodaSonorant(first_unit); }
+
+    // The phone has been named: a vowel opens the coda.
+    void Named(bool vowel) { in_coda_ = in_coda_ || vowel; }
+
+  private:
+    bool in_coda_ = false;
+};
 
 // InsertCodaMark for a terminated name: false, text untouched, when name is
 // longer than 16 units.

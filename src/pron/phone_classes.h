@@ -2,7 +2,9 @@
 // most once per row. Every phone of every word asks whether it is a vowel,
 // and the syllable boundaries ask for sonorities, but a word-to-phone call
 // meets only the 49 table rows: one memo per call, kept by the caller on its
-// stack, turns a library call per phone into one load.
+// stack, turns a library call per phone into one load. Asking the library
+// every time cost the module 1.3% more instructions over the bench corpus,
+// over the utility library built here; a device's library may cost more.
 #pragma once
 
 #include <cstddef>

@@ -2,7 +2,6 @@
 // of one BuildSyllables call, fixed in size and kept on the stack.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,24 +19,11 @@ inline constexpr uint8_t kNoTone = 0;
 inline constexpr uint8_t kHighestTone = 2;
 
 struct Phone {
-    uint8_t row;           // the PhoneTable row of the phone
-    uint8_t tone;          // 0, 1 or 2
-    uint8_t stod;          // 0 or 1
-    bool vowel;            // IsIPAVowel of the name's first unit
+    uint8_t row;    // the PhoneTable row of the phone
+    uint8_t tone;   // 0, 1 or 2
+    uint8_t stod;   // 0 or 1
+    bool vowel;     // IsIPAVowel of the name's first unit
 };
-
-// A phone without stød, put together in one 32-bit value: the four byte
-// stores of its fields cost four instructions for every phone of every word,
-// the one store of the whole phone one.
-inline Phone MakePhone(size_t row, uint8_t tone, bool vowel) {
-    static_assert(sizeof(Phone) == sizeof(uint32_t) && offsetof(Phone, row) == 0 && offsetof(Phone, tone) == 1 &&
-                  offsetof(Phone, stod) == 2 && offsetof(Phone, vowel) == 3);
-    const uint32_t bytes[] = {static_cast<uint32_t>(row), tone, 0, vowel ? 1u : 0u};
-    constexpr bool kLittle = std::endian::native == std::endian::little;
-    uint32_t bits = 0;
-    for (size_t i = 0; i < sizeof(Phone); ++i) bits |= (bytes[i] & 0xFFu) << (8 * (kLittle ? i : sizeof(Phone) - 1 - i));
-    return std::bit_cast<Phone>(bits);
-}
 
 // Only the first count phones and nucleus_count nuclei are ever read, so a
 // new list sets its counts and leaves the entries as they are.

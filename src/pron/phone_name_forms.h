@@ -29,7 +29,8 @@ struct PhoneNameForms {
     char16_t form[kNameFormCount][kNameFormUnits];
 };
 
-constexpr size_t UnitsOf(const char16_t *text) {
+// Units of a name before its terminator, at compile time.
+constexpr size_t NameLength(const char16_t *text) {
     size_t n = 0;
     while (text[n] != 0) ++n;
     return n;
@@ -37,14 +38,14 @@ constexpr size_t UnitsOf(const char16_t *text) {
 
 // The name with ˀ after it.
 constexpr void WriteStodForm(const char16_t *name, char16_t (&text)[kNameFormUnits]) {
-    const size_t units = UnitsOf(name);
+    const size_t units = NameLength(name);
     for (size_t i = 0; i < units; ++i) text[i] = name[i];
     text[units] = kStodMark;
 }
 
 // The coda mark put into name as AddCodaMark puts it.
 constexpr void WriteCodaForm(const char16_t *name, char16_t (&text)[kNameFormUnits]) {
-    InsertCodaMark(name, UnitsOf(name), text);
+    InsertCodaMark(name, NameLength(name), text);
 }
 
 constexpr PhoneNameForms MakeNameForms(const char16_t *ipa) {

@@ -9,12 +9,14 @@
 #include "lang/charsets.h"
 #include "lang/danish_letters.h"
 #include "lang/lang.h"
-#include "segment/span_in_set.h"
+#include "segment/set_membership.h"
 #include "segment/unit_classes.h"
 
 namespace nlpda {
 
 // The module's own sets: every character is answered by its table entry.
+// Asked of the sets' text instead, the legal-length scan of the bench corpus
+// took 27 times the instructions, half again those of the whole module.
 class OwnSets {
   public:
     bool Digit(char16_t c) const { return Has(c, kDigitClass); }

@@ -44,18 +44,11 @@ int32_t LegalLength(const Sets &sets, const char16_t *text) {
     return -UnclaimedLength(sets, text);
 }
 
-// The length over an interface's own sets' text, kept out of line so that
-// the table path for the module's own sets saves no registers for it.
-[[gnu::noinline]] int32_t LegalLengthBySets(const LangInterface *iface, const char16_t *text) {
-    return LegalLength(InterfaceSets(iface), text);
-}
-
 }  // namespace
 
 }  // namespace nlpda
 
 extern "C" NLPDA_EXPORT int32_t DA_GetLegalLen(LangInterface *iface, const char16_t *text) {
     if (iface == nullptr || text == nullptr || text[0] == 0) return 0;
-    if (nlpda::HoldsOwnSets(iface)) return nlpda::LegalLength(nlpda::OwnSets{}, text);
-    return nlpda::LegalLengthBySets(iface, text);
+    return nlpda::WithSegmentSets(iface, [text](const auto &sets) { return nlpda::LegalLength(sets, text); });
 }

@@ -2,21 +2,14 @@
 #pragma once
 
 #include "lang/danish_letters.h"
-#include "lang/lang.h"
 #include "segment/char_class.h"
-#include "segment/class_runs.h"
-#include "segment/unit_classes.h"
 
 namespace nlpda {
 
-// True when the character at pos starts a word: a Danish letter, a currency
-// sign, a digit, or an opening mark followed by a letter or a digit. False at
-// the terminator, and for a null interface or position.
-bool IsLegalStart(const LangInterface *iface, const char16_t *pos);
-
-// The same test asked of the sets of char_class.h; pos is not null. An
-// opening mark starts a word only before a letter or a digit; a currency sign
-// or a second opening mark after it does not.
+// True when the character at pos (not null) starts a word, asked of the sets
+// of char_class.h: a Danish letter, a currency sign, a digit, or an opening
+// mark followed by a letter or a digit; a currency sign or a second opening
+// mark after an opening mark does not make it one. False at the terminator.
 template <typename Sets>
 bool IsLegalStartIn(const Sets &sets, const char16_t *pos) {
     const char16_t c = pos[0];
@@ -29,23 +22,6 @@ bool IsLegalStartIn(const Sets &sets, const char16_t *pos) {
     if (next == 0) return false;
     if (IsDanishLetter(next)) return true;
     return sets.Digit(next);
-}
-
-// The classes whose characters start a word by themselves.
-inline constexpr uint8_t kWordStartClasses = kLetterClass | kCurrencyClass | kDigitClass;
-
-// The classes of the character after an opening mark that make the mark a
-// word start.
-inline constexpr uint8_t kAfterOpeningMarkClasses = kLetterClass | kDigitClass;
-
-// IsLegalStartIn for the module's own sets, answered from the table: the
-// unclaimed stretch between chunks asks it of every character. The three
-// classes that start a word answer alike, so their order does not matter.
-inline bool IsLegalStartIn(const OwnSets &, const char16_t *pos) {
-    const uint8_t classes = kUnitClasses.bits[pos[0]];
-    if ((classes & kWordStartClasses) != 0) return true;
-    if ((classes & kOpenPunctClass) == 0) return false;
-    return InClass(pos[1], kAfterOpeningMarkClasses);
 }
 
 }  // namespace nlpda

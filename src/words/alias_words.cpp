@@ -8,8 +8,6 @@
 namespace nlpda {
 namespace {
 
-inline constexpr char kAliasKey[] = "alias";
-
 // The name buffer holds one run piece and its terminator.
 inline constexpr size_t kAliasNameUnits = 1024;
 inline constexpr size_t kAliasNameMax = kAliasNameUnits - 1;

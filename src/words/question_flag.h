@@ -5,7 +5,6 @@
 
 namespace nlpda {
 
-inline constexpr char kFlagKey[] = "flag";
 inline constexpr char16_t kQuestionFlag[] = u"question";
 
 // Remembers the last "?" token whose backward walk flagged every word before

@@ -7,15 +7,17 @@
 
 namespace nlpda {
 
-// Answers IsLiteral(text, literal) for the texts one step reads. A tree may
-// hand out one constant copy of a common value (a token "type" such as
-// "text" or "punc") for every item that has it, so the address of the last
-// text found equal is kept: the same address again is the same text, told by
-// one compare. Any other address is compared unit by unit, as before.
-// The kept address stays valid through the step because the step never sets
-// the feature it was read from again (the steps that use this read "type"
-// and set only other features); a tree that copies every value simply never
-// hands the address out twice.
+// Answers IsLiteral(text, literal) for the values of one feature that one
+// step reads and never sets (Token2Word reads every token's "type" and sets
+// only other features). nuv_utils.h keeps a value, at its address and with
+// its text, until its feature is set again or the tree is freed; so through
+// the step every value read stays where it was, and a value at the address
+// of one found equal is that same value. The address of the last value found
+// equal is kept, and the same address again is told by one compare: a
+// library that hands out one copy of a common value for every item that has
+// it answers most reads that way. Any other address is compared unit by
+// unit, so over a library that copies every value (which never hands an
+// address out twice) each value is compared, and the answers are the same.
 template <size_t N>
 class RememberedLiteral {
   public:

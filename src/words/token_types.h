@@ -1,12 +1,11 @@
-// The token "type" values the tree steps act on, and the question mark that a
-// "punc" token may carry.
+// The token "type" values the tree steps act on (kTextType, kDigitType,
+// kPuncType, from the tree's contract), and the question mark that a "punc"
+// token may carry.
 #pragma once
 
-namespace nlpda {
+#include "lang/tree_features.h"
 
-inline constexpr char16_t kTextType[] = u"text";
-inline constexpr char16_t kDigitType[] = u"digit";
-inline constexpr char16_t kPuncType[] = u"punc";
+namespace nlpda {
 
 inline constexpr char16_t kQuestionMark[] = u"?";
 

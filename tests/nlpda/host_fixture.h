@@ -11,6 +11,7 @@
 
 #include "module/item_features.h"
 #include "module/module_host.h"
+#include "nlpda/collect_spoken_units.h"
 #include "output/spoken_units.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
@@ -56,7 +57,7 @@ class ModuleTest : public testing::Test {
     }
 
     std::vector<nlpda_tool::SpokenUnit> Spoken(Item root) {
-        return nlpda_tool::CollectSpokenUnits(root, host_->iface()->lang_tag);
+        return CollectSpokenUnits(root, host_->iface()->lang_tag);
     }
 
     MapSource source_{RoadWords()};

@@ -82,7 +82,9 @@ NUV_API const char *nuv_strchr(const char *set, int c);
 NUV_API const char16_t *nuv_wcschr(const char16_t *set, char16_t c);
 /* Copies src with its terminator into dst (which must have room); returns dst. */
 NUV_API char16_t *nuv_wcscpy(char16_t *dst, const char16_t *src);
-/* Copies exactly n units, writes no terminator; returns dst. */
+/* Copies exactly n units, writes no terminator; returns dst. Units past the
+ * end of a shorter src (null is empty) are written as zeros; src is not read
+ * past its terminator. */
 NUV_API char16_t *nuv_wcsncpy(char16_t *dst, const char16_t *src, size_t n);
 /* As C's atoi: leading white space, an optional sign, then decimal digits.
  * Saturates at INT_MIN/INT_MAX; null gives 0. */
@@ -95,12 +97,14 @@ NUV_API int nuv_atoi(const char *s);
 typedef struct NuvCStr *CStr;
 
 /* New empty string with room for `capacity` bytes; null when out of memory.
- * Owned by the caller, released with CStrDestroy. */
+ * Appends that fit the room allocate nothing; one that does not makes the
+ * room larger. Owned by the caller, released with CStrDestroy. */
 NUV_API CStr CStrCreate(size_t capacity);
 /* Releases s; null is accepted. */
 NUV_API void CStrDestroy(CStr s);
-/* Appends the bytes of word (borrowed). 0, or NUV_ERR_FAIL on a null argument
- * or when the string cannot grow (it then keeps its old contents). */
+/* Appends the bytes of word (borrowed; it may be the string's own contents).
+ * 0, or NUV_ERR_FAIL on a null argument or when the string cannot grow (it
+ * then keeps its old contents). */
 NUV_API int CStrAppend(CStr s, const char *word);
 /* Appends one byte (0 is refused). 0 or NUV_ERR_FAIL. */
 NUV_API int CStrAppendC(CStr s, char c);
@@ -163,8 +167,10 @@ NUV_API Item item_parent(Item item);
  * or parent is null. `reserved` is ignored (pass null). Owned by the tree. */
 NUV_API Item item_add_daughter(Item parent, Item reserved);
 
-/* The value of feature key, owned by the tree and valid until that feature is
- * set again or the tree is freed; null when absent. */
+/* The value of feature key, owned by the tree; null when absent. It stays at
+ * its address with its text until that feature is set again or the tree is
+ * freed: setting other features and adding items do not move it. Nothing
+ * else is promised of addresses: equal values may or may not share one. */
 NUV_API const char16_t *item_feat_wstring(Item item, const char *key);
 /* Nonzero when the item has the feature. */
 NUV_API int item_feat_present(Item item, const char *key);
@@ -185,19 +191,25 @@ NUV_API int IsHasInheritAtt(Item item, const char *key, const char16_t *value);
 /* Phonetics                                                                */
 /* ------------------------------------------------------------------------ */
 
-/* IPA classes of one code unit (the first of a phone name). */
+/* IPA classes of one code unit (the first of a phone name), by the letters
+ * of the IPA chart: vowels i y ɨ ʉ ɯ u ɪ ʏ ʊ e ø ɘ ɵ ɤ o ə ɛ œ ɜ ɞ ʌ ɔ æ ɐ a
+ * ɶ ɑ ɒ; approximants ʋ ɹ ɻ j ɰ w ɥ l ɭ ʎ ʟ; nasals m ɱ n ɳ ɲ ŋ ɴ. */
 NUV_API int IsIPAVowel(char16_t unit);
 NUV_API int IsIPAApproximant(char16_t unit);
 NUV_API int IsIPANasal(char16_t unit);
-/* Voiced: the first unit is a voiced consonant, sonorant or vowel, and the
- * whole zero-terminated name holds no U+0325 or U+030A. Null gives 0. */
+/* Voiced: the first unit is a vowel, approximant or nasal above, or a voiced
+ * plosive, fricative, trill, tap or flap (b d ɖ ɟ ɡ g ɢ β v ð z ʒ ʐ ʝ ɣ ʁ ʕ ɦ
+ * r ʀ ɾ ɽ ɺ), and the whole zero-terminated name holds no U+0325 or U+030A.
+ * Null gives 0. */
 NUV_API int IsIPAVoiced(const char16_t *name);
 
 /* Gives word syllable items and phone items (with "name") from the IPA text
- * ph (borrowed): a phone is a base character with its following combining
- * marks (U+0300-U+036F) and modifier letters (U+02B0-U+02FF but ˈ ˌ); "." and
- * white space end a syllable; ˈ and ˌ start one and give it "tone" "1" / "2";
- * other syllables get "0". Null or empty ph adds nothing. 0, or NUV_ERR_FAIL. */
+ * ph (borrowed): a phone is a base character (a surrogate pair counts as one)
+ * with its following combining marks (U+0300-U+036F) and modifier letters
+ * (U+02B0-U+02FF but ˈ ˌ), and a mark with no base before it is a phone of
+ * its own; "." and white space (the Unicode White_Space characters) end a
+ * syllable; ˈ and ˌ start one and give it "tone" "1" / "2"; other syllables
+ * get "0". Null or empty ph adds nothing. 0, or NUV_ERR_FAIL. */
 NUV_API int CreatePhonemeWord(Item word, const char16_t *ph);
 
 /* ------------------------------------------------------------------------ */
@@ -223,18 +235,25 @@ typedef struct NuvReplacer *HReplacer;
 /* A replacer without rules; null when out of memory. Owned by the caller,
  * released with HReplacer_delete. */
 NUV_API HReplacer HReplacer_create(void);
-/* Loads rules (borrowed, UTF-8, `length` bytes, need not be terminated): one
- * rule a line, "from<TAB>to"; '#' starts a comment line; blank lines are
- * allowed. Returns 0; the 1-based number of the first malformed line (the
- * lines before it stay loaded); or NUV_ERR_FAIL for a null argument or no memory. */
+/* Loads rules (borrowed, UTF-8, `length` bytes, need not be terminated; a
+ * NUL byte ends them early; a leading byte-order mark is skipped): one rule
+ * a line, "from<TAB>to", a CR before the line feed dropped; '#' starts a
+ * comment line; lines of blanks and TABs only are allowed. A line is
+ * malformed when it has no TAB or more than one, an empty from, or text that
+ * is not well-formed UTF-8. Returns 0; the 1-based number of the first
+ * malformed line (the lines before it stay loaded); or NUV_ERR_FAIL for a
+ * null argument or no memory. */
 NUV_API int HReplacer_addRuleSet(HReplacer replacer, const char *rules, size_t length);
 /* Releases the replacer; null accepted. */
 NUV_API void HReplacer_delete(HReplacer replacer);
 /* Applies the rules to text (borrowed): every whole-word occurrence of a
- * rule's "from" (not preceded or followed by a letter or digit), leftmost
- * first and the longest "from" winning at one position, is replaced by its
- * "to". Returns a new wide text owned by the caller (nuv_free), or null when
- * out of memory or an argument is null. */
+ * rule's "from", leftmost first and the longest "from" winning at one
+ * position (the later rule of equal ones), is replaced by its "to", and the
+ * text after it is read on from there. Whole word: where from begins with a
+ * letter or digit, the unit before it is none; where it ends with one, the
+ * unit after it is none (letters and digits: ASCII ones and U+00C0-U+024F
+ * but × and ÷). Returns a new wide text owned by the caller (nuv_free), or
+ * null when out of memory or an argument is null. */
 NUV_API char16_t *HReplacer_apply(HReplacer replacer, const char16_t *text);
 
 /* ------------------------------------------------------------------------ */
@@ -271,8 +290,9 @@ NUV_API int HConverter_sayAs(HConverter converter, const char *type, const char 
 
 /* Splits a number text into sign, integer part and fraction part: each
  * caller-owned CStr is emptied, then filled. sep1 is the decimal separator, sep2
- * the group separator (strings, possibly several bytes). Leading and trailing
- * blanks are allowed; an optional "+" or "-" comes first and goes to sign;
+ * the group separator (strings, possibly several bytes; a null or empty one
+ * never matches; where both match, the longer counts, sep1 on a tie). Leading
+ * and trailing spaces are allowed; an optional "+" or "-" comes first and goes to sign;
  * then digits and sep2 occurrences (dropped) form the integer part; then
  * optionally one sep1 and the digits after it form the fraction part. Any
  * other character, a sign not first, or a second sep1 gives NUV_ERR_FAIL with

@@ -14,7 +14,7 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(f lib/libNLP_DA.so lib/libUtils.so include/nuv_utils.h include/nlp_da/lang.h
-          include/nlp_da/nlp_da.h lib/pkgconfig/nlpda.pc lib/cmake/nlpda/nlpdaConfig.cmake)
+          include/nlp_da/nlp_da.h include/nlp_da/tree_features.h lib/pkgconfig/nlpda.pc lib/cmake/nlpda/nlpdaConfig.cmake)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "the install lacks ${f}")
   endif()

@@ -220,7 +220,8 @@ def say_as(kind, text, result, out_after, out_before="", sep1="absent", sep2="ab
 
 say_as("cardinal", "-12,5", 0, "min tolv komma fem")
 say_as("cardinal", "+3", 0, "plus tre")
-say_as("cardinal", "3,05", 0, "tre komma fem")
+say_as("cardinal", "3,05", 0, "tre komma nul fem")  # each leading zero of the fraction reads "nul"
+say_as("cardinal", "3,00", 0, "tre komma nul nul")
 say_as("cardinal", "-", 0, "min")
 say_as("cardinal", "1.234,5", 0, "en tusind to hundrede en fire en tredive komma fem", sep1=None, sep2=None)
 say_as("cardinal", "1,234.5", 0, "en tusind to hundrede en fire en tredive komma fem", sep1=".", sep2=",")

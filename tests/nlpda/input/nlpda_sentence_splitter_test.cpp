@@ -10,31 +10,13 @@
 #include <vector>
 
 #include "input/byte_source.h"
+#include "nlpda/input/trickle_source.h"
 #include "input/plain_text_framer.h"
 #include "input/sentence_splitter.h"
 #include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
-
-// Hands out its text a few bytes per read, as a pipe may.
-class TrickleSource : public ByteSource {
-  public:
-    TrickleSource(std::string text, std::size_t step) : text_(std::move(text)), step_(step) {}
-    std::size_t Read(char *buffer, std::size_t capacity) override {
-        const std::size_t count = std::min({capacity, step_, text_.size() - at_});
-        text_.copy(buffer, count, at_);
-        at_ += count;
-        return count;
-    }
-    const std::string &name() const override { return name_; }
-
-  private:
-    std::string text_;
-    std::size_t step_;
-    std::size_t at_ = 0;
-    std::string name_ = "trickle";
-};
 
 std::vector<RawUtterance> Split(ByteSource &source, std::vector<std::string> abbreviations = {},
                                 PeriodRules period_rules = PeriodRules::kRulesOnly) {
@@ -78,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Jeg er 30. Du er 20.", {"Jeg er 30.", " Du er 20."}},
         SplitCase{"Den 1. æble", {"Den 1. æble"}},
         SplitCase{"Den 1. Æble", {"Den 1.", " Æble"}},
+        // the Latin-1 small letters are ß to ÿ; ÷ among them is a sign, Þ a capital
+        SplitCase{"Den 1. ßx og 2. ÿ", {"Den 1. ßx og 2. ÿ"}},
+        SplitCase{"Den 1. ÷ 2. Þ", {"Den 1.", " ÷ 2.", " Þ"}},
+        SplitCase{"Den 1. \xC3", {"Den 1.", " \xC3"}},
         // known abbreviations, as whole words only
         SplitCase{"Vi ses kl. 10. Hej", {"Vi ses kl. 10.", " Hej"}},
         SplitCase{"Vi ses kl. Ti", {"Vi ses kl. Ti"}},

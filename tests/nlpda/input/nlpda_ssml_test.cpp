@@ -2,14 +2,17 @@
 // made, and the items each element gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "input/input_error.h"
 #include "nlpda/host_fixture.h"
 #include "input/ssml_document.h"
+#include "input/sentence_splitter.h"
 #include "input/ssml_reader.h"
 #include "normalise/normaliser.h"
+#include "text/text_rules.h"
 
 namespace nlpda_test {
 namespace {
@@ -30,7 +33,7 @@ std::string ParseError(const std::string &ssml) {
 
 TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
     const struct {
-        const char *ssml;
+        std::string ssml;
         const char *error;
     } cases[] = {
         {"<speak>\n  <s>hej</speak>", "in.xml:2:11: malformed SSML"},
@@ -57,11 +60,47 @@ TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
         {"<speak><s xml:lang=\"\">x</s></speak>", "in.xml:1:8: empty xml:lang"},
         {"<speak><speak>x</speak></speak>", "in.xml:1:8: <speak> inside <speak>"},
         {"<speak>\nbl\xC3\xA5\xFF</speak>", "in.xml:2:4: invalid UTF-8 at byte offset 12"},
+        // no character XML does not allow, neither as a reference nor as itself
+        {"<speak>Hej &#0; med dig</speak>", "in.xml:1:12: malformed SSML: the reference &#0; names a character"},
+        {"<speak><say-as interpret-as=\"digits\">12&#0;34</say-as></speak>",
+         "in.xml:1:40: malformed SSML: the reference &#0;"},
+        {"<speak><phoneme ph=\"h&#x0;a\">ha</phoneme></speak>", "in.xml:1:22: malformed SSML: the reference &#x0;"},
+        {"<speak><sub alias=\"Hans&#xD800;Christian\">H.C.</sub></speak>",
+         "in.xml:1:24: malformed SSML: the reference &#xD800;"},
+        {"<speak>a &#x110000; b</speak>", "in.xml:1:10: malformed SSML: the reference &#x110000;"},
+        {"<speak>a &#xFFFE; b</speak>", "in.xml:1:10: malformed SSML: the reference &#xFFFE;"},
+        {"<speak>a &#x1; b</speak>", "in.xml:1:10: malformed SSML: the reference &#x1;"},
+        {"<speak>a &#1114112; b</speak>", "in.xml:1:10: malformed SSML: the reference &#1114112;"},
+        {std::string("<speak>a\0b</speak>", 19), "in.xml:1:9: malformed SSML: character U+0000 is not allowed in XML"},
+        {"<speak>a\x01" "b</speak>", "in.xml:1:9: malformed SSML: character U+0001 is not allowed in XML"},
+        {"<speak>\n a \xEF\xBF\xBF</speak>", "in.xml:2:4: malformed SSML: character U+FFFF is not allowed in XML"},
+        {"<speak><!-- \x02 --></speak>", "in.xml:1:13: malformed SSML: character U+0002"},
+        // nothing the reader puts on an item longer than an utterance
+        {"<speak><sub alias=\"" + std::string(16385, 'a') + "\">x</sub></speak>",
+         "in.xml:1:8: <sub> alias longer than 16384 bytes"},
+        {"<speak>\n<say-as interpret-as=\"digits\">" + std::string(16385, '1') + "</say-as></speak>",
+         "in.xml:2:1: <say-as> holds more than 16384 bytes of text"},
+        {"<speak><lang xml:lang=\"" + std::string(16385, 'a') + "\">x</lang></speak>",
+         "in.xml:1:8: <lang> xml:lang longer"},
     };
     for (const auto &c : cases) {
         const std::string error = ParseError(c.ssml);
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got \"" << error << "\" for " << c.ssml;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got \"" << error << "\" for " << c.ssml.substr(0, 80);
     }
+}
+
+TEST(SsmlDocument, AcceptsEveryCharacterXmlAllowsAndTheLongestItems) {
+    EXPECT_EQ(ParseError("<speak>&#x9;&#xA;&#xD;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#x10FFFF;"
+                         "\xF4\x8F\xBF\xBF</speak>"),
+              "");
+    EXPECT_EQ(ParseError("<speak><sub alias=\"" + std::string(16384, 'a') + "\">x</sub></speak>"), "");
+}
+
+TEST(SsmlDocument, RefusesMoreMarkupThanItMayHold) {
+    std::string ssml = "<speak>";
+    for (std::size_t i = 0; i < nlpda_tool::kMaxSsmlMarkup; ++i) ssml += "<break/>";
+    ssml += "</speak>";
+    EXPECT_NE(ParseError(ssml).find("more than 1048576 elements and other markup"), std::string::npos);
 }
 
 TEST(SsmlDocument, RefusesDeepNesting) {
@@ -120,6 +159,109 @@ TEST_F(SsmlReaderTest, LanguageOfSpeakParagraphAndLang) {
     std::vector<std::string> spoken;
     for (const auto &unit : Spoken(root)) spoken.push_back(unit.text + (unit.foreign ? "/" + unit.language : ""));
     EXPECT_EQ(spoken, (std::vector<std::string>{"du", "two/en-US", "tre/sv-SE", "maj"}));
+}
+
+TEST_F(SsmlReaderTest, DanishTagsGoToTheModuleAsItsOwnWithTheWrittenTagBeside) {
+    std::vector<Utterance> utterances = Read(
+        "<speak xml:lang=\"DA-dk\">du <lang xml:lang=\"da\">maj</lang> <lang xml:lang=\"da-DK-x-test\">tre</lang>"
+        " <lang xml:lang=\"dan\">to</lang><s xml:lang=\"da-DK\">Kom</s></speak>");
+    ASSERT_EQ(utterances.size(), 2u);
+    Item root = utterances[0].root.get();
+    EXPECT_EQ(FeatureUtf8(root, "xml:lang"), "da-DK");
+    EXPECT_EQ(FeatureUtf8(root, "xml:lang-written"), "DA-dk");
+    const std::vector<Item> langs = ItemsTagged(root, u"lang");
+    ASSERT_EQ(langs.size(), 3u);
+    EXPECT_EQ(FeatureUtf8(langs[0], "xml:lang"), "da-DK");
+    EXPECT_EQ(FeatureUtf8(langs[0], "xml:lang-written"), "da");
+    EXPECT_EQ(FeatureUtf8(langs[1], "xml:lang-written"), "da-DK-x-test");
+    EXPECT_EQ(FeatureUtf8(langs[2], "xml:lang"), "dan");
+    EXPECT_FALSE(item_feat_present(langs[2], "xml:lang-written"));
+    EXPECT_FALSE(item_feat_present(utterances[1].root.get(), "xml:lang-written"));  // written as the module's own
+    Process(root);
+    std::vector<std::string> spoken;
+    for (const auto &unit : Spoken(root)) spoken.push_back(unit.text + (unit.foreign ? "/" + unit.language : ""));
+    EXPECT_EQ(spoken, (std::vector<std::string>{"du", "maj", "tre", "to/dan"}));
+}
+
+// The text of every utterance, with the utterance's size.
+std::string Texts(const std::vector<Utterance> &utterances, std::size_t *largest) {
+    std::string all;
+    *largest = 0;
+    for (const Utterance &utterance : utterances) {
+        all += utterance.text + "|";
+        *largest = std::max(*largest, utterance.text.size());
+    }
+    return all;
+}
+
+TEST_F(SsmlReaderTest, LongTextIsCutIntoUtterancesAsPlainTextIs) {
+    std::string words;
+    for (int i = 0; i < 12000; ++i) words += "du maj ";  // 84,000 bytes
+    std::vector<Utterance> utterances = Read("<speak><lang xml:lang=\"en\">" + words + "</lang></speak>");
+    std::size_t largest = 0;
+    const std::string texts = Texts(utterances, &largest);
+    EXPECT_GE(utterances.size(), 6u);
+    EXPECT_LE(largest, nlpda_tool::kMaxUtteranceBytes);
+    // every cut falls at white space, and nothing is lost or doubled
+    std::string rejoined;
+    for (const Utterance &utterance : utterances) {
+        rejoined += utterance.text + " ";
+        EXPECT_EQ(FeatureUtf8(item_daughter(utterance.root.get()), "xml:lang"), "en");  // the <lang> goes on
+    }
+    EXPECT_EQ(rejoined, words);
+    EXPECT_EQ(utterances[1].number, 2u);
+}
+
+TEST_F(SsmlReaderTest, ARunWithoutWhiteSpaceIsCutBetweenCharacters) {
+    std::string run;
+    for (int i = 0; i < 10000; ++i) run += "æø";  // 40,000 bytes, two a character
+    std::vector<Utterance> utterances = Read("<speak>hej " + run + "</speak>");
+    std::size_t largest = 0;
+    const std::string texts = Texts(utterances, &largest);
+    ASSERT_EQ(utterances.size(), 4u);
+    EXPECT_EQ(utterances[0].text, "hej");  // the run starts an utterance of its own
+    EXPECT_EQ(utterances[1].text.size(), nlpda_tool::kMaxUtteranceBytes);
+    EXPECT_EQ(utterances[1].text + utterances[2].text + utterances[3].text, run);
+}
+
+TEST_F(SsmlReaderTest, MarkupCountsTowardsTheUtterancesSize) {
+    std::string breaks;
+    for (int i = 0; i < 5000; ++i) breaks += "<break/>";
+    std::vector<Utterance> utterances = Read("<speak><s>du " + breaks + " maj</s></speak>");
+    const std::size_t per_utterance = nlpda_tool::kMaxUtteranceBytes / nlpda_tool::kMarkupItemBytes;
+    ASSERT_EQ(utterances.size(), 3u);
+    EXPECT_EQ(ItemsTagged(utterances[0].root.get(), BreakTagName()).size(), per_utterance - 1);  // "du " took room
+    EXPECT_EQ(ItemsTagged(utterances[1].root.get(), BreakTagName()).size(), per_utterance);
+    EXPECT_EQ(utterances[2].text, "maj");
+}
+
+TEST_F(SsmlReaderTest, RulesThatMakeTooMuchLeaveTheTextAsWritten) {
+    MakeModule(("a\t" + std::string(1000, 'b') + "\n").c_str());
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "a ";
+    std::vector<Utterance> utterances = Read("<speak>" + text + "</speak>");
+    ASSERT_EQ(utterances.size(), 1u);
+    ASSERT_EQ(utterances[0].notes.size(), 1u);
+    EXPECT_NE(utterances[0].notes[0].find("the rules would make more of this text than its utterance may hold (65536"),
+              std::string::npos);
+    Process(utterances[0].root.get());
+    EXPECT_EQ(Spoken(utterances[0].root.get()).size(), 100u);
+    EXPECT_EQ(Spoken(utterances[0].root.get())[0].text, "a");
+}
+
+TEST_F(SsmlReaderTest, TheRulesMakeAtMostTheirShareOfAnUtteranceOverAllItsTexts) {
+    MakeModule(("a\t" + std::string(1000, 'b') + "\n").c_str());
+    std::string pieces;
+    for (int i = 0; i < 100; ++i) pieces += "a <break/>";
+    std::vector<Utterance> utterances = Read("<speak>" + pieces + "</speak>");
+    ASSERT_EQ(utterances.size(), 1u);
+    EXPECT_EQ(utterances[0].notes.size(), 1u);  // said once for the texts in a row
+    Process(utterances[0].root.get());
+    const auto spoken = Spoken(utterances[0].root.get());
+    ASSERT_EQ(spoken.size(), 100u);
+    const std::size_t ruled = nlpda_tool::kMaxRuledUnits / 1001;  // "b…b " for each "a "
+    for (std::size_t i = 0; i < spoken.size(); ++i)
+        EXPECT_EQ(spoken[i].text, i < ruled ? std::string(1000, 'b') : "a") << i;
 }
 
 TEST_F(SsmlReaderTest, LangAroundSentencesReachesEachOfThem) {
@@ -254,6 +396,8 @@ TEST_F(SsmlReaderTest, SayAsTypesOfTheNormaliser) {
         {"<say-as interpret-as=\"spelling\">kl. 5</say-as>", {"klokken", "fem"}, "no type the front end reads"},
         {"Ring kl. 5 <lang xml:lang=\"en-GB\">at 5 p.m.</lang>",
          {"Ring", "klokken", "fem", "at", "5", "p", ".", "m", "."}, nullptr},
+        {"<lang xml:lang=\"en-GB\">at <lang xml:lang=\"DA-dk\">kl. 5</lang></lang>", {"at", "klokken", "fem"},
+         nullptr},
     };
     for (const auto &c : cases) {
         std::vector<Utterance> utterances = Read(std::string("<speak>") + c.ssml + "</speak>", &normaliser);
@@ -266,6 +410,26 @@ TEST_F(SsmlReaderTest, SayAsTypesOfTheNormaliser) {
         ASSERT_EQ(utterances[0].notes.size(), 1u) << c.ssml;
         EXPECT_NE(utterances[0].notes[0].find(c.note), std::string::npos) << utterances[0].notes[0];
     }
+}
+
+// A text cut by the utterance's size is normalised a piece at a time, and
+// no piece leaves anything unread.
+TEST_F(SsmlReaderTest, EveryPieceOfALongTextIsNormalised) {
+    nlpda_tool::normalise::Normaliser normaliser(host_->iface(), host_->converter());
+    std::string text;
+    for (int i = 0; i < 4000; ++i) text += "1.250 ";  // 24,000 bytes
+    const std::vector<std::string> read = {"en", "tusind", "to", "hundrede", "en", "halvtreds"};
+    std::vector<Utterance> utterances = Read("<speak>" + text + "</speak>", &normaliser);
+    ASSERT_GE(utterances.size(), 2u);
+    std::size_t numbers = 0;
+    for (const Utterance &utterance : utterances) {
+        const std::vector<std::string> tokens = TokenWords(utterance.root.get());
+        ASSERT_EQ(tokens.size() % read.size(), 0u);
+        for (std::size_t i = 0; i < tokens.size(); i += read.size())
+            EXPECT_EQ(std::vector<std::string>(tokens.begin() + i, tokens.begin() + i + read.size()), read);
+        numbers += tokens.size() / read.size();
+    }
+    EXPECT_EQ(numbers, 4000u);
 }
 
 TEST_F(SsmlReaderTest, ReferencesAndCdataKeepTheirSourceSpans) {

@@ -1,10 +1,14 @@
-// Lexicon files, the phone alphabet they are checked against, Danish
-// lower-casing for lookups, the rule-file check, and the lookup order of
+// Lexicon files, the phone alphabet they are checked against, the
+// case folding for lookups, the rule-file check, and the lookup order of
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -12,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
 #include "lexicon/lexicon_file.h"
@@ -51,6 +55,9 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
         {"n ! ! a", true},          {"a0", true},     {"", false},        {"   ", false},
         {"! a", false},             {"a:3", false},   {"C:", false},      {"sil", false},
         {"n!", false},              {"a12", false},   {"æ", false},       {"!", false},
+        // a tone digit only on a vowel, stød on anything but silence
+        {"h1 a n", false},          {"h a n2", false}, {"SIL1", false},   {"a SIL !", false},
+        {"SIL a", true},            {"a0 n !", true},  {"i:2 s !", true},
     };
     for (const auto &c : cases) {
         std::string why;
@@ -65,25 +72,47 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
     EXPECT_FALSE(IsValidPronunciation(many, &why));
 }
 
+// Every phone symbol: silence, short vowels, consonants, long vowels. The
+// stød mark "!" is no phone.
+constexpr std::string_view kPhoneSymbols[] = {
+    "SIL", "i",  "e",  "E",  "a",  "A",  "y",  "q",  "Q",  "x",  "u",  "o",  "c",  "O",  "C",  "@",
+    "b",   "d",  "g",  "v",  "f",  "s",  "S",  "m",  "n",  "l",  "j",  "r",  "h",  "p",  "t",  "k",
+    "w",   "D",  "N",  "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
+
 TEST(PhoneAlphabet, KnowsExactlyItsSymbols) {
     auto listed = [](std::string_view symbol) {
-        return std::find(kPhoneSymbols.begin(), kPhoneSymbols.end(), symbol) != kPhoneSymbols.end();
+        return std::find(std::begin(kPhoneSymbols), std::end(kPhoneSymbols), symbol) != std::end(kPhoneSymbols);
     };
     for (int first = 0; first < 256; ++first) {
         const std::string one(1, static_cast<char>(first));
         EXPECT_EQ(IsPhoneSymbol(one), listed(one)) << first;
-        const std::string with_length = one + kLengthMark;
+        const std::string with_length = one + ':';
         EXPECT_EQ(IsPhoneSymbol(with_length), listed(with_length)) << first;
     }
     for (const std::string_view symbol : kPhoneSymbols) EXPECT_TRUE(IsPhoneSymbol(symbol)) << symbol;
     EXPECT_FALSE(IsPhoneSymbol(""));
     EXPECT_FALSE(IsPhoneSymbol("SI"));
+    EXPECT_EQ(StodField(), "!");
 }
 
-TEST(DanishCase, LowersAsciiAndLatin1Capitals) {
-    EXPECT_EQ(DanishLowerCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
-    EXPECT_EQ(DanishLowerCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
-    EXPECT_EQ(DanishLowerCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
+// The long form of a vowel is the row of its name with the length mark; "C"
+// and "@" have none, nor has a long vowel, a consonant or the stød mark.
+TEST(PhoneAlphabet, FindsTheLongFormOfEveryVowelThatHasOne) {
+    const struct {
+        std::string_view vowel;
+        std::string_view long_form;
+    } cases[] = {
+        {"i", "i:"}, {"e", "e:"}, {"E", "E:"}, {"a", "a:"}, {"A", "A:"}, {"y", "y:"}, {"q", "q:"},
+        {"Q", "Q:"}, {"x", "x:"}, {"u", "u:"}, {"o", "o:"}, {"c", "c:"}, {"O", "O:"}, {"C", ""},
+        {"@", ""},   {"a:", ""},  {"b", ""},   {"SIL", ""}, {"!", ""},   {"", ""},    {"æ", ""},
+    };
+    for (const auto &c : cases) EXPECT_EQ(LongFormOf(c.vowel), c.long_form) << '"' << c.vowel << '"';
+}
+
+TEST(CaseFolding, LowersAsciiAndLatin1Capitals) {
+    EXPECT_EQ(FoldCase(u"ÆBLE Ørred ÅS"), u"æble ørred ås");
+    EXPECT_EQ(FoldCase(u"ÀÉÎÕÜÞ"), u"àéîõüþ");
+    EXPECT_EQ(FoldCase(u"×÷ß1-"), u"×÷ß1-");  // signs, ß and digits stay
 }
 
 TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
@@ -93,8 +122,12 @@ TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
         "\n"
         "   \t \n"
         "kat\t  k a1 t  \r\n"
-        "Æble\tE:1 b l @\n");
-    EXPECT_EQ(lexicon.size(), 3u);
+        "Æble\tE:1 b l @\n"
+        "ok\to2 w k E1 j\t# 12\n"
+        "# ukendt\t?\t# 1\n");
+    EXPECT_EQ(lexicon.size(), 4u);
+    ASSERT_NE(lexicon.Find(u"ok"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"ok"), "o2 w k E1 j");
     ASSERT_NE(lexicon.Find(u"hund"), nullptr);
     EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n !");
     ASSERT_NE(lexicon.Find(u"kat"), nullptr);
@@ -191,20 +224,20 @@ TEST(Lexicon, PaddedWordsHashAsPlainOnes) {
     }
 }
 
-// SameUnits compares a padded word with units that go on past its length
+// MatchesPaddedWord compares a padded word with units that go on past its length
 // (a long lexicon word is followed by the next one): a difference in any
 // unit, the last group's included, tells them apart, and nothing past the
 // length counts.
-TEST(Lexicon, SameUnitsTellsEveryDifferingUnit) {
+TEST(PaddedWord, MatchesTellsEveryDifferingUnit) {
     for (std::size_t length = 1; length <= 21; ++length) {
         const std::u16string word = WordOfLength(length, u'a');
         const PaddedCopy padded(word);
         const std::u16string followed = word + u"zzzz";
-        EXPECT_TRUE(SameUnits(followed.data(), padded.padded())) << length;
+        EXPECT_TRUE(MatchesPaddedWord(followed.data(), padded.padded())) << length;
         for (std::size_t at = 0; at < length; ++at) {
             std::u16string other = followed;
             other[at] = u'?';
-            EXPECT_FALSE(SameUnits(other.data(), padded.padded())) << length << " at " << at;
+            EXPECT_FALSE(MatchesPaddedWord(other.data(), padded.padded())) << length << " at " << at;
         }
     }
 }
@@ -248,9 +281,8 @@ TEST(PronLookup, PaddedQuestionsGetTheSameAnswers) {
     PronLookup lookup(&lexicon, nullptr);
     for (const std::u16string word : {u"hund", u"Hund", u"kat", u""}) {
         const std::string *plain = lookup.Find(std::u16string_view(word));
-        const PronLookup::Origin origin = lookup.last_origin();
+        EXPECT_EQ(plain, lexicon.Find(std::u16string_view(word))) << EncodeUtf8(word);
         EXPECT_EQ(lookup.FindPadded(PaddedCopy(word).padded()), plain) << EncodeUtf8(word);
-        EXPECT_EQ(lookup.last_origin(), origin) << EncodeUtf8(word);
     }
 }
 
@@ -277,26 +309,34 @@ TEST(Lexicon, CopiesAnswerAlike) {
     EXPECT_EQ(*original.Find(u"kat"), "k a:1 t");
 }
 
-TEST(DanishCase, TellsWordsLowerCasingWouldChange) {
-    EXPECT_TRUE(HasDanishCapital(u"hUnd"));
-    EXPECT_TRUE(HasDanishCapital(u"ørreD"));
-    EXPECT_TRUE(HasDanishCapital(u"Åen"));
-    EXPECT_FALSE(HasDanishCapital(u"æble ×÷ß1-"));
-    EXPECT_FALSE(HasDanishCapital(u""));
+TEST(CaseFolding, TellsWordsLowerCasingWouldChange) {
+    EXPECT_TRUE(HasLatin1Capital(u"hUnd"));
+    EXPECT_TRUE(HasLatin1Capital(u"ørreD"));
+    EXPECT_TRUE(HasLatin1Capital(u"Åen"));
+    EXPECT_FALSE(HasLatin1Capital(u"æble ×÷ß1-"));
+    EXPECT_FALSE(HasLatin1Capital(u""));
 }
 
 TEST(LexiconFile, MalformedLinesNameFileAndLine) {
+    using namespace std::string_literals;
     const struct {
-        const char *text;
+        std::string text;
         const char *error;
     } cases[] = {
         {"hund\th u1 n !\nkat k a t\n", "test.tsv:2: expected"},
         {"\thund\n", "test.tsv:1: empty word"},
         {"# c\n\nhund\t\n", "test.tsv:3: bad pronunciation"},
         {"hund\th u1 n\tx\n", "test.tsv:1: more than one TAB"},
+        {"hund\th u1 n\t \n", "test.tsv:1: more than one TAB"},
         {"hu nd\th u n\n", "test.tsv:1: white space"},
         {"hund\th u7 n\n", "test.tsv:1: bad pronunciation"},
         {"h\xC3(nd\th u n\n", "test.tsv:1: invalid UTF-8"},
+        // a NUL is refused where it is, not taken into a word that never matches
+        {"hund\th u1 n\nho\0s\th o s\n"s, "test.tsv:2:3: NUL byte"},
+        {"hus\th u: !\0 s\n"s, "test.tsv:1:11: NUL byte"},
+        {"bl\xC3\xA5\0\tb l O\n"s, "test.tsv:1:4: NUL byte"},
+        {"hus\th1 u s\n", "test.tsv:1: bad pronunciation: tone digit on \"h\", which is no vowel"},
+        {"hus\th u SIL !\n", "test.tsv:1: bad pronunciation: stød mark \"!\" on silence"},
     };
     for (const auto &c : cases) {
         const std::string error = LoadError(c.text);
@@ -304,9 +344,43 @@ TEST(LexiconFile, MalformedLinesNameFileAndLine) {
     }
 }
 
-TEST(LexiconFile, MissingFileIsAnInputError) {
+TEST(LexiconFile, MissingFileIsAnInputErrorThatSaysWhy) {
     Lexicon lexicon;
-    EXPECT_THROW(LoadLexiconFile("/nonexistent/lexicon.tsv", &lexicon), InputError);
+    try {
+        LoadLexiconFile("/nonexistent/lexicon.tsv", &lexicon);
+        FAIL() << "no error";
+    } catch (const InputError &error) {
+        EXPECT_STREQ(error.what(), "/nonexistent/lexicon.tsv: cannot be opened: No such file or directory");
+    }
+}
+
+// Bytes without end, as /dev/zero gives them, counting what is taken.
+class EndlessSource : public ByteSource {
+  public:
+    explicit EndlessSource(char byte) : byte_(byte) {}
+    std::size_t Read(char *buffer, std::size_t capacity) override {
+        std::fill(buffer, buffer + capacity, byte_);
+        taken += capacity;
+        return capacity;
+    }
+    const std::string &name() const override { return name_; }
+    std::size_t taken = 0;
+
+  private:
+    char byte_;
+    std::string name_ = "endless";
+};
+
+TEST(LexiconFile, ALineWithoutEndIsRefusedAfterItsLimit) {
+    for (const char byte : {'a', '\0'}) {
+        EndlessSource source(byte);
+        Lexicon lexicon;
+        EXPECT_THROW(LoadLexicon(source, &lexicon), InputError);
+        EXPECT_LE(source.taken, 2 * kMaxLexiconLineBytes + (std::size_t{1} << 16)) << int(byte);
+    }
+    const std::string longest = "a\t" + std::string(kMaxLexiconLineBytes - 2, 'a');  // the most a line may hold
+    EXPECT_EQ(LoadError(longest + "\n").rfind("test.tsv:1: bad pronunciation", 0), 0u);
+    EXPECT_EQ(LoadError(longest + "a\n").rfind("test.tsv:1: line longer than 4096 bytes", 0), 0u);
 }
 
 TEST(RulesFile, MalformedRuleNamesItsLine) {
@@ -319,6 +393,57 @@ TEST(RulesFile, MalformedRuleNamesItsLine) {
     EXPECT_THROW(CheckRules("kl.\tklo\xFFkken\n", "rules.tsv"), InputError);
 }
 
+// A file of the test's own in the temporary folder, removed with the test.
+class TempFile {
+  public:
+    TempFile(const std::string &name, const std::string &text)
+        : path_(testing::TempDir() + "nlpda_lexicon_test_" + std::to_string(getpid()) + "_" + name) {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string &path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+TEST(RulesFile, EveryFileAppliesInOrderAndALaterRuleWins) {
+    const TempFile first("first.tsv", "\xEF\xBB\xBFkl.\tklokken\nca.\tcirka");
+    const TempFile second("second.tsv", "\xEF\xBB\xBF# more\nkl.\tklokka\r\nnr.\tnummer\n");
+    const RuleSet rules = LoadRulesFiles({first.path(), second.path()});
+    EXPECT_EQ(rules.text, "kl.\tklokken\nca.\tcirka\n# more\nkl.\tklokka\r\nnr.\tnummer\n");
+    EXPECT_EQ(rules.abbreviations, (std::vector<std::string>{"kl.", "ca.", "kl.", "nr."}));
+    HReplacer replacer = HReplacer_create();
+    ASSERT_EQ(HReplacer_addRuleSet(replacer, rules.text.data(), rules.text.size()), 0);
+    char16_t *applied = HReplacer_apply(replacer, u"kl. 5 ca. nr. 3");
+    EXPECT_EQ(std::u16string(applied), u"klokka 5 cirka nummer 3");
+    nuv_free(applied);
+    HReplacer_delete(replacer);
+}
+
+TEST(RulesFile, RefusesLongLinesNulsAndFilesItCannotOpenSayingWhy) {
+    using namespace std::string_literals;
+    const TempFile long_line("long.tsv", "kl.\tklokken\na\t" + std::string(kMaxRuleLineBytes, 'b') + "\n");
+    const TempFile nul("nul.tsv", "kl.\tklokken\nca\tci\0rka\n"s);
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {long_line.path(), long_line.path() + ":2: line longer than 1024 bytes"},
+        {nul.path(), nul.path() + ":2:6: NUL byte"},
+        {"/nonexistent/rules.tsv", "/nonexistent/rules.tsv: cannot be opened: No such file or directory"},
+        {"/", "/: is a directory"},
+    };
+    for (const auto &c : cases) {
+        try {
+            LoadRulesFile(c.path);
+            ADD_FAILURE() << "no error for " << c.path;
+        } catch (const InputError &error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
+        }
+    }
+}
+
 TEST(RulesFile, AbbreviationsAreTheFromsEndingInAPeriod) {
     const RuleSet rules = CheckRules("\xEF\xBB\xBFkl.\tklokken\r\n# x.\ty\nca\tcirka\nf.eks.\tfor eksempel\n", "r");
     EXPECT_EQ(rules.abbreviations, (std::vector<std::string>{"kl.", "f.eks."}));
@@ -327,15 +452,16 @@ TEST(RulesFile, AbbreviationsAreTheFromsEndingInAPeriod) {
 // A fallback that counts its calls.
 class CountingG2p : public G2p {
   public:
-    std::optional<std::string> Pronounce(std::u16string_view word) override {
+    G2pAnswer Pronounce(std::u16string_view word) override {
         ++calls;
-        if (word == u"ukendt") return std::nullopt;
+        if (word == u"ukendt") return {};
+        if (word == u"tabt") return {std::nullopt, {"no phone for espeak-ng's \"Q\""}};
         if (word == u"lang") {
             std::string many;
             for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
-            return many;
+            return {many, {}};
         }
-        return std::string("a1");
+        return {"a1", {}};
     }
     int calls = 0;
 };
@@ -346,11 +472,12 @@ TEST(PronLookup, LexiconFirstThenFallbackOncePerWord) {
     PronLookup lookup(&lexicon, &g2p);
     ASSERT_NE(lookup.Find(u"Hund"), nullptr);
     EXPECT_EQ(*lookup.Find(u"Hund"), "h u1 n !");
-    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kLexicon);
+    EXPECT_EQ(lookup.Find(u"Hund"), lexicon.Find(u"Hund"));  // the lexicon's own entry
     EXPECT_EQ(g2p.calls, 0);
     for (int i = 0; i < 3; ++i) {  // LookupPron asks twice per word
-        ASSERT_NE(lookup.Find(u"kat"), nullptr);
-        EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kFallback);
+        const std::string *kat = lookup.Find(u"kat");
+        ASSERT_NE(kat, nullptr);
+        EXPECT_EQ(*kat, "a1");  // the fallback's answer
         EXPECT_EQ(lookup.Find(u"ukendt"), nullptr);
     }
     EXPECT_EQ(g2p.calls, 2);
@@ -362,23 +489,40 @@ TEST(PronLookup, FallbackAnswerTheModuleCannotBuildIsNone) {
     EXPECT_EQ(lookup.Find(u"lang"), nullptr);
     EXPECT_EQ(lookup.Find(u"lang"), nullptr);
     EXPECT_EQ(g2p.calls, 1);
+    EXPECT_EQ(lookup.TakeNotes(), (std::vector<std::string>{"«lang»: the fallback's pronunciation is passed over: "
+                                                            "more than 256 phones"}));
+}
+
+// What the fallback lost is said for every utterance the word is asked in,
+// once each, whether the fallback or its cache answered.
+TEST(PronLookup, NotesWhatTheFallbackLost) {
+    CountingG2p g2p;
+    PronLookup lookup(nullptr, &g2p);
+    const std::vector<std::string> lost = {"«tabt»: no phone for espeak-ng's \"Q\""};
+    for (int utterance = 0; utterance < 2; ++utterance) {
+        EXPECT_EQ(lookup.Find(u"tabt"), nullptr);
+        ASSERT_NE(lookup.Find(u"kat"), nullptr);
+        EXPECT_EQ(lookup.Find(u"tabt"), nullptr);
+        EXPECT_EQ(lookup.TakeNotes(), lost);
+    }
+    EXPECT_TRUE(lookup.TakeNotes().empty());
+    EXPECT_EQ(g2p.calls, 2);
 }
 
 TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
     const Lexicon lexicon = Load("hund\th u1 n !\n");
     PronLookup lookup(&lexicon, nullptr);
     EXPECT_EQ(lookup.Find(u"kat"), nullptr);
-    EXPECT_EQ(lookup.last_origin(), PronLookup::Origin::kNone);
 }
 
 // A fallback several threads may call: counts its calls per word.
 class ThreadSafeCountingG2p : public G2p {
   public:
-    std::optional<std::string> Pronounce(std::u16string_view word) override {
+    G2pAnswer Pronounce(std::u16string_view word) override {
         const std::lock_guard<std::mutex> hold(lock_);
         ++calls_[std::u16string(word)];
-        if (word == u"ukendt") return std::nullopt;
-        return word.size() % 2 == 0 ? "a1" : "e1 n";
+        if (word == u"ukendt") return {};
+        return {word.size() % 2 == 0 ? "a1" : "e1 n", {}};
     }
     std::map<std::u16string, int> calls() {
         const std::lock_guard<std::mutex> hold(lock_);
@@ -419,14 +563,15 @@ TEST(FallbackCache, StaysBoundedOverALargeVocabulary) {
     CountingG2p g2p;
     FallbackCache cache(&g2p);
     std::string pron;
+    std::vector<std::string> losses;
     for (std::size_t i = 0; i < 2 * kMaxCachedPronunciations; ++i)
         ASSERT_TRUE(cache.Find(u"ord" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
                                    std::u16string(1, static_cast<char16_t>(0x4E00 + i / 26)),
-                               &pron));
+                               &pron, &losses));
     EXPECT_EQ(pron, "a1");
     // the first word was let go on the way and is asked anew
     const int before = g2p.calls;
-    ASSERT_TRUE(cache.Find(u"orda一", &pron));
+    ASSERT_TRUE(cache.Find(u"orda一", &pron, &losses));
     EXPECT_EQ(g2p.calls, before + 1);
 }
 

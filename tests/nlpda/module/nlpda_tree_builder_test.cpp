@@ -227,8 +227,8 @@ TEST_F(PlainTextTest, BuilderThatOmitsSpansMakesTheSameTokensAndWords) {
     }
 }
 
-// Text the builder may work on in place and text it must leave alone give
-// the same tokens and passed-over stretches, and the latter is left as it was.
+// Text the builder may keep and text it must give back give the same tokens
+// and passed-over stretches, and the latter is given back as it was.
 TEST_F(PlainTextTest, TextGivenUpAndTextLentBuildAlike) {
     const std::u16string long_word(80, u'x');
     const std::u16string cases[] = {
@@ -242,11 +242,11 @@ TEST_F(PlainTextTest, TextGivenUpAndTextLentBuildAlike) {
         u"   ",
     };
     for (const std::u16string &text : cases) {
-        const nlpda_tool::SpannedText lent = nlpda_tool::MakeSpannedText(text, 7);
+        nlpda_tool::SpannedText lent = nlpda_tool::MakeSpannedText(text, 7);
         nlpda_tool::UttPtr from_lent = nlpda_tool::NewUtteranceRoot(nlpda_tool::kDefaultLanguage);
         nlpda_tool::UttPtr from_given = nlpda_tool::NewUtteranceRoot(nlpda_tool::kDefaultLanguage);
         std::vector<PassedOver> lent_passed, given_passed;
-        const bool lent_ends = builder_->AddText(from_lent.get(), lent, &lent_passed);
+        const bool lent_ends = builder_->AddTextInPlace(from_lent.get(), lent, &lent_passed);
         const bool given_ends =
             builder_->AddText(from_given.get(), nlpda_tool::MakeSpannedText(text, 7), &given_passed);
         EXPECT_EQ(lent.text, text);

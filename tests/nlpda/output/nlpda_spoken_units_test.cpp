@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "nlpda/collect_spoken_units.h"
 #include "output/spoken_units.h"
 #include "tree_fixture.h"
 
@@ -60,7 +61,7 @@ TEST(SpokenUnitReader, EveryWordShowsItsOwnFeaturesAndSyllablesOnly) {
     EXPECT_EQ(reader.Next(), nullptr);
     EXPECT_EQ(reader.Next(), nullptr);  // and stays at the end
 
-    const std::vector<nlpda_tool::SpokenUnit> all = nlpda_tool::CollectSpokenUnits(utterance.root(), u"da-DK");
+    const std::vector<nlpda_tool::SpokenUnit> all = CollectSpokenUnits(utterance.root(), u"da-DK");
     ASSERT_EQ(all.size(), std::size(kWords));
     for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].Syllables().size(), kWords[i].syllables.size());
 }
@@ -94,7 +95,7 @@ TEST(SpokenUnitReader, ThePronunciationReadingLeavesOutWhatALineOfIpaDoesNotShow
     EXPECT_EQ(second->time, "");
     EXPECT_EQ(ipa.Next(), nullptr);
 
-    const std::vector<nlpda_tool::SpokenUnit> all = nlpda_tool::CollectSpokenUnits(utterance.root(), u"da-DK");
+    const std::vector<nlpda_tool::SpokenUnit> all = CollectSpokenUnits(utterance.root(), u"da-DK");
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].text + "|" + all[0].flag + "|" + all[0].time + "|" + all[0].brk, "hund|question|600ms|1");
     EXPECT_EQ(all[1].text + "|" + all[1].time, "xyz|5ms");

@@ -93,5 +93,28 @@ TEST(OneLine, JoinsTheRunsBetweenWhiteSpaceWithOneBlank) {
     for (const std::string_view text : cases) EXPECT_EQ(OneLine(text), OneLineByCharacter(text)) << text;
 }
 
+TEST(PrefixWithinWidth, TakesWholeCharactersAndTheirMarks) {
+    const struct {
+        std::string_view text;
+        std::size_t columns;
+        std::size_t bytes;
+    } cases[] = {
+        {"hund", 2, 2},
+        {"hund", 4, 4},
+        {"hund", 9, 4},
+        {"blåbær", 3, 4},        // å is two bytes
+        {"ˈhu\xCC\x83n", 3, 6},  // the mark after u goes with it
+        {"a\xCC\x80\xCC\x81" "b", 1, 5},
+        {"\xF0\x9F\x98\x80x", 1, 4},
+        {"\xFF\xFEx", 2, 2},     // each ill-formed byte is a column, as DisplayWidth has it
+        {"", 3, 0},
+        {"hund", 0, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(PrefixWithinWidth(c.text, c.columns), c.bytes) << c.text << " in " << c.columns;
+        EXPECT_LE(DisplayWidth(c.text.substr(0, PrefixWithinWidth(c.text, c.columns))), c.columns) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace nlpda_tool

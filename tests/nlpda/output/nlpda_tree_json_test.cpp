@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <nuv_utils.h>
 
+#include "input/byte_source.h"
+#include "input/input_error.h"
+#include "input/sentence_splitter.h"
 #include "module/jsonl.h"
 #include "module/module_host.h"
 #include "output/tree_json.h"
@@ -305,6 +308,9 @@ TEST(TreeJson, RefusesMalformedTrees) {
         {R"({"daughters":{}})", "tree \"daughters\" must be an array"},
         {R"({"daughters":[{},"x"]})", "a tree node must be an object"},
         {R"({"daughters":[{"daughters":[{"features":{"a":true}}]}]})", "tree feature \"a\" must be a string"},
+        // a NUL would end the feature in the tree
+        {R"({"features":{"text":"Kom\u0000du"}})", "tree feature \"text\" holds U+0000, which would end it early"},
+        {R"({"features":{"te\u0000xt":"Kom"}})", "a tree feature key holds U+0000, which would end it early"},
     };
     for (const auto &c : cases) {
         std::string error;
@@ -515,6 +521,68 @@ TEST(Jsonl, RefusesAnOverlongLineWithoutKeepingItAndGoesOn) {
     std::string input(std::size_t{64} << 20, ' ');
     input += "x\n{\"op\":\"legal_len\",\"text\":\"a\"}\n";
     EXPECT_EQ(RunLines(input), "{\"error\":\"line longer than 67108864 bytes\"}\n{\"result\":1}\n");
+}
+
+TEST(Jsonl, BoundsWhatARequestMayTakeAndGoesOn) {
+    const std::string digits(nlpda_tool::kMaxUtteranceBytes + 1, '7');
+    std::string daughters;
+    for (int i = 0; i < 140000; ++i) daughters += "{},";
+    const std::string many = R"({"op":"steps","steps":[],"tree":{"daughters":[)" + daughters + "{}]}}";
+    const std::string token =
+        R"({"op":"steps","steps":["token2word","word2phone"],"tree":{"features":{"xml:lang":"da-DK"},)"
+        R"("daughters":[{"features":{"tag":"token","type":"digit"},"daughters":[{"features":{"text":")" +
+        std::string(2000, '7') + R"("}}]}]},"lexicon":{"syv":")";
+    const std::string nul = R"(" holds U+0000, which would end the text early"})";
+    std::string long_pron;
+    for (int i = 0; i < 64; ++i) long_pron += "s y1 ";
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        {many, R"({"error":"more than 262144 JSON values and keys"})"},
+        {R"({"op":"read","reader":"xnd","text":")" + digits + "\"}", R"({"error":"\"text\" longer than 16384 bytes"})"},
+        {R"({"op":"say_as","type":"digits","text":")" + digits + "\"}",
+         R"({"error":"\"text\" longer than 16384 bytes"})"},
+        {R"({"op":"legal_len","text":"Kom\u0000du"})", R"({"error":"\"text\)" + nul},
+        {R"({"op":"read","reader":"x\u0000nd","text":"1"})", R"({"error":"\"reader\)" + nul},
+        {R"({"op":"steps","steps":[],"tree":{},"lexicon":{"hus":"h u\u0000 s"}})",
+         R"({"error":"\"lexicon entry \"hus\"\)" + nul},
+        // 2000 digits are 2000 words, each of 64 phones: more than a request may make
+        {token + long_pron + "\"}}",
+         R"x({"error":"the steps could make more than 262144 items of this tree )x"
+         R"x((a word for each unit of its texts and aliases, and its phones)"})x"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RunLines(c.request + "\n{\"op\":\"legal_len\",\"text\":\"ab\"}\n"), c.answer + "\n{\"result\":2}\n")
+            << c.request.substr(0, 100);
+    // a few phones a word: the same tree is read
+    const ordered_json answer = ordered_json::parse(RunLines(token + "s y1 v\"}}\n"));
+    EXPECT_EQ(answer["lookups"].size(), 2000u);
+}
+
+// A request, then the read error stdin gives when it is a directory.
+class DirectoryAsInput : public nlpda_tool::ByteSource {
+  public:
+    std::size_t Read(char *buffer, std::size_t capacity) override {
+        if (served_) throw nlpda_tool::InputError("<stdin>: cannot be read: Is a directory");
+        served_ = true;
+        const std::string request = "{\"op\":\"legal_len\",\"text\":\"ab\"}\n";
+        return request.copy(buffer, capacity);
+    }
+    const std::string &name() const override { return name_; }
+
+  private:
+    bool served_ = false;
+    std::string name_ = "<stdin>";
+};
+
+TEST(Jsonl, AReadErrorEndsTheStreamAsTextModeReportsIt) {
+    DirectoryAsInput input;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(nlpda_tool::RunJsonl(input, out, err), 2);
+    EXPECT_EQ(out.str(), "{\"result\":2}\n");  // what came before is answered
+    EXPECT_EQ(err.str(), "nlpda: <stdin>: cannot be read: Is a directory\n");
 }
 
 TEST(Jsonl, ReplacesInvalidOutputBytes) {

@@ -2,6 +2,7 @@
 // the three output formats.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "run/front_end.h"
 #include "input/input_error.h"
+#include "output/checked_output.h"
+#include "run/front_end.h"
+#include "nlpda/run/front_end_fixture.h"
 #include "run/options.h"
 
 namespace nlpda_tool {
@@ -41,7 +44,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(Parse({}).normalise);
     EXPECT_EQ(options.lexicons, (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_FALSE(options.g2p);
-    EXPECT_EQ(options.rules_file, "r.tsv");
+    EXPECT_EQ(options.rules_files, (std::vector<std::string>{"r.tsv"}));
     EXPECT_TRUE(options.ssml);
     EXPECT_TRUE(options.verbose);
     EXPECT_EQ(options.texts, (std::vector<std::string>{"Kom", "du"}));
@@ -51,6 +54,9 @@ TEST(Options, ReadsEveryOption) {
 TEST(Options, ChoosesTheInput) {
     EXPECT_EQ(Parse({}).source, InputSource::kStdin);
     EXPECT_EQ(Parse({"-f", "-"}).source, InputSource::kStdin);
+    EXPECT_EQ(Parse({"-"}).source, InputSource::kStdin);  // a lone "-" is stdin, not the text "-"
+    EXPECT_TRUE(Parse({"-"}).texts.empty());
+    EXPECT_EQ(Parse({"--", "-"}).texts, (std::vector<std::string>{"-"}));  // after "--", text
     const Options file = Parse({"--format=json", "-f", "bog.txt"});
     EXPECT_EQ(file.source, InputSource::kFile);
     EXPECT_EQ(file.input_file, "bog.txt");
@@ -75,49 +81,69 @@ TEST(Options, UsageErrors) {
     EXPECT_NE(ParseError({"--lexicon"}).find("needs a value"), std::string::npos);
     EXPECT_NE(ParseError({"-f", "a", "tekst"}).find("not both"), std::string::npos);
     EXPECT_NE(ParseError({"--ssml=yes"}).find("takes no value"), std::string::npos);
+    EXPECT_NE(ParseError({"-", "tekst"}).find("not both"), std::string::npos);
+    EXPECT_NE(ParseError({"-", "-f", "a"}).find("the input is given twice"), std::string::npos);
+    for (std::vector<const char *> twice : std::vector<std::vector<const char *>>{
+             {"--lexicon", "-"}, {"--rules", "-", "-"}, {"--lexicon", "-", "--rules", "-", "tekst"}})
+        EXPECT_NE(ParseError(twice).find("standard input (-) can be read only once"), std::string::npos);
+}
+
+TEST(Options, EveryRulesFileIsKeptInOrder) {
+    EXPECT_EQ(Parse({"--rules", "a.tsv", "--rules=b.tsv", "--rules", "a.tsv", "x"}).rules_files,
+              (std::vector<std::string>{"a.tsv", "b.tsv", "a.tsv"}));
+}
+
+// What espeak-ng users type means the same here, or is refused saying what
+// it meant there: -v is the voice, never --verbose.
+TEST(Options, EspeakHabitsMeanWhatTheyMeanThere) {
+    for (const char *voice : {"da", "da-DK", "DA-dk", "Da"}) {
+        EXPECT_EQ(ParseError({"-v", voice, "hej"}), "") << voice;
+        EXPECT_EQ(ParseError({"--voice", voice}), "") << voice;
+        EXPECT_EQ(ParseError({("--voice=" + std::string(voice)).c_str()}), "") << voice;
+    }
+    const Options attached = Parse({"-vda", "-j3", "-fbog.txt"});
+    EXPECT_EQ(attached.jobs, 3u);
+    EXPECT_EQ(attached.input_file, "bog.txt");
+    EXPECT_TRUE(attached.texts.empty());
+    EXPECT_FALSE(attached.verbose);
+
+    const Options voiced = Parse({"-v", "da", "Hej", "med", "dig."});
+    EXPECT_FALSE(voiced.verbose);
+    EXPECT_EQ(voiced.texts, (std::vector<std::string>{"Hej", "med", "dig."}));
+    EXPECT_EQ(Parse({"--ipa"}).format, OutputFormat::kIpa);
+    EXPECT_TRUE(Parse({"-m"}).ssml);
+    EXPECT_EQ(Parse({"-q", "--quiet", "--stdin"}).source, InputSource::kStdin);
+
+    const struct {
+        std::vector<const char *> args;
+        const char *message;
+    } refused[] = {
+        {{"-v", "en"}, "no voice \"en\": nlpda speaks Danish only"},
+        {{"-v", "dan"}, "no voice \"dan\""},
+        {{"--voice=da_DK"}, "no voice \"da_DK\""},
+        {{"-v"}, "option -v needs a value"},
+        {{"-x", "hej"}, "option -x is not supported (in espeak-ng it writes phoneme mnemonics): --ipa writes IPA"},
+        {{"-X"}, "option -X is not supported"},
+        {{"-a", "50"}, "option -a is not supported (in espeak-ng it sets the amplitude)"},
+        {{"-z"}, "option -z is not supported"},
+        {{"-qm"}, "unknown option -qm"},
+        {{"--ipa=yes"}, "takes no value"},
+        {{"-q=1"}, "unknown option -q=1"},
+    };
+    for (const auto &c : refused)
+        EXPECT_NE(ParseError(c.args).find(c.message), std::string::npos)
+            << c.args.front() << ": " << ParseError(c.args);
 }
 
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
     for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--no-normalise",
-                               "--format table",
-                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version"})
+                               "--format table", "--format ipa", "--format json", "--verbose", "--jobs N", "--help",
+                               "--version", "-v VOICE", "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);
 }
-
-// A file name of this test's own: ctest runs every test as a process of its
-// own, several at once, and several builds share the temporary folder.
-std::string TempPath(const std::string &name) {
-    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-    return testing::TempDir() + "nlpda_" + test->test_suite_name() + "_" + test->name() + "_" +
-           std::to_string(getpid()) + "_" + name;
-}
-
-class FrontEndTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        lexicon_ = TempPath("lexicon.tsv");
-        std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\ntredje\tt r A1 D j @\nmaj\tm A1 j !\n";
-        written_.push_back(lexicon_);
-    }
-    void TearDown() override {
-        for (const std::string &path : written_) std::remove(path.c_str());
-    }
-
-    int Run(std::vector<const char *> args) {
-        args.insert(args.begin(), "nlpda");
-        out_.str("");
-        err_.str("");
-        return RunFrontEnd(static_cast<int>(args.size()), args.data(), out_, err_);
-    }
-
-    std::string lexicon_;
-    std::vector<std::string> written_;  // files to remove after the test
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
 
 // The module's own reading of the sentence: «3.» spelled as a digit with the
 // «.» a long break after it.
@@ -164,6 +190,19 @@ TEST_F(FrontEndTest, JsonShowsWhatATokenWasReadFrom) {
     EXPECT_EQ(tokens[2]["features"]["original"], "18.00");
     EXPECT_EQ(tokens[2]["features"]["offset"], "8");
     EXPECT_EQ(tokens[2]["features"]["length"], "5");
+}
+
+TEST_F(FrontEndTest, TableCellsWiderThanTheLimitAreCutWithAMark) {
+    const std::string long_word = std::string(35, 'x') + "ææææææææææ";  // 45 columns
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), ("du " + long_word + " kom").c_str()}), 0);
+    const std::string cut = std::string(35, 'x') + "ææææ…";  // 39 columns and the mark
+    EXPECT_EQ(out_.str(),
+              "# 1: du " + long_word + " kom\n"
+              "word                                      flag  delay  break  syllables\n"
+              "du                                        -     -      1      d̥u(1)\n" +
+                  cut + "  -     -      1      (no pronunciation)\n"
+              "kom                                       -     long   1      kʰʌm̚ˀ(1)\n"
+              "\n");
 }
 
 TEST_F(FrontEndTest, IpaMarksBreaksAndUnknownWords) {
@@ -224,6 +263,35 @@ TEST_F(FrontEndTest, InputErrorsExitWithTwoAndSayWhere) {
     }
 }
 
+TEST_F(FrontEndTest, OutputThatCannotBeWrittenEndsTheRunWithTheReason) {
+    for (std::vector<const char *> args : std::vector<std::vector<const char *>>{
+             {"--help"}, {"--version"}, {"--no-g2p", "Hej med dig."}, {"--no-g2p", "--format", "json", "Hej."},
+             {"--no-g2p", "--jobs", "3", "--format", "ipa", "Hej. Du. Maj."}}) {
+        args.insert(args.begin(), "nlpda");
+        const int full = open("/dev/full", O_WRONLY);
+        ASSERT_GE(full, 0);
+        CheckedOutput out(full);
+        std::ostringstream err;
+        EXPECT_EQ(RunFrontEnd(static_cast<int>(args.size()), args.data(), out, err), 3) << args[1];
+        EXPECT_EQ(err.str(), "nlpda: cannot write output: No space left on device\n") << args[1];
+        close(full);
+    }
+}
+
+TEST_F(FrontEndTest, EveryRulesFileApplies) {
+    const std::string first = TempPath("first.tsv");
+    const std::string second = TempPath("second.tsv");
+    written_.push_back(first);
+    written_.push_back(second);
+    std::ofstream(first) << "kl.\tklokken\nca.\tcirka\n";
+    std::ofstream(second) << "kl.\tklokka\n";
+    ASSERT_EQ(Run({"--no-g2p", "--format", "ipa", "--rules", first.c_str(), "--rules", second.c_str(),
+                   "Kom kl. 3, ca. nu."}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "⟨Kom⟩ ⟨klokka⟩ ⟨tre⟩ ‖ ⟨cirka⟩ ⟨nu⟩ ‖\n");
+}
+
 TEST_F(FrontEndTest, HelpAndVersionExitWithZero) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out_.str().find("usage: nlpda"), std::string::npos);
@@ -256,23 +324,6 @@ std::string ManyUtterances(std::size_t count) {
     }
     return text;
 }
-
-class JobsTest : public FrontEndTest {
-  protected:
-    // stdout, stderr and the exit code of a run with the options and jobs.
-    std::string RunWith(std::vector<const char *> args, const char *jobs) {
-        args.insert(args.begin(), {"--jobs", jobs});
-        const int code = Run(args);
-        return "exit " + std::to_string(code) + "\n--- stdout\n" + out_.str() + "--- stderr\n" + err_.str();
-    }
-
-    std::string WriteInput(const std::string &name, const std::string &text) {
-        const std::string path = TempPath(name);
-        std::ofstream(path, std::ios::binary) << text;
-        written_.push_back(path);
-        return path;
-    }
-};
 
 TEST_F(JobsTest, ManyJobsPrintWhatOneDoesInTheSameOrder) {
     const std::string input = WriteInput("nlpda_jobs_input.txt", ManyUtterances(700));

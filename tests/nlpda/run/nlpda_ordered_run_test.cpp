@@ -222,6 +222,40 @@ TEST(OrderedPipeline, StopEndsEveryWaitAndLaterCall) {
     EXPECT_FALSE(pipeline.Push(9));
 }
 
+TEST(OrderedPipeline, HoldsAtMostItsBytesOfResultsBesideTheNextOne) {
+    OrderedPipeline<int, int> pipeline(8, 1000);
+    for (int job = 0; job < 3; ++job) ASSERT_TRUE(pipeline.Push(int{job}));
+    int job = 0;
+    for (int taken = 0; taken < 3; ++taken) ASSERT_TRUE(pipeline.Take(&job).has_value());
+    pipeline.Deliver(1, 10, 600);
+    std::thread third([&] { pipeline.Deliver(2, 20, 600); });  // 1200 would pass the 1000: it waits
+    pipeline.Deliver(0, 0, 100);  // the next one is always taken
+    EXPECT_EQ(pipeline.held_bytes(), 700u);
+    bool more = false;
+    EXPECT_EQ(pipeline.Next(&more), std::optional<int>(0));
+    EXPECT_EQ(pipeline.held_bytes(), 600u);  // still no room for the third
+    EXPECT_EQ(pipeline.Next(&more), std::optional<int>(10));
+    EXPECT_EQ(pipeline.Next(&more), std::optional<int>(20));  // its turn came
+    third.join();
+    EXPECT_EQ(pipeline.held_bytes(), 0u);
+}
+
+TEST(OrderedRun, ResultsLargerThanTheBytesHeldStillComeInOrder) {
+    for (const Reading reading : kBothReadings) {
+        OrderedStages<int, int> stages;
+        FeedJobs(&stages, reading, [next = 0]() mutable -> std::optional<int> {
+            if (next == 200) return std::nullopt;
+            return next++;
+        });
+        stages.work = [](std::size_t, int &&job) { return Square(job); };
+        stages.bytes = [](const int &result) { return static_cast<std::size_t>(result % 3 == 0 ? 5000 : 100); };
+        std::vector<int> consumed;
+        stages.consume = [&](int &&result, bool) { consumed.push_back(result); };
+        RunOrdered(4, 16, stages, 1000);
+        EXPECT_EQ(consumed, SquaresBelow(200)) << Name(reading);
+    }
+}
+
 TEST(OrderedPipeline, TellsWhetherTheNextResultIsThere) {
     OrderedPipeline<int, int> pipeline(4);
     for (int job = 0; job < 3; ++job) ASSERT_TRUE(pipeline.Push(int{job}));

@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "input/input_error.h"
+#include "run/interruption.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr char kStdinName[] = "<stdin>";
 constexpr std::size_t kReadAllBlock = 1 << 16;
 
 std::optional<std::uint64_t> RegularFileSize(int fd) {
@@ -39,6 +40,7 @@ FileSource::~FileSource() {
 }
 
 FileSource FileSource::Open(const std::string &path) {
+    if (path == kStandardInputPath) return Stdin();
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw InputError(path + ": cannot be opened: " + std::strerror(errno));
     struct stat info {};
@@ -49,27 +51,42 @@ FileSource FileSource::Open(const std::string &path) {
     return FileSource(fd, true, path);
 }
 
-FileSource FileSource::Stdin() { return FileSource(STDIN_FILENO, false, kStdinName); }
+FileSource FileSource::Stdin() { return FileSource(STDIN_FILENO, false, kStandardInputName); }
 
+// A regular file never keeps a read waiting, so it is read without a poll.
 bool FileSource::WaitForInput() const {
-    pollfd watched[] = {{fd_, POLLIN, 0}, {stop_->fd(), POLLIN, 0}};
+    const int interrupt = InterruptDescriptor();
+    if (size_ || (stop_ == nullptr && interrupt < 0)) return true;
+    pollfd watched[] = {{fd_, POLLIN, 0}, {stop_ != nullptr ? stop_->fd() : -1, POLLIN, 0}, {interrupt, POLLIN, 0}};
     for (;;) {
-        if (poll(watched, 2, -1) >= 0) {
+        if (poll(watched, std::size(watched), -1) >= 0) {
+            if (watched[2].revents != 0) ThrowIfInterrupted();
             if (watched[1].revents != 0) return false;
             if (watched[0].revents != 0) return true;
             continue;
         }
         if (errno != EINTR) throw InputError(name_ + ": cannot be read: " + std::strerror(errno));
+        ThrowIfInterrupted();
     }
 }
 
 std::size_t FileSource::Read(char *buffer, std::size_t capacity) {
-    if (stop_ != nullptr && !WaitForInput()) return 0;
+    ThrowIfInterrupted();
+    if (!WaitForInput()) return 0;
     for (;;) {
         const ssize_t got = read(fd_, buffer, capacity);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) throw InputError(name_ + ": cannot be read: " + std::strerror(errno));
+        ThrowIfInterrupted();
     }
+}
+
+std::size_t StreamSource::Read(char *buffer, std::size_t capacity) {
+    std::streambuf *bytes = in_.rdbuf();
+    if (bytes == nullptr) return 0;
+    const std::streamsize got = bytes->sgetn(buffer, static_cast<std::streamsize>(capacity));
+    if (got < 0) throw InputError(name_ + ": cannot be read");
+    return static_cast<std::size_t>(got);
 }
 
 std::size_t StringSource::Read(char *buffer, std::size_t capacity) {
@@ -89,6 +106,9 @@ std::size_t PrefixedSource::Read(char *buffer, std::size_t capacity) {
 
 std::string ReadAll(ByteSource &source, std::size_t max_bytes) {
     std::string all;
+    // A file of known size is taken in one allocation rather than grown into.
+    if (const std::optional<std::uint64_t> size = source.Size(); size && *size < max_bytes)
+        all.reserve(static_cast<std::size_t>(*size));
     std::string block(kReadAllBlock, '\0');
     while (const std::size_t got = source.Read(block.data(), block.size())) {
         if (all.size() + got > max_bytes)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,11 +13,17 @@
 
 namespace nlpda_tool {
 
+// The path that names standard input wherever a file is read, and what
+// messages call it.
+inline constexpr char kStandardInputPath[] = "-";
+inline constexpr char kStandardInputName[] = "<stdin>";
+
 class ByteSource {
   public:
     virtual ~ByteSource() = default;
     // Up to capacity bytes into buffer, as soon as any are there; 0 at the end.
-    // A read error throws InputError.
+    // A read error throws InputError; SIGINT or SIGTERM, once caught
+    // (run/interruption.h), throws Interrupted, also while the read waits.
     virtual std::size_t Read(char *buffer, std::size_t capacity) = 0;
     // The whole size when known in advance (a regular file).
     virtual std::optional<std::uint64_t> Size() const { return std::nullopt; }
@@ -30,7 +37,8 @@ class ByteSource {
 // A file descriptor: stdin, or a file the source opens and closes.
 class FileSource : public ByteSource {
   public:
-    // Opens path for reading; a failure throws InputError.
+    // Opens path for reading ("-" is stdin); a failure throws InputError
+    // naming the reason.
     static FileSource Open(const std::string &path);
     static FileSource Stdin();
     FileSource(FileSource &&other) noexcept;
@@ -44,8 +52,8 @@ class FileSource : public ByteSource {
 
   private:
     FileSource(int fd, bool owned, std::string name);
-    // Waits until the descriptor has input (or its end) or the stop signal
-    // is raised; false for the signal.
+    // Waits until the descriptor has input (or its end), the stop signal is
+    // raised (false) or an interrupt arrives (throws Interrupted).
     bool WaitForInput() const;
 
     int fd_;
@@ -82,6 +90,19 @@ class PrefixedSource : public ByteSource {
     std::string prefix_;
     ByteSource &rest_;
     std::size_t at_ = 0;
+};
+
+// The bytes of an istream (a string stream, in tests and fuzzing), under the
+// given name; a stream that goes bad throws InputError.
+class StreamSource : public ByteSource {
+  public:
+    StreamSource(std::istream &in, std::string name) : in_(in), name_(std::move(name)) {}
+    std::size_t Read(char *buffer, std::size_t capacity) override;
+    const std::string &name() const override { return name_; }
+
+  private:
+    std::istream &in_;
+    std::string name_;
 };
 
 // Reads the whole source, refusing more than max_bytes.

@@ -2,7 +2,7 @@
 // splitter cuts the input, and each utterance that holds anything but white
 // space is numbered and told where it starts (character, line and column).
 // What is left (checking the bytes as UTF-8, the rules and the tokens) needs
-// nothing of the utterances before it; see BuildPlainUtterance.
+// nothing of the utterances before it; see BuildPlainUtteranceInto.
 #pragma once
 
 #include <cstddef>

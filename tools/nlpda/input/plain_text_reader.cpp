@@ -6,6 +6,7 @@
 #include "input/ascii_space.h"
 #include "input/input_error.h"
 #include "normalise/normalised_tokens.h"
+#include "text/language_tag.h"
 #include "text/text_rules.h"
 #include "text/utf.h"
 
@@ -33,24 +34,6 @@ constexpr char kLineFeed = '\n';
 
 }  // namespace
 
-Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer) {
-    SpannedText scratch;
-    return BuildPlainUtterance(framed, name, builder, replacer, &scratch);
-}
-
-Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
-    return BuildPlainUtterance(framed, framed.raw.bytes, name, builder, replacer, scratch);
-}
-
-Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch) {
-    Utterance utterance;
-    BuildPlainUtteranceInto(framed, raw_bytes, name, builder, replacer, scratch, &utterance);
-    return utterance;
-}
-
 // Reading utterance after utterance into the same one spares a string and a
 // list for each, and the tree let go before the next is made leaves its
 // memory warm for it.
@@ -76,7 +59,7 @@ void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw
     SpanFromCharacter(scratch, framed.first_char, framed.characters);
     normalise::Normaliser *danish = IsDanishTag(kDefaultLanguage) ? normaliser : nullptr;
     if (replacer != nullptr) {
-        SpannedText ruled = ApplyRules(replacer, *scratch);
+        SpannedText ruled = ApplyRulesWithin(replacer, *scratch, kMaxRuledUnits, &out->notes);
         normalise::AddNormalisedTokens(builder, danish, out->root.get(), ruled, out);
     } else {
         normalise::AddNormalisedTokens(builder, danish, out->root.get(), *scratch, out);

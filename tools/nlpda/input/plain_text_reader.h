@@ -17,24 +17,15 @@
 
 namespace nlpda_tool {
 
-// The tree of one framed utterance. replacer may be null; name is what error
-// messages call the input. Invalid UTF-8 throws InputError naming the byte
-// offset, line and column.
-Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer);
-// The same, decoding into scratch, whose buffers are reused from one
-// utterance to the next; what it holds before and after is of no meaning.
-Utterance BuildPlainUtterance(const FramedUtterance &framed, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
-// The same for an utterance framed as `framed` says whose bytes are raw_bytes
-// (framed.raw.bytes is not read): a batch keeps the bytes of all its
-// utterances in one buffer.
-Utterance BuildPlainUtterance(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
-                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch);
-// The same, built into out in place of what it held: its tree is let go
-// first, and its buffers serve the new utterance. Invalid UTF-8 throws
-// before out is touched. normaliser (may be null: none) normalises the text
-// after the rules.
+// The tree of one utterance framed as `framed` says, whose bytes are
+// raw_bytes (framed.raw.bytes is not read: a batch keeps the bytes of all its
+// utterances in one buffer), built into out in place of what it held: its
+// tree is let go first, and its buffers serve the new utterance. replacer
+// may be null; name is what error messages call the input. scratch is
+// decoded into, its buffers reused from one utterance to the next; what it
+// holds before and after is of no meaning. Invalid UTF-8 throws InputError
+// naming the byte offset, line and column, before out is touched.
+// normaliser (may be null: none) normalises the text after the rules.
 void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
                              Utterance *out, normalise::Normaliser *normaliser = nullptr);

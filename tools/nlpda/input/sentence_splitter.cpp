@@ -9,11 +9,12 @@
 #endif
 
 #include "normalise/sentence_ends.h"
+#include "input/read_block.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::string_view kTerminals = ".!?";
 static_assert(kTerminals.size() == 3, "the block scan tests each terminal");
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
@@ -26,12 +27,12 @@ constexpr char kLineFeed = '\n';
 constexpr std::string_view kAsciiClosers = ")]}\"'";
 constexpr std::array<std::string_view, 5> kUtf8Closers = {"\xC2\xBB", "\xC2\xAB", "\xE2\x80\x9D", "\xE2\x80\x9C",
                                                           "\xE2\x80\x99"};
-// Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
+// The Latin-1 small letters ß..ÿ (but ÷) are C3 9F..C3 BF in UTF-8.
 constexpr unsigned char kLatin1Lead = 0xC3;
 constexpr unsigned char kFirstSmallTrail = 0x9F;
+constexpr unsigned char kLastSmallTrail = 0xBF;
 constexpr unsigned char kDivisionTrail = 0xB7;
 constexpr unsigned char kFirstNonAscii = 0x80;
-constexpr unsigned char kFirstLead = 0xC0;
 
 // The splitter asks of nearly every byte whether it is in one of a few
 // sets, so each set is a table indexed by the byte rather than a search.
@@ -57,15 +58,27 @@ constexpr ByteSet kCutCandidates = MakeCutCandidates();
 bool IsIn(const ByteSet &set, char c) { return set[static_cast<unsigned char>(c)]; }
 bool MayCut(char c) { return IsIn(kCutCandidates, c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsContinuation(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= kFirstNonAscii && byte < kFirstLead;
-}
 // A byte of a letter or digit, for the whole-word test: ASCII letters and
 // digits, and every byte of a non-ASCII character.
 bool IsWordByte(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
            static_cast<unsigned char>(c) >= kFirstNonAscii;
+}
+
+// Whether the word at the start of bytes opens with a small letter or a
+// digit, so that a period after a number before it is an ordinal's: 0-9,
+// a-z, or a Latin-1 small letter ß-ÿ but ÷ («3. maj», «5. ærø»). The cutter's
+// own test, by bytes and wider than the module's letter class: it asks only
+// whether the word is capitalised. A Latin-1 lead byte without its second
+// byte is neither.
+bool StartsWithSmallLetterOrDigit(std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes.front());
+    if (first == kLatin1Lead) {
+        if (bytes.size() < 2) return false;
+        const auto second = static_cast<unsigned char>(bytes[1]);
+        return second >= kFirstSmallTrail && second <= kLastSmallTrail && second != kDivisionTrail;
+    }
+    return IsDigit(bytes.front()) || (first >= 'a' && first <= 'z');
 }
 
 // The first bytes of a UTF-8 closer whose rest is still to be read.
@@ -180,26 +193,24 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period,
     while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
     if (next + 1 >= buffer_.size() && !end_of_input_) return {Verdict::kNeedMore, 0};
     if (next == buffer_.size()) return {Verdict::kCut, after};
-    const auto first = static_cast<unsigned char>(buffer_[next]);
-    bool small_or_digit = IsDigit(buffer_[next]) || (first >= 'a' && first <= 'z');
-    if (first == kLatin1Lead && next + 1 < buffer_.size()) {
-        const auto second = static_cast<unsigned char>(buffer_[next + 1]);
-        small_or_digit = second >= kFirstSmallTrail && second < kFirstLead && second != kDivisionTrail;
-    }
-    if (small_or_digit) return {Verdict::kNoCut, period + 1};
+    if (StartsWithSmallLetterOrDigit(std::string_view(buffer_).substr(next))) return {Verdict::kNoCut, period + 1};
     return {Verdict::kCut, after};
 }
 
 // The normaliser answers from the word before the period and enough of the
 // word after it.
 SentenceSplitter::Verdict SentenceSplitter::JudgeByNormaliser(std::size_t period, std::size_t after) const {
+    const std::string_view before(buffer_.data() + start_, period - start_);
+    if (!normalise::PeriodDependsOnNextWord(before)) {
+        if (normalise::PeriodMayEndSentence(before, {})) return {Verdict::kCut, after};
+        return {Verdict::kNoCut, period + 1};
+    }
     std::size_t next = after;
     while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
     const std::string_view following = std::string_view(buffer_).substr(next, normalise::kPeriodLookahead);
     const bool word_ends = following.find_first_of(kWhiteSpace) != std::string_view::npos;
     if (!end_of_input_ && (next == buffer_.size() || (following.size() < normalise::kPeriodLookahead && !word_ends)))
         return {Verdict::kNeedMore, 0};
-    const std::string_view before(buffer_.data() + start_, period - start_);
     if (normalise::PeriodMayEndSentence(before, following)) return {Verdict::kCut, after};
     return {Verdict::kNoCut, period + 1};
 }
@@ -245,13 +256,17 @@ std::size_t SentenceSplitter::ClosersEnd(std::size_t at) const {
     }
 }
 
-std::size_t SentenceSplitter::ForcedCut() const {
-    const std::string_view head(buffer_.data() + start_, kMaxUtteranceBytes);
+std::size_t ForcedCutLength(std::string_view pending) {
+    const std::string_view head = pending.substr(0, kMaxUtteranceBytes);
     const std::size_t blank = head.find_last_of(kWhiteSpace);
-    if (blank != std::string_view::npos) return start_ + blank + 1;
-    std::size_t cut = start_ + kMaxUtteranceBytes;
-    while (cut > start_ && IsContinuation(buffer_[cut])) --cut;
-    return cut == start_ ? start_ + kMaxUtteranceBytes : cut;
+    if (blank != std::string_view::npos) return blank + 1;
+    std::size_t cut = kMaxUtteranceBytes;
+    while (cut > 0 && cut < pending.size() && !StartsCharacter(static_cast<unsigned char>(pending[cut]))) --cut;
+    return cut == 0 ? kMaxUtteranceBytes : cut;
+}
+
+std::size_t SentenceSplitter::ForcedCut() const {
+    return start_ + ForcedCutLength(std::string_view(buffer_).substr(start_));
 }
 
 // Hands out buffer_[start_, end) without moving what follows.
@@ -265,21 +280,10 @@ void SentenceSplitter::Emit(std::size_t end, RawUtterance *out) {
     cut_.reset();
 }
 
-// Drops what was handed out once it is at least half the buffer: the bytes
-// kept are then no more than those dropped.
-void SentenceSplitter::Compact() {
-    if (start_ == 0 || start_ < buffer_.size() - start_) return;
-    buffer_.erase(0, start_);
-    scan_ -= start_;
-    start_ = 0;
-}
-
 void SentenceSplitter::Fill() {
-    Compact();
-    const std::size_t old_size = buffer_.size();
-    buffer_.resize(old_size + kReadBlock);
-    const std::size_t got = source_.Read(buffer_.data() + old_size, kReadBlock);
-    buffer_.resize(old_size + got);
+    const std::size_t start = start_;
+    const std::size_t got = ReadNextBlock(source_, &buffer_, &start_);
+    scan_ -= start - start_;
     bytes_read_ += got;
     if (got == 0) end_of_input_ = true;
 }

@@ -30,6 +30,12 @@ inline constexpr std::size_t kMaxUtteranceBytes = 1 << 14;
 // (".", "!", "?" or a line feed), or bytes.size() when there is none.
 std::size_t FindCutCandidate(std::string_view bytes, std::size_t from);
 
+// Where an utterance that would grow past kMaxUtteranceBytes is cut: after
+// the last white space among its first kMaxUtteranceBytes bytes or, with
+// none, at the last character boundary there. pending holds at least
+// kMaxUtteranceBytes bytes; the result is from 1 to kMaxUtteranceBytes.
+std::size_t ForcedCutLength(std::string_view pending);
+
 // The bytes of one utterance and where they start in the input.
 struct RawUtterance {
     std::string bytes;
@@ -75,7 +81,6 @@ class SentenceSplitter {
     std::size_t ForcedCut() const;
     std::size_t Pending() const { return buffer_.size() - start_; }
     void Emit(std::size_t end, RawUtterance *out);
-    void Compact();
     void Fill();
 
     ByteSource &source_;

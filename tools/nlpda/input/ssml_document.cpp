@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "input/input_error.h"
+#include "input/sentence_splitter.h"
 #include "input/ssml_names.h"
 #include "text/utf.h"
 #include "input/xml_reference.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
@@ -33,6 +36,11 @@ constexpr std::string_view kInstructionStart = "<?";
 constexpr std::string_view kInstructionEnd = "?>";
 constexpr unsigned char kFirstContinuation = 0x80;
 constexpr unsigned char kFirstLead = 0xC0;
+constexpr unsigned char kFirstPrintable = 0x20;
+// The attributes whose values the reader puts on items: each, and the text
+// of an element that holds only text, is at most an utterance long.
+constexpr std::array<const char *, 5> kItemAttributes = {ssml::kAlias, ssml::kPh, ssml::kInterpretAs,
+                                                         ssml::kLangAttribute, ssml::kTime};
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -67,6 +75,39 @@ std::size_t FindCaseless(std::string_view text, std::string_view lower_needle) {
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 
+// The bytes of the text an element holds, its character data and CDATA.
+std::size_t TextBytes(pugi::xml_node element) {
+    std::size_t bytes = 0;
+    for (pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) bytes += std::strlen(child.value());
+    return bytes;
+}
+
+// The offset of the first ill-formed UTF-8 sequence or character XML does
+// not allow, or npos. ASCII is tested a byte at a time, the rest decoded in
+// place: a document is checked with no decoded copy of it.
+std::size_t FindFaultyCharacter(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < kFirstContinuation) {
+            if (byte < kFirstPrintable && !IsXmlCharacter(byte)) return at;
+            ++at;
+            continue;
+        }
+        const Utf8Step step = DecodeAt(utf8, at);
+        if (!step.valid || !IsXmlCharacter(step.code_point)) return at;
+        at += step.length;
+    }
+    return std::string_view::npos;
+}
+
+// "U+0001", as Unicode names a code point.
+std::string CodePointName(char32_t c) {
+    std::array<char, sizeof "U+10FFFF"> name{};
+    std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(c));
+    return name.data();
+}
+
 // The position of the last byte of the first end after at, or the text's end.
 std::size_t SkipPast(std::string_view text, std::size_t at, std::string_view end) {
     const std::size_t found = text.find(end, at);
@@ -88,6 +129,7 @@ bool LooksLikeSsml(const std::string &text, bool *undecided) {
 std::unique_ptr<SsmlDocument> SsmlDocument::Parse(std::string bytes, const std::string &name) {
     std::unique_ptr<SsmlDocument> document(new SsmlDocument(std::move(bytes), name));
     document->CheckText();
+    document->CheckMarkupCount();
     document->CheckReferences();
     const std::string &text = document->bytes_;
     const pugi::xml_parse_result result =
@@ -105,21 +147,29 @@ void SsmlDocument::Fail(std::size_t byte, const std::string &message) const {
     const std::size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
     std::size_t column = 1;
     for (std::size_t at = line_start; at < byte; ++at) {
-        const auto c = static_cast<unsigned char>(bytes_[at]);
-        if (c < kFirstContinuation || c >= kFirstLead) ++column;
+        if (StartsCharacter(static_cast<unsigned char>(bytes_[at]))) ++column;
     }
     throw InputError(LocatedMessage(name_, line, column, message));
 }
 
 void SsmlDocument::CheckText() const {
-    std::u16string decoded;
-    std::size_t bad = 0;
-    if (!DecodeUtf8(bytes_, &decoded, &bad)) Fail(bad, "invalid UTF-8 at byte offset " + std::to_string(bad));
+    if (const std::size_t bad = FindFaultyCharacter(bytes_); bad != std::string_view::npos) {
+        const Utf8Step step = DecodeAt(bytes_, bad);
+        if (!step.valid) Fail(bad, "invalid UTF-8 at byte offset " + std::to_string(bad));
+        Fail(bad, "malformed SSML: character " + CodePointName(step.code_point) + " is not allowed in XML");
+    }
     for (std::string_view declaration : kRefusedDeclarations) {
         const std::size_t at = FindCaseless(bytes_, declaration);
         if (at != std::string_view::npos)
             Fail(at, "DOCTYPE and ENTITY declarations are not accepted in SSML input");
     }
+}
+
+void SsmlDocument::CheckMarkupCount() const {
+    std::size_t count = 0;
+    for (std::size_t at = bytes_.find('<'); at != std::string::npos; at = bytes_.find('<', at + 1))
+        if (++count > kMaxSsmlMarkup)
+            Fail(at, "more than " + std::to_string(kMaxSsmlMarkup) + " elements and other markup");
 }
 
 // pugixml keeps a "&" that starts no reference as it stands; XML does not
@@ -134,8 +184,13 @@ void SsmlDocument::CheckReferences() const {
             at = SkipPast(text, at, kCdataEnd);
         } else if (rest.starts_with(kInstructionStart)) {
             at = SkipPast(text, at, kInstructionEnd);
-        } else if (text[at] == '&' && ReferenceLength(text, at) == 0) {
-            Fail(at, "malformed SSML: \"&\" starts no character or entity reference (write &amp;)");
+        } else if (text[at] == '&') {
+            const std::size_t length = ReferenceLength(text, at);
+            if (length == 0) Fail(at, "malformed SSML: \"&\" starts no character or entity reference (write &amp;)");
+            if (!IsXmlCharacter(ReferencedCharacter(text, at)))
+                Fail(at, "malformed SSML: the reference " + std::string(text.substr(at, length)) +
+                             " names a character XML does not allow");
+            at += length - 1;
         }
     }
 }
@@ -205,9 +260,17 @@ void SsmlDocument::CheckElement(pugi::xml_node element) const {
         for (pugi::xml_node child : element.children())
             if (child.type() == pugi::node_element)
                 Fail(ElementOffset(child), std::string("<") + element.name() + "> may hold only text");
+        if (TextBytes(element) > kMaxUtteranceBytes)
+            Fail(at, std::string("<") + element.name() + "> holds more than " + std::to_string(kMaxUtteranceBytes) +
+                         " bytes of text");
     };
     if (const pugi::xml_attribute lang = element.attribute(ssml::kLangAttribute); lang && *lang.value() == '\0')
         Fail(at, "empty xml:lang");
+    for (const char *name : kItemAttributes)
+        if (const pugi::xml_attribute attribute = element.attribute(name);
+            attribute && std::strlen(attribute.value()) > kMaxUtteranceBytes)
+            Fail(at, std::string("<") + element.name() + "> " + name + " longer than " +
+                         std::to_string(kMaxUtteranceBytes) + " bytes");
     if (IsNamed(element, ssml::kSpeak) && element != speak()) Fail(at, "<speak> inside <speak>");
     if (IsNamed(element, ssml::kSub)) {
         require(ssml::kAlias);
@@ -232,10 +295,7 @@ void SsmlDocument::CheckElement(pugi::xml_node element) const {
 
 std::uint64_t SsmlDocument::CharacterAt(std::size_t byte) const {
     byte = std::min(byte, bytes_.size());
-    auto starts_character = [&](std::size_t at) {
-        const auto c = static_cast<unsigned char>(bytes_[at]);
-        return c < kFirstContinuation || c >= kFirstLead;
-    };
+    auto starts_character = [&](std::size_t at) { return StartsCharacter(static_cast<unsigned char>(bytes_[at])); };
     for (; cached_byte_ > byte; --cached_byte_)
         if (starts_character(cached_byte_ - 1)) --cached_character_;
     for (; cached_byte_ < byte; ++cached_byte_)

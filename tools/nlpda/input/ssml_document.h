@@ -3,11 +3,15 @@
 //
 // Refused: invalid UTF-8, any DOCTYPE or ENTITY declaration (no DTD is ever
 // read and no entity expanded but XML's own), markup that is not well-formed
-// (a "&" that starts no reference included),
-// a root other than <speak>, and these elements without what they need:
-// <sub alias>, <phoneme ph> (alphabet, if given, "ipa"), <say-as
-// interpret-as>, <lang xml:lang>, <break time> in s or ms when given; <sub>,
-// <phoneme> and <say-as> hold text only. Other elements are read through.
+// (a "&" that starts no reference included), a character XML 1.0 does not
+// allow (NUL, other C0 controls, U+FFFE, U+FFFF), as text or as a reference
+// (&#0;, &#xD800;, &#x110000;), a root other than <speak>, and these
+// elements without what they need: <sub alias>, <phoneme ph> (alphabet, if
+// given, "ipa"), <say-as interpret-as>, <lang xml:lang>, <break time> in s
+// or ms when given; <sub>, <phoneme> and <say-as> hold text only. An
+// attribute the reader puts on an item (alias, ph, interpret-as, xml:lang,
+// time), and the text of <sub>, <phoneme> or <say-as>, is at most
+// kMaxUtteranceBytes. Other elements are read through.
 #pragma once
 
 #include <pugixml.hpp>
@@ -23,6 +27,10 @@ namespace nlpda_tool {
 inline constexpr std::size_t kMaxSsmlDepth = 256;
 // The largest SSML input read.
 inline constexpr std::size_t kMaxSsmlBytes = std::size_t{64} << 20;
+// The most markup ("<", each an element tag, comment, CDATA section or
+// instruction) a document may hold: the parser takes some 100 bytes for
+// each, beside the document's two copies (the input and the parser's).
+inline constexpr std::size_t kMaxSsmlMarkup = std::size_t{1} << 20;
 
 class SsmlDocument {
   public:
@@ -40,6 +48,7 @@ class SsmlDocument {
     SsmlDocument(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
     [[noreturn]] void Fail(std::size_t byte, const std::string &message) const;
     void CheckText() const;
+    void CheckMarkupCount() const;
     void CheckReferences() const;
     void CheckTopLevel() const;
     void CheckElements() const;

@@ -6,12 +6,14 @@
 #include <new>
 #include <string_view>
 
-#include "module/item_features.h"
+#include "input/sentence_splitter.h"
 #include "input/ssml_names.h"
+#include "input/xml_reference.h"
+#include "module/item_features.h"
 #include "normalise/normalised_tokens.h"
+#include "text/language_tag.h"
 #include "text/text_rules.h"
 #include "text/utf.h"
-#include "input/xml_reference.h"
 
 namespace nlpda_tool {
 namespace {
@@ -20,6 +22,8 @@ constexpr std::size_t kSurrogatePairBytes = 4;  // UTF-8 bytes of a code point a
 constexpr std::size_t kConverterCapacity = 256;
 constexpr char kWhiteSpace[] = " \t\r\n";
 constexpr char16_t kWhiteSpace16[] = u" \t\r\n";
+constexpr unsigned char kFirstContinuation = 0x80;
+constexpr unsigned char kFirstLead = 0xC0;
 // The say-as types the module's converter reads.
 constexpr std::string_view kModuleSayAsTypes[] = {"cardinal", "ordinal", "digits", "characters"};
 
@@ -41,6 +45,36 @@ std::string LanguageAt(pugi::xml_node node) {
 struct CStrFree {
     void operator()(CStr s) const { CStrDestroy(s); }
 };
+
+// Sets the item's "xml:lang": the module's own tag for one that is Danish,
+// with the tag as written beside it when they differ.
+void SetLanguage(Item item, std::string_view written) {
+    if (!IsDanishTag(written)) return SetFeatureUtf8(item, kLangKey, written);
+    SetTerminatedFeature(item, kLangKey, kDanishTag);
+    if (written != EncodeUtf8(kDanishTag)) SetFeatureUtf8(item, kWrittenLangKey, written);
+}
+
+bool IsContinuation(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= kFirstContinuation && byte < kFirstLead;
+}
+
+// Where to cut text that does not fit in room bytes: after the last white
+// space within them; 0 when there is none.
+std::size_t CutAtWhiteSpace(std::string_view text, std::size_t room) {
+    const std::size_t blank = text.substr(0, room).find_last_of(kWhiteSpace);
+    return blank == std::string_view::npos ? 0 : blank + 1;
+}
+
+// The most whole characters that room bytes hold (at least one).
+std::size_t CutAtCharacter(std::string_view text, std::size_t room) {
+    std::size_t cut = std::min(room, text.size());
+    while (cut > 0 && cut < text.size() && IsContinuation(text[cut])) --cut;
+    if (cut > 0) return cut;
+    cut = 1;
+    while (cut < text.size() && IsContinuation(text[cut])) ++cut;
+    return cut;
+}
 
 // Bytes a UTF-8 sequence takes, from its lead byte.
 std::size_t SequenceLength(unsigned char lead) {
@@ -85,8 +119,8 @@ void SsmlReader::ReadNode(pugi::xml_node node) {
     if (IsNamed(node, ssml::kPhoneme)) return ReadPhoneme(node);
     if (IsNamed(node, ssml::kBreak)) return ReadBreak(node);
     if (IsNamed(node, ssml::kSayAs)) return ReadSayAs(node);
-    if (IsNamed(node, ssml::kLang)) return ReadContainer(node, kLangTag);
-    if (IsNamed(node, ssml::kVoice) && node.attribute(ssml::kLangAttribute)) return ReadContainer(node, kVoiceTag);
+    if (IsNamed(node, ssml::kLang)) return ReadContainer(node, kLangItemTag);
+    if (IsNamed(node, ssml::kVoice) && node.attribute(ssml::kLangAttribute)) return ReadContainer(node, kVoiceItemTag);
     ReadChildren(node);  // an element the front end does not know: its content is read
 }
 
@@ -113,26 +147,32 @@ void SsmlReader::ReadContainer(pugi::xml_node element, const char *tag) {
 Item SsmlReader::Parent() {
     if (!current_) {
         current_.emplace();
-        std::u16string language;
-        DecodeUtf8(root_language_, &language, nullptr);
-        current_->root = NewUtteranceRoot(language);
+        current_->root = NewUtteranceRoot(u"");
+        SetLanguage(current_->root.get(), root_language_);
         current_->number = ++count_;
         in_chunk_ = false;
+        weight_ = 0;
+        ruled_units_ = 0;
     }
     Item parent = current_->root.get();
     for (Container &container : containers_) {
         if (container.item == nullptr) {
             container.item = AddDaughter(parent);
             SetFeatureUtf8(container.item, kTagKey, container.tag);
-            SetFeatureUtf8(container.item, kLangKey, container.language);
+            SetLanguage(container.item, container.language);
         }
         parent = container.item;
     }
     return parent;
 }
 
+void SsmlReader::MakeRoom(std::size_t bytes) {
+    if (current_ && weight_ > 0 && weight_ + bytes > kMaxUtteranceBytes) Flush();
+}
+
 void SsmlReader::Flush() {
     for (Container &container : containers_) container.item = nullptr;
+    weight_ = 0;
     if (!current_) return;
     Utterance utterance = std::move(*current_);
     current_.reset();
@@ -147,36 +187,49 @@ void SsmlReader::Flush() {
     (*emit_)(std::move(utterance));
 }
 
-// The node's text, each unit with the span of the input characters it was
-// read from: a character or entity reference stands for all of its source.
-SpannedText SsmlReader::TextOf(pugi::xml_node node) {
-    std::string value = node.value();
+SsmlReader::TextCursor SsmlReader::CursorAt(pugi::xml_node node) const {
+    TextCursor cursor;
+    cursor.value = node.value();
+    const std::ptrdiff_t start = node.offset_debug();
+    cursor.located = start >= 0;
+    cursor.raw = cursor.located ? static_cast<std::size_t>(start) : 0;
+    cursor.escaped = node.type() == pugi::node_pcdata;
+    return cursor;
+}
+
+// A character or entity reference stands for all of its source.
+SpannedText SsmlReader::TakeText(TextCursor *cursor, std::size_t bytes) {
+    const std::string_view value = cursor->value.substr(cursor->at, bytes);
+    cursor->at += value.size();
     std::u16string units;
     if (!DecodeUtf8(value, &units, nullptr)) {
-        value = RepairUtf8(value);
         units.clear();
-        DecodeUtf8(value, &units, nullptr);
+        DecodeUtf8(RepairUtf8(value), &units, nullptr);
+        cursor->located = false;  // the bytes no longer follow the source's
     }
-    const std::ptrdiff_t start = node.offset_debug();
-    if (start < 0) return MakeUniformText(std::move(units), {span_end_, 0});
+    if (!cursor->located) return MakeUniformText(std::move(units), {span_end_, 0});
     const std::string_view source = document_.bytes();
-    const bool escaped = node.type() == pugi::node_pcdata;
-    std::size_t raw = static_cast<std::size_t>(start);
     SpannedText text;
+    text.spans.reserve(units.size());
     for (std::size_t at = 0; at < value.size();) {
         const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(value[at])), value.size() - at);
-        const std::size_t reference = escaped ? ReferenceLength(source, raw) : 0;
+        const std::size_t reference = cursor->escaped ? ReferenceLength(source, cursor->raw) : 0;
         const std::size_t raw_length = reference > 0 ? reference : length;
-        const std::uint64_t first = document_.CharacterAt(raw);
-        const std::uint64_t last = document_.CharacterAt(raw + raw_length);
+        const std::uint64_t first = document_.CharacterAt(cursor->raw);
+        const std::uint64_t last = document_.CharacterAt(cursor->raw + raw_length);
         text.spans.push_back({first, last - first});
         if (length == kSurrogatePairBytes) text.spans.push_back({first, last - first});
         at += length;
-        raw += raw_length;
+        cursor->raw += raw_length;
     }
     text.text = std::move(units);
-    text.spans.resize(text.text.size(), SourceSpan{document_.CharacterAt(raw), 0});
+    text.spans.resize(text.text.size(), SourceSpan{document_.CharacterAt(cursor->raw), 0});
     return text;
+}
+
+SpannedText SsmlReader::TextOf(pugi::xml_node node) {
+    TextCursor cursor = CursorAt(node);
+    return TakeText(&cursor, cursor.value.size());
 }
 
 SpannedText SsmlReader::ContentOf(pugi::xml_node element) {
@@ -220,13 +273,49 @@ normalise::Normaliser *SsmlReader::NormaliserFor(pugi::xml_node node) const {
     return normaliser_;
 }
 
+// A text longer than the room left is cut at white space, and the rest goes
+// to the next utterance; a run without white space longer than a whole
+// utterance is cut between characters.
 void SsmlReader::ReadText(pugi::xml_node node) {
+    TextCursor cursor = CursorAt(node);
+    while (cursor.at < cursor.value.size()) {
+        const std::string_view rest = cursor.value.substr(cursor.at);
+        if (weight_ + rest.size() <= kMaxUtteranceBytes) {
+            AddTextPiece(node, &cursor, rest.size(), EndsUtterance(node));
+            return;
+        }
+        const std::size_t room = kMaxUtteranceBytes - weight_;
+        std::size_t take = CutAtWhiteSpace(rest, room);
+        if (take == 0 && weight_ > 0) {
+            Flush();
+            continue;
+        }
+        if (take == 0) take = CutAtCharacter(rest, room);
+        AddTextPiece(node, &cursor, take, true);
+        Flush();
+    }
+}
+
+// ends_utterance: nothing follows the piece in its utterance (the last of a
+// text that ends it, or a piece cut off by the size).
+void SsmlReader::AddTextPiece(pugi::xml_node node, TextCursor *cursor, std::size_t bytes, bool ends_utterance) {
     Item parent = Parent();
-    const SpannedText text = TextOf(node);
+    const SpannedText text = TakeText(cursor, bytes);
+    weight_ += bytes;
     NoteText(text);
-    SpannedText ruled = ApplyRules(replacer_, text);
+    SpannedText ruled = RuledText(text);
     in_chunk_ = normalise::AddNormalisedTokens(builder_, NormaliserFor(node), parent, ruled, &*current_, in_chunk_,
-                                               EndsUtterance(node));
+                                               ends_utterance);
+}
+
+// Every text of the utterance counts towards what the rules may make of it,
+// whether they were applied to it or not.
+SpannedText SsmlReader::RuledText(const SpannedText &text) {
+    if (replacer_ == nullptr) return text;
+    const std::size_t room = kMaxRuledUnits - std::min(ruled_units_, kMaxRuledUnits);
+    SpannedText ruled = ApplyRulesWithin(replacer_, text, room, &current_->notes);
+    ruled_units_ += ruled.text.size();
+    return ruled;
 }
 
 // A substitution or phoneme item: its tag, the attribute the module reads
@@ -234,11 +323,15 @@ void SsmlReader::ReadText(pugi::xml_node node) {
 // Returns the attribute's value.
 std::u16string SsmlReader::ReadMarkupItem(pugi::xml_node element, const char16_t *tag,
                                           const char *attribute, const char *key) {
-    Item parent = Parent();
     const SpannedText written = ContentOf(element);
+    const std::string_view attribute_value = element.attribute(attribute).value();
+    const std::size_t weight = EncodeUtf8(written.text).size() + attribute_value.size() + kMarkupItemBytes;
+    MakeRoom(weight);
+    Item parent = Parent();
+    weight_ += weight;
     NoteText(written);
     std::u16string value;
-    DecodeUtf8(element.attribute(attribute).value(), &value, nullptr);
+    DecodeUtf8(attribute_value, &value, nullptr);
     Item item = AddDaughter(parent);
     SetFeature(item, kTagKey, tag);
     SetFeature(item, key, value);
@@ -280,7 +373,10 @@ void SsmlReader::ReadPhoneme(pugi::xml_node element) {
 }
 
 void SsmlReader::ReadBreak(pugi::xml_node element) {
+    const std::size_t weight = std::strlen(element.attribute(ssml::kTime).value()) + kMarkupItemBytes;
+    MakeRoom(weight);
     Item parent = Parent();
+    weight_ += weight;
     Item item = AddDaughter(parent);
     SetFeature(item, kTagKey, BreakTagName());
     if (const pugi::xml_attribute time = element.attribute(ssml::kTime)) {
@@ -293,16 +389,19 @@ void SsmlReader::ReadBreak(pugi::xml_node element) {
 }
 
 void SsmlReader::ReadSayAs(pugi::xml_node element) {
-    Item parent = Parent();
     const SpannedText content = ContentOf(element);
-    NoteText(content);
     const std::string type = element.attribute(ssml::kInterpretAs).value();
+    const std::string written = EncodeUtf8(content.text);
+    const std::size_t weight = written.size() + type.size() + kMarkupItemBytes;
+    MakeRoom(weight);
+    Item parent = Parent();
+    weight_ += weight;
+    NoteText(content);
     Item say_as = AddDaughter(parent);
-    SetFeatureUtf8(say_as, kTagKey, kSayAsTag);
+    SetFeatureUtf8(say_as, kTagKey, kSayAsItemTag);
     SetFeatureUtf8(say_as, kInterpretAsKey, type);
     const SourceSpan span = ElementSpan(element);
     builder_.MarkSpan(say_as, span);
-    const std::string written = EncodeUtf8(content.text);
     normalise::Normaliser *normaliser = NormaliserFor(element);
     if (normaliser != nullptr && !IsModuleSayAsType(type)) {
         if (ReadSayAsByNormaliser(element, say_as, content)) return;
@@ -344,7 +443,7 @@ bool SsmlReader::ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, cons
 
 // The content as plain text: the rules, then the normaliser (may be null).
 void SsmlReader::ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser) {
-    SpannedText ruled = ApplyRules(replacer_, content);
+    SpannedText ruled = RuledText(content);
     in_chunk_ = normalise::AddNormalisedTokens(builder_, normaliser, say_as, ruled, &*current_, in_chunk_, false);
 }
 

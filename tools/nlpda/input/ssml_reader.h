@@ -1,6 +1,12 @@
 // A checked SSML document to utterance trees. <p> and <s> each make an
 // utterance of their own; text outside them makes one per stretch between
-// them. Under the root, whose "xml:lang" is the language of the enclosing
+// them. An utterance holds at most kMaxUtteranceBytes of text and markup, as
+// one of plain text does: past that it is cut, at the last white space where
+// there is one, and the next goes on where it ended (a markup item counts
+// its text and attribute and kMarkupItemBytes). The rules make at most
+// kMaxRuledUnits of an utterance's text.
+//
+// Under the root, whose "xml:lang" is the language of the enclosing
 // <speak>, <p> or <s> (da-DK when none names one):
 //   text                 tokens, as for plain text (rules applied); text
 //                        right after a word or after markup that reads as
@@ -17,14 +23,20 @@
 //                        "telephone", "currency", "measure", "fraction",
 //                        "address"); text neither can read is tokenized as
 //                        written (normalised), with a note
-// Danish text (IsDanishTag) is normalised when a normaliser is given.
 //   <lang>, <voice> with xml:lang   an item of that tag and language,
 //                        holding what the element holds
-// Every item made for markup carries the source span of its text.
+// Every item made for markup carries the source span of its text. A
+// language tag that IsDanishTag takes for Danish ("da", "DA-dk",
+// "da-DK-x-…") goes on the root or item as kDanishTag, which the module
+// compares exactly, with the tag as written beside it under
+// kWrittenLangKey when the two differ. Danish text (IsDanishTag) is
+// normalised when a normaliser is given, each piece of a text cut by the
+// size on its own.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -34,6 +46,10 @@
 #include "normalise/normaliser.h"
 
 namespace nlpda_tool {
+
+// What an item made for markup counts towards an utterance's size besides
+// its text and attribute: the bytes of the shortest element, <break/>.
+inline constexpr std::size_t kMarkupItemBytes = 8;
 
 class SsmlReader {
   public:
@@ -58,6 +74,16 @@ class SsmlReader {
         Item item = nullptr;  // in the current utterance, once made
     };
 
+    // A text node's value as it is read a piece at a time: where the next
+    // piece starts in the value and in the source.
+    struct TextCursor {
+        std::string_view value;
+        std::size_t at = 0;
+        std::size_t raw = 0;
+        bool escaped = false;  // character data, whose references stand for all of their source
+        bool located = false;  // the node's place in the source is known
+    };
+
     void ReadChildren(pugi::xml_node element);
     void ReadNode(pugi::xml_node node);
     void ReadUtteranceElement(pugi::xml_node element);
@@ -75,6 +101,15 @@ class SsmlReader {
 
     Item Parent();
     void Flush();
+    // Starts a new utterance first when the current one has something and
+    // bytes more would take it past its size.
+    void MakeRoom(std::size_t bytes);
+    void AddTextPiece(pugi::xml_node node, TextCursor *cursor, std::size_t bytes, bool ends_utterance);
+    SpannedText RuledText(const SpannedText &text);
+    TextCursor CursorAt(pugi::xml_node node) const;
+    // The next bytes of the cursor's value (whole characters), each unit
+    // with the span of the input characters it was read from.
+    SpannedText TakeText(TextCursor *cursor, std::size_t bytes);
     SpannedText TextOf(pugi::xml_node node);
     SpannedText ContentOf(pugi::xml_node element);
     SourceSpan ElementSpan(pugi::xml_node element);
@@ -92,6 +127,8 @@ class SsmlReader {
     std::vector<Container> containers_;
     std::size_t count_ = 0;
     std::uint64_t span_end_ = 0;
+    std::size_t weight_ = 0;       // bytes of text and markup in the current utterance
+    std::size_t ruled_units_ = 0;  // units the rules have made of its text
     // The utterance so far ends inside a chunk the module claimed, or in
     // markup that reads as words: text after it continues that chunk.
     bool in_chunk_ = false;

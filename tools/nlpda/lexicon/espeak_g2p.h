@@ -1,16 +1,21 @@
 // The fallback pronunciation from espeak-ng's Danish voice: its phoneme
-// mnemonics for the word, mapped to the module's alphabet. espeak-ng keeps
-// process-wide state and is not thread-safe, so every call into it holds one
-// process-wide lock. It is started by the first Create and ended when the
-// process exits.
+// mnemonics for the word, mapped to the module's alphabet. Every call into
+// espeak-ng holds its process-wide lock (lexicon/espeak_engine.h); the first
+// Create starts it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "lexicon/g2p.h"
 
 namespace nlpda_tool {
+
+// The longest word espeak-ng is asked about: libespeak-ng 1.51 overruns a
+// buffer of its own (and glibc ends the process) on words of some 140 letters
+// and more; a longer word gets no fallback pronunciation.
+inline constexpr std::size_t kMaxG2pWordUnits = 64;
 
 class EspeakG2p : public G2p {
   public:
@@ -20,7 +25,7 @@ class EspeakG2p : public G2p {
     EspeakG2p(const EspeakG2p &) = delete;
     EspeakG2p &operator=(const EspeakG2p &) = delete;
 
-    std::optional<std::string> Pronounce(std::u16string_view word) override;
+    G2pAnswer Pronounce(std::u16string_view word) override;
 
     // espeak-ng's own mnemonics for the text, phonemes separated by
     // kEspeakPhonemeSeparator and words by blanks.

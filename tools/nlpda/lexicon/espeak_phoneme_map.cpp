@@ -5,95 +5,29 @@
 #include <vector>
 
 #include "lexicon/phone_alphabet.h"
+#include "text/separated_fields.h"
 
 namespace nlpda_tool {
 namespace {
 
 using Kind = EspeakPhonemeKind;
 
-constexpr EspeakPhoneme Vowel(std::string_view mnemonic, std::string_view symbols, bool stod = false) {
-    return {mnemonic, symbols, Kind::kVowel, stod};
-}
-constexpr EspeakPhoneme Consonant(std::string_view mnemonic, std::string_view symbols) {
-    return {mnemonic, symbols, Kind::kConsonant, false};
-}
-constexpr EspeakPhoneme Silent(std::string_view mnemonic) { return {mnemonic, "", Kind::kSilent, false}; }
-
-// espeak-ng's Danish voice: the Danish table first, then the shared tables
-// it builds on. The comment gives espeak-ng's IPA where the symbol differs.
-constexpr std::array kPhonemes = {
-    // Danish vowels, plain and with stød.
-    Vowel("i", "i"), Vowel("?i", "i", true), Vowel("I", "i"),  // ɪ
-    Vowel("e", "e"), Vowel("?e", "e", true),
-    Vowel("E", "E"), Vowel("?E", "E", true),                      // ɛ
-    Vowel("&", "a"), Vowel("?&", "a", true),                      // a, æ
-    Vowel("&#", "a"), Vowel("?&#", "a", true),                    // a before ŋ
-    Vowel("A", "A"), Vowel("?A", "A", true),                      // ɑ
-    Vowel("u", "u"), Vowel("?u", "u", true),
-    Vowel("o", "o"), Vowel("?o", "o", true),
-    Vowel("O", "O"), Vowel("?O", "O", true),                      // ɒ
-    Vowel("0", "c"), Vowel("?0", "c", true),                      // ɔ
-    Vowel("y", "y"), Vowel("?y", "y", true),
-    Vowel("Y", "q"),                                              // ø
-    Vowel("W", "Q"), Vowel("?W", "Q", true),                      // œ
-    Vowel("W#", "x"), Vowel("?W#", "x", true),                    // ɶ
-    Vowel("V", "C"), Vowel("?V", "C", true),                      // ʌ, ɐ
-    Vowel("3", "@"),                                              // ɐ
-    Vowel("@", "@"), Vowel("@-", "@"),                            // ə
-    Vowel("aI", "A j"),                                           // aɪ
-    Vowel("a", "a"),
-    // Syllabic consonants of the shared table.
-    Consonant("m-", "m"), Consonant("n-", "n"), Consonant("N-", "N"), Consonant("r-", "r"),
-    Consonant("l-", "l"),
-    // Danish consonants.
-    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
-    Consonant("R", "r"), Consonant("R2", "r"), Consonant("R3", "r"),  // ʁ
-    Consonant("r", "r"), Consonant("r/", "r"), Consonant("r.", "r"), Consonant("r\"", "r"),
-    Consonant("*", "r"), Consonant("**", "r"),                    // ɾ, r
-    Consonant("p", "p"), Consonant("t", "t"), Consonant("k", "k"),
-    Consonant("t[", "t"), Consonant("t#", "t"),
-    Consonant("b", "b"), Consonant("d", "d"), Consonant("d[", "d"), Consonant("g", "g"),
-    Consonant("c", "k"), Consonant("q", "k"),                     // c, q
-    Consonant("J", "g"),                                          // ɟ
-    Consonant("tS", "t S"), Consonant("tS;", "t S"),              // tʃ
-    Consonant("dZ", "d S"), Consonant("dZ;", "d S"),              // dʒ
-    Consonant("f", "f"), Consonant("v", "v"), Consonant("v#", "v"),  // ʋ
-    Consonant("B", "v"),                                          // β
-    Consonant("D", "D"), Consonant("T", "D"),                     // ð, θ
-    Consonant("s", "s"), Consonant("z", "s"), Consonant("s.", "s"), Consonant("z.", "s"),
-    Consonant("S", "S"), Consonant("Z", "S"), Consonant("s;", "S"), Consonant("z;", "S"),  // ʃ ʒ ɕ ʑ
-    Consonant("S;", "S"), Consonant("Z;", "S"),
-    Consonant("C", "S"),                                          // ç
-    Consonant("x", "h"), Consonant("X", "h"),                     // x, χ
-    Consonant("Q", "g"),                                          // ɣ
-    Consonant("Q\"", "r"),                                        // ʁ
-    Consonant("J^", "j"), Consonant("Q^", "j"),                   // ʝ
-    Consonant("h", "h"),
-    Consonant("m", "m"), Consonant("n", "n"), Consonant("n.", "n"), Consonant("n^", "n"),  // ɳ ɲ
-    Consonant("N", "N"),                                          // ŋ
-    Consonant("l", "l"), Consonant("l/", "l"), Consonant("l/2", "l"), Consonant("l/3", "l"),
-    Consonant("l^", "l"), Consonant("l.", "l"), Consonant("L", "l"), Consonant("L/", "l"),
-    Consonant("l#", "l"),                                         // ɬ
-    Consonant("j", "j"), Consonant("w", "w"),
-    // Stød as a phoneme of its own, and length.
-    EspeakPhoneme{"?", "", Kind::kGlottal, false},
-    EspeakPhoneme{":", "", Kind::kLength, false},
-    // Pauses, boundaries and virtual phonemes.
-    Silent("_"), Silent("_:"), Silent("_::"), Silent("_!"), Silent("_|"), Silent("_^_"),
-    Silent("_;_"), Silent("_X1"), Silent("||"), Silent("-"), Silent(";"), Silent("1"),
-    Silent("#X1"), Silent("#@"), Silent("#a"), Silent("#e"), Silent("#i"), Silent("#o"),
-    Silent("#u"),
-};
-
 // Stress marks that may stand before a mnemonic, and the tone they give.
 constexpr char kPrimaryStress = '\'';
 constexpr char kSecondaryStress = ',';
 constexpr char kUnstressed = '%';
 constexpr char kStressOnPrevious = '=';
+constexpr char kSyllabicMark = '-';
 constexpr int kPrimaryTone = 1;
 constexpr int kSecondaryTone = 2;
-constexpr char kLanguageSwitchOpen = '(';
-constexpr std::string_view kSeparators = "~ \t\r\n";
+// A language switch: "(en)" before the phonemes of that language.
+constexpr char kLanguageOpen = '(';
+constexpr char kLanguageClose = ')';
+constexpr std::string_view kDanishName = "da";
+constexpr std::string_view kEnglishName = "en";
+constexpr std::string_view kSeparators = "\t \r\n";
+// The suffix that lengthens a mnemonic ("o:").
+constexpr char kEspeakLengthMark = ':';
 
 // Module symbols that carry stød after a short vowel.
 constexpr std::array<std::string_view, 9> kStodSonorants = {"m", "n", "N", "l", "r", "j", "v", "w", "D"};
@@ -111,17 +45,23 @@ bool IsStodSonorant(const Phone &phone) {
     return std::find(kStodSonorants.begin(), kStodSonorants.end(), phone.symbol) != kStodSonorants.end();
 }
 
+// Whether the symbol is the long form of a short vowel ("o:" of "o"), which
+// it spells with one more byte.
+bool IsLongSymbol(std::string_view symbol) {
+    return symbol.size() > 1 && LongFormOf(symbol.substr(0, symbol.size() - 1)) == symbol;
+}
+
+// A vowel written long: a long symbol of its own row, or a short one espeak-ng lengthened.
+bool IsLong(const Phone &phone) {
+    return IsLongSymbol(phone.symbol) || (phone.lengthened && !LongFormOf(phone.symbol).empty());
+}
+
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(kSeparators, at);
-        if (begin == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(kSeparators, begin);
-        if (end == std::string_view::npos) end = text.size();
-        words.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
+    ForEachField(text, kSeparators, [&](std::string_view word) {
+        words.push_back(word);
+        return true;
+    });
     return words;
 }
 
@@ -149,11 +89,20 @@ int TakeStress(std::string_view *mnemonic) {
 // (which may be the length phoneme itself); true when there were any.
 bool TakeLength(std::string_view *mnemonic) {
     bool lengthened = false;
-    while (mnemonic->size() > 1 && mnemonic->back() == kLengthMark) {
+    while (mnemonic->size() > 1 && mnemonic->back() == kEspeakLengthMark) {
         mnemonic->remove_suffix(1);
         lengthened = true;
     }
     return lengthened;
+}
+
+// Removes the syllabic mark espeak-ng writes right after a consonant that
+// forms a syllable of its own ("j-" in «dagen»), never the whole mnemonic;
+// true when there was one.
+bool TakeSyllabicMark(std::string_view *mnemonic) {
+    if (mnemonic->size() < 2 || mnemonic->back() != kSyllabicMark) return false;
+    mnemonic->remove_suffix(1);
+    return true;
 }
 
 Phone *LastVowel(std::vector<Phone> &phones) {
@@ -162,16 +111,56 @@ Phone *LastVowel(std::vector<Phone> &phones) {
     return nullptr;
 }
 
+const EspeakPhoneme *FindIn(std::span<const EspeakPhoneme> table, std::string_view mnemonic) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
+    return found == table.end() ? nullptr : &*found;
+}
+
 class PhoneCollector {
   public:
-    void Add(std::string_view mnemonic) {
-        if (mnemonic.empty() || mnemonic.front() == kLanguageSwitchOpen) return;
+    // One token of espeak-ng's answer: a mnemonic, a language mark, or
+    // mnemonics with marks glued to them ("z(da)").
+    void AddToken(std::string_view token) {
+        while (!token.empty()) {
+            const std::size_t open = token.find(kLanguageOpen);
+            if (open != 0) {
+                Add(token.substr(0, open));
+                if (open == std::string_view::npos) return;
+                token.remove_prefix(open);
+            }
+            const std::size_t close = token.find(kLanguageClose);
+            if (close == std::string_view::npos) {  // an unclosed mark: no language of its own
+                Lose(token);
+                return;
+            }
+            SwitchTo(token.substr(1, close - 1));
+            token.remove_prefix(close + 1);
+        }
+    }
+
+    std::vector<Phone> &phones() { return phones_; }
+    std::vector<std::string> &losses() { return losses_; }
+
+  private:
+    void Add(std::string_view written) {
+        std::string_view mnemonic = written;
         const int stress = TakeStress(&mnemonic);
         if (stress >= 0) pending_tone_ = stress;
         if (mnemonic.empty()) return;
-        const bool lengthened = TakeLength(&mnemonic);
-        const EspeakPhoneme *row = FindEspeakPhoneme(mnemonic);
-        if (row == nullptr) return;
+        // A mnemonic of its own ("i:" in English, "@-" in Danish) before a
+        // short one lengthened, or a consonant marked syllabic.
+        bool lengthened = false;
+        const EspeakPhoneme *row = FindEspeakPhoneme(language_, mnemonic);
+        if (row == nullptr) {
+            lengthened = TakeLength(&mnemonic);
+            if (lengthened) row = FindEspeakPhoneme(language_, mnemonic);
+        }
+        if (row == nullptr && TakeSyllabicMark(&mnemonic)) row = FindEspeakPhoneme(language_, mnemonic);
+        if (row == nullptr) {
+            Lose(written);
+            return;
+        }
         switch (row->kind) {
             case Kind::kVowel: AddVowel(*row, lengthened); break;
             case Kind::kConsonant: AddSymbols(row->symbols); break;
@@ -183,9 +172,18 @@ class PhoneCollector {
         }
     }
 
-    std::vector<Phone> &phones() { return phones_; }
+    void SwitchTo(std::string_view name) {
+        language_ = EspeakLanguageNamed(name);
+        language_name_ = name;
+    }
 
-  private:
+    void Lose(std::string_view written) {
+        std::string loss = "no phone for espeak-ng's ";
+        if (language_ != EspeakLanguage::kDanish) loss += "(" + language_name_ + ") ";
+        loss += "\"" + std::string(written) + "\"";
+        losses_.push_back(std::move(loss));
+    }
+
     void AddVowel(const EspeakPhoneme &row, bool lengthened) {
         const std::size_t first = phones_.size();
         AddSymbols(row.symbols);
@@ -215,9 +213,27 @@ class PhoneCollector {
     }
 
     std::vector<Phone> phones_;
+    std::vector<std::string> losses_;
+    EspeakLanguage language_ = EspeakLanguage::kDanish;
+    std::string language_name_{kDanishName};
     int pending_tone_ = 0;
     bool pending_glottal_ = false;
 };
+
+// Danish has no doubled consonants, but espeak-ng's answer has them where it
+// reads a compound as two words («ElementTree»: "... n t t R ..."): a
+// consonant the same as the one before it is merged into that one. Two
+// like vowels stay two syllables («https», spelled: "... p ,e 'e s").
+void MergeDoubledConsonants(std::vector<Phone> &phones) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        if (kept > 0 && !phones[i].vowel && !phones[kept - 1].vowel && phones[i].symbol == phones[kept - 1].symbol)
+            continue;
+        if (kept != i) phones[kept] = std::move(phones[i]);
+        ++kept;
+    }
+    phones.resize(kept);
+}
 
 // Moves each vowel's stød to the phone that carries it: the sonorant after a
 // short vowel when that sonorant closes the syllable (the module gives a lone
@@ -225,35 +241,54 @@ class PhoneCollector {
 void PlaceStod(std::vector<Phone> &phones) {
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].wants_stod) continue;
-        const bool long_vowel = phones[i].lengthened && HasLongForm(phones[i].symbol);
         const bool sonorant_closes = i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) &&
                                      (i + 2 == phones.size() || !phones[i + 2].vowel);
-        phones[long_vowel || !sonorant_closes ? i : i + 1].stod = true;
+        phones[IsLong(phones[i]) || !sonorant_closes ? i : i + 1].stod = true;
     }
 }
 
+// The phone's symbol, long when a lengthened vowel has a long form, and its tone.
 std::string Field(const Phone &phone) {
-    std::string field = phone.symbol;
-    if (phone.vowel && phone.lengthened && HasLongForm(phone.symbol)) field += kLengthMark;
+    const std::string_view long_form = phone.vowel && phone.lengthened ? LongFormOf(phone.symbol) : std::string_view();
+    std::string field(long_form.empty() ? std::string_view(phone.symbol) : long_form);
     if (phone.tone != 0) field += static_cast<char>('0' + phone.tone);
     return field;
 }
 
+// The primary subtag of a language name: "en" of "en-us".
+std::string_view PrimarySubtag(std::string_view name) { return name.substr(0, name.find('-')); }
+
 }  // namespace
 
-std::span<const EspeakPhoneme> EspeakDanishPhonemes() { return kPhonemes; }
-
-const EspeakPhoneme *FindEspeakPhoneme(std::string_view mnemonic) {
-    const auto found = std::find_if(kPhonemes.begin(), kPhonemes.end(),
-                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
-    return found == kPhonemes.end() ? nullptr : &*found;
+EspeakLanguage EspeakLanguageNamed(std::string_view name) {
+    const std::string_view primary = PrimarySubtag(name);
+    if (primary == kDanishName) return EspeakLanguage::kDanish;
+    if (primary == kEnglishName) return EspeakLanguage::kEnglish;
+    return EspeakLanguage::kOther;
 }
 
-std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
+std::span<const EspeakPhoneme> EspeakOwnPhonemes(EspeakLanguage language) {
+    switch (language) {
+        case EspeakLanguage::kDanish: return kEspeakDanishPhonemes;
+        case EspeakLanguage::kEnglish: return kEspeakEnglishPhonemes;
+        case EspeakLanguage::kOther: break;
+    }
+    return {};
+}
+
+const EspeakPhoneme *FindEspeakPhoneme(EspeakLanguage language, std::string_view mnemonic) {
+    if (const EspeakPhoneme *own = FindIn(EspeakOwnPhonemes(language), mnemonic)) return own;
+    return FindIn(kEspeakBasePhonemes, mnemonic);
+}
+
+EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
     PhoneCollector collector;
-    for (std::string_view mnemonic : SplitWords(mnemonics)) collector.Add(mnemonic);
+    for (std::string_view token : SplitWords(mnemonics)) collector.AddToken(token);
+    EspeakConversion conversion;
+    conversion.losses = std::move(collector.losses());
     std::vector<Phone> &phones = collector.phones();
-    if (phones.empty()) return std::nullopt;
+    if (phones.empty()) return conversion;
+    MergeDoubledConsonants(phones);
     PlaceStod(phones);
     std::string text;
     for (const Phone &phone : phones) {
@@ -261,10 +296,11 @@ std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
         text += Field(phone);
         if (phone.stod) {
             text += ' ';
-            text += kStodField;
+            text += StodField();
         }
     }
-    return text;
+    conversion.pronunciation = std::move(text);
+    return conversion;
 }
 
 }  // namespace nlpda_tool

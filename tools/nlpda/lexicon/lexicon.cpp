@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool {
 namespace {
@@ -63,19 +63,19 @@ const std::string *Lexicon::FindExact(std::u16string_view word) const {
 }
 
 const std::string *Lexicon::FindUnlisted(PaddedWord word) const {
-    return HasDanishCapital(word.view()) ? FindLowerCased(word.view()) : nullptr;
+    return HasLatin1Capital(word.view()) ? FindLowerCased(word.view()) : nullptr;
 }
 
 const std::string *Lexicon::FindLowerCased(std::u16string_view word) const {
-    if (word.size() > kShortWord) return FindExact(DanishLowerCase(word));
+    if (word.size() > kShortWord) return FindExact(FoldCase(word));
     std::array<char16_t, kShortWord> lower;
-    for (std::size_t i = 0; i < word.size(); ++i) lower[i] = DanishLowerCase(word[i]);
+    for (std::size_t i = 0; i < word.size(); ++i) lower[i] = FoldCase(word[i]);
     return FindExact(std::u16string_view(lower.data(), word.size()));
 }
 
 const std::string *Lexicon::Find(std::u16string_view word) const {
     if (const std::string *pron = FindExact(word)) return pron;
-    return HasDanishCapital(word) ? FindLowerCased(word) : nullptr;
+    return HasLatin1Capital(word) ? FindLowerCased(word) : nullptr;
 }
 
 }  // namespace nlpda_tool

@@ -62,15 +62,15 @@ class Lexicon {
     template <typename Word>
     [[gnu::always_inline]] std::size_t SlotOf(Word word, std::uint64_t hash) const;
     // Inline: the probe loop reads it for every slot whose hash bits match.
-    const char16_t *UnitsOf(const Entry &entry) const {
+    const char16_t *EntryUnits(const Entry &entry) const {
         return entry.word_length <= kInlineUnits ? entry.inline_word : words_.data() + entry.word_begin;
     }
-    std::u16string_view WordOf(const Entry &entry) const { return {UnitsOf(entry), entry.word_length}; }
+    std::u16string_view WordOf(const Entry &entry) const { return {EntryUnits(entry), entry.word_length}; }
     // Whether the entry is for the word: the lengths first, then the units
     // as bytes, equal or not (no order is needed, as a unit-wise compare gives).
     bool IsEntryFor(const Entry &entry, std::u16string_view word) const {
         return entry.word_length == word.size() &&
-               (word.empty() || std::memcmp(UnitsOf(entry), word.data(), word.size() * sizeof(char16_t)) == 0);
+               (word.empty() || std::memcmp(EntryUnits(entry), word.data(), word.size() * sizeof(char16_t)) == 0);
     }
     // The same for a padded word. A short entry's word sits zero-filled in
     // its inline units and the padded word is zero past its end, so when the
@@ -79,7 +79,7 @@ class Lexicon {
         if (entry.word_length != word.length) return false;
         // A long word is compared without memcmp: a call in the probe loop
         // would give every look-up a frame of saved registers.
-        if (word.length > kInlineUnits) return SameUnits(words_.data() + entry.word_begin, word);
+        if (word.length > kInlineUnits) return MatchesPaddedWord(words_.data() + entry.word_begin, word);
         for (std::size_t at = 0; at < word.length; at += kGroupUnits)
             if (GroupAt(entry.inline_word, at) != GroupAt(word.units, at)) return false;
         return true;

@@ -1,22 +1,17 @@
 #include "lexicon/lexicon_file.h"
 
-#include <fstream>
 #include <string_view>
 
 #include "input/input_error.h"
+#include "input/line_reader.h"
 #include "lexicon/phone_alphabet.h"
+#include "text/entry_lines.h"
 #include "text/utf.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr char kColumnSeparator = '\t';
-constexpr char kCommentMark = '#';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == std::string_view::npos; }
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(kBlanks);
@@ -25,13 +20,19 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // One "word<TAB>pronunciation" line, already known not to be blank or a comment.
-void AddEntry(std::string_view line, const std::string &name, std::size_t number, Lexicon *lexicon) {
+void AddEntry(std::string_view line, const std::string &name, std::uint64_t number, Lexicon *lexicon) {
     auto fail = [&](const std::string &why) { throw InputError(LocatedMessage(name, number, 0, why)); };
     const std::size_t tab = line.find(kColumnSeparator);
     if (tab == std::string_view::npos) fail("expected \"word<TAB>pronunciation\"");
-    if (line.find(kColumnSeparator, tab + 1) != std::string_view::npos) fail("more than one TAB");
+    std::string_view pron_column = line.substr(tab + 1);
+    // A third column is a comment (--oov writes "# count" there).
+    if (const std::size_t third = pron_column.find(kColumnSeparator); third != std::string_view::npos) {
+        if (!Trimmed(pron_column.substr(third + 1)).starts_with(kCommentMark))
+            fail("more than one TAB (a third column is a comment, starting with '#')");
+        pron_column = pron_column.substr(0, third);
+    }
     const std::string_view word = line.substr(0, tab);
-    const std::string_view pron = Trimmed(line.substr(tab + 1));
+    const std::string_view pron = Trimmed(pron_column);
     if (word.empty()) fail("empty word");
     if (word.find_first_of(kWhiteSpace) != std::string_view::npos) fail("white space in the word");
     std::u16string wide;
@@ -44,22 +45,28 @@ void AddEntry(std::string_view line, const std::string &name, std::size_t number
 
 }  // namespace
 
-void LoadLexicon(std::istream &in, const std::string &name, Lexicon *lexicon) {
+void LoadLexicon(ByteSource &source, Lexicon *lexicon) {
+    LineReader lines(source, kMaxLexiconLineBytes);
     std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-        std::string_view text(line);
-        if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        if (IsBlank(text) || text.front() == kCommentMark) continue;
-        AddEntry(text, name, number, lexicon);
+    for (LineReader::Result result; (result = lines.Next(&line)) != LineReader::Result::kEnd;) {
+        const std::uint64_t number = lines.line_number();
+        RefuseNul(line, source.name(), number);
+        if (result == LineReader::Result::kTooLong)
+            throw InputError(LocatedMessage(source.name(), number, 0,
+                                            "line longer than " + std::to_string(kMaxLexiconLineBytes) + " bytes"));
+        const std::string_view text = EntryText(line, number);
+        if (!text.empty()) AddEntry(text, source.name(), number, lexicon);
     }
-    if (in.bad()) throw InputError(name + ": cannot be read");
+}
+
+void LoadLexicon(std::istream &in, const std::string &name, Lexicon *lexicon) {
+    StreamSource source(in, name);
+    LoadLexicon(source, lexicon);
 }
 
 void LoadLexiconFile(const std::string &path, Lexicon *lexicon) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(path + ": cannot be opened");
-    LoadLexicon(in, path, lexicon);
+    FileSource source = FileSource::Open(path);
+    LoadLexicon(source, lexicon);
 }
 
 }  // namespace nlpda_tool

@@ -37,7 +37,7 @@ inline std::uint64_t GroupAt(const char16_t *units, std::size_t at) {
 // Whether the word.length units at units (of any word, padded or not) are the
 // padded word's: whole groups first, then the units of the last group one by
 // one, as units past the length need not be zero.
-inline bool SameUnits(const char16_t *units, PaddedWord word) {
+inline bool MatchesPaddedWord(const char16_t *units, PaddedWord word) {
     std::size_t at = 0;
     for (; at + kGroupUnits <= word.length; at += kGroupUnits)
         if (GroupAt(units, at) != GroupAt(word.units, at)) return false;

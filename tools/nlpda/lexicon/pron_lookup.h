@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "lexicon/fallback_cache.h"
 #include "lexicon/g2p.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/oov_list.h"
 #include "module/module_host.h"
 
 namespace nlpda_tool {
@@ -22,26 +25,31 @@ class PronLookup : public PronSource {
     // The fallback's answers come from the shared cache (borrowed).
     PronLookup(const Lexicon *lexicon, FallbackCache &shared);
 
+    // A lexicon's answer points into the lexicon; the fallback's is this
+    // lookup's own copy, valid until the next Find.
     const std::string *Find(std::u16string_view word) override;
     const std::string *FindPadded(PaddedWord word) override;
 
-    // Where the last Find's answer came from.
-    enum class Origin { kNone, kLexicon, kFallback };
-    Origin last_origin() const { return last_origin_; }
+    // From now on every word no lexicon holds is counted in *oov (borrowed;
+    // null: none), with the fallback's answer.
+    void CountUnlistedIn(OovList *oov) { oov_ = oov; }
+
+    // What the fallback lost of the words asked since the last call, one
+    // line each naming the word («ok»: ...), each line once.
+    std::vector<std::string> TakeNotes() { return std::exchange(notes_, {}); }
 
   private:
-    const std::string *FromLexicon(const std::string *pron) {
-        last_origin_ = Origin::kLexicon;
-        return pron;
-    }
     // The fallback's answer, for a word no lexicon lists.
     const std::string *FromFallback(std::u16string_view word);
+    void NoteLosses(std::u16string_view word);
 
     const Lexicon *lexicon_;
     std::unique_ptr<FallbackCache> own_cache_;
     FallbackCache *cache_;
     std::string fallback_answer_;  // the last answer from the cache
-    Origin last_origin_ = Origin::kNone;
+    std::vector<std::string> losses_;  // the last answer's losses
+    std::vector<std::string> notes_;
+    OovList *oov_ = nullptr;
 };
 
 }  // namespace nlpda_tool

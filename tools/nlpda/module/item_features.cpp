@@ -79,8 +79,6 @@ void SetSpan(Item item, SourceSpan span) {
 
 std::string FeatureUtf8(Item item, const char *key) { return EncodeUtf8(item_feat_wstring(item, key)); }
 
-bool HasTagName(Item item, const char16_t *tag) { return nuv_wcscmp(item_feat_wstring(item, kTagKey), tag) == 0; }
-
 std::string InheritedLanguage(Item item) {
     for (Item at = item; at != nullptr; at = item_parent(at))
         if (item_feat_present(at, kLangKey)) return FeatureUtf8(at, kLangKey);

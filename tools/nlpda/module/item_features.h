@@ -9,32 +9,40 @@
 #include <string_view>
 
 #include "text/spanned_text.h"
+#include "tree_features.h"
 
 namespace nlpda_tool {
 
-inline constexpr char kTagKey[] = "tag";
-inline constexpr char kLangKey[] = "xml:lang";
-inline constexpr char kTypeKey[] = "type";
-inline constexpr char kTextKey[] = "text";
-inline constexpr char kNameKey[] = "name";
+// The module's keys and token types, as its tree contract names them.
+using nlpda::kAliasKey;
+using nlpda::kBreakKey;
+using nlpda::kDelayKey;
+using nlpda::kDigitType;
+using nlpda::kFlagKey;
+using nlpda::kLangKey;
+using nlpda::kNameKey;
+using nlpda::kPhKey;
+using nlpda::kPuncType;
+using nlpda::kTagKey;
+using nlpda::kTextKey;
+using nlpda::kTextType;
+using nlpda::kTimeKey;
+using nlpda::kToneKey;
+using nlpda::kTypeKey;
+
+// The host's own keys, which the module never reads: the source span of an
+// item, and the say-as type.
 inline constexpr char kOffsetKey[] = "offset";
+// The "xml:lang" of the markup as written, where the host gave the module its
+// own tag for it (see SsmlReader).
+inline constexpr char kWrittenLangKey[] = "xml:lang-written";
 inline constexpr char kLengthKey[] = "length";
-inline constexpr char kAliasKey[] = "alias";
-inline constexpr char kPhKey[] = "ph";
-inline constexpr char kTimeKey[] = "time";
-inline constexpr char kFlagKey[] = "flag";
-inline constexpr char kDelayKey[] = "delay";
-inline constexpr char kBreakKey[] = "break";
-inline constexpr char kToneKey[] = "tone";
 inline constexpr char kInterpretAsKey[] = "interpret-as";
 
-// Token types, and the tags of the host's own items.
-inline constexpr char16_t kTextType[] = u"text";
-inline constexpr char16_t kDigitType[] = u"digit";
-inline constexpr char16_t kPuncType[] = u"punc";
-inline constexpr char kSayAsTag[] = "say-as";
-inline constexpr char kLangTag[] = "lang";
-inline constexpr char kVoiceTag[] = "voice";
+// The tags of the host's own items.
+inline constexpr char kSayAsItemTag[] = "say-as";
+inline constexpr char kLangItemTag[] = "lang";
+inline constexpr char kVoiceItemTag[] = "voice";
 
 // A new last daughter of parent. Inline, as SetTerminatedFeature is: the
 // tree builder calls them several times for every token.
@@ -56,8 +64,6 @@ void SetSpan(Item item, SourceSpan span);
 
 // The feature as UTF-8; empty when absent.
 std::string FeatureUtf8(Item item, const char *key);
-
-bool HasTagName(Item item, const char16_t *tag);
 
 // The item's own "xml:lang", or that of its nearest ancestor that has one.
 std::string InheritedLanguage(Item item);

@@ -109,12 +109,6 @@ void TokenTreeBuilder::MarkSpan(Item item, SourceSpan span) const {
     if (spans_ == SpanFeatures::kWrite) SetSpan(item, span);
 }
 
-bool TokenTreeBuilder::AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
-                               bool continues, TokenObserver *observer) const {
-    std::u16string units = text.text;
-    return AddMarkable(parent, units, text, passed_over, continues, observer);
-}
-
 bool TokenTreeBuilder::AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
                                bool continues, TokenObserver *observer) const {
     return AddTextInPlace(parent, text, passed_over, continues, observer);

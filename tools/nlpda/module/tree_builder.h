@@ -41,16 +41,13 @@ class TokenTreeBuilder {
     // "offset" and "length" on an item made for markup, when spans are written.
     void MarkSpan(Item item, SourceSpan span) const;
 
-    // Adds the tokens of text under parent, in text order. continues: the
-    // text goes on from a chunk the module claimed (a word or markup that
-    // reads as words just before it, as in «<sub>…</sub>?»), so what the
-    // chunk would take is taken, whether a word starts it or not. Returns
-    // whether the text ends inside a claimed chunk.
+    // Adds the tokens of text under parent, in text order; the text is the
+    // caller's no more, and its units are worked on in place, with no copy
+    // made of them. continues: the text goes on from a chunk the module
+    // claimed (a word or markup that reads as words just before it, as in
+    // «<sub>…</sub>?»), so what the chunk would take is taken, whether a word
+    // starts it or not. Returns whether the text ends inside a claimed chunk.
     // observer (may be null) is told of every token made.
-    bool AddText(Item parent, const SpannedText &text, std::vector<PassedOver> *passed_over,
-                 bool continues = false, TokenObserver *observer = nullptr) const;
-    // The same for text the caller gives up: its units are worked on in
-    // place, with no copy made of them.
     bool AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
                  bool continues = false, TokenObserver *observer = nullptr) const;
     // The same for text the caller keeps: the ends of chunks and tokens are

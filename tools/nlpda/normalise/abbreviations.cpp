@@ -6,7 +6,7 @@
 
 #include "normalise/abbreviation_lookup.h"
 #include "normalise/rules.h"
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool::normalise {
 
@@ -52,7 +52,7 @@ std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
         }
         if (found == nullptr) return kNoPiece;
     }
-    std::u16string written = DanishLowerCase(pass.Text(at));
+    std::u16string written = FoldCase(pass.Text(at));
     std::size_t next = at + 1;
     for (std::size_t parts = 1; parts <= kMaxAbbreviationParts && pass.IsMark(next, u'.'); ++parts) {
         written.push_back(u'.');
@@ -62,7 +62,7 @@ std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
             found_end = next + 1;
         }
         if (!pass.IsWord(next + 1)) break;
-        written.append(DanishLowerCase(pass.Text(next + 1)));
+        written.append(FoldCase(pass.Text(next + 1)));
         next += 2;
     }
     if (found == nullptr || pass.IsWord(found_end) || pass.IsNumber(found_end) ||

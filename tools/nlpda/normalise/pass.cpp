@@ -1,6 +1,6 @@
 #include "normalise/pass.h"
 
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool::normalise {
 namespace {

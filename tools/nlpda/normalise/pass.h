@@ -12,7 +12,7 @@
 #include "normalise/number_reader.h"
 #include "normalise/output_builder.h"
 #include "normalise/text_pieces.h"
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool::normalise {
 
@@ -26,7 +26,7 @@ inline constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
 inline bool EqualsLower(std::u16string_view text, std::u16string_view lower) {
     if (text.size() != lower.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (DanishLowerCase(text[i]) != lower[i]) return false;
+        if (FoldCase(text[i]) != lower[i]) return false;
     return true;
 }
 
@@ -85,7 +85,7 @@ class Pass {
     // Whether the word at i starts with a small letter, or a capital (of
     // ASCII or Latin-1: À..Þ but ×).
     bool StartsSmall(std::size_t i) const;
-    bool StartsCapital(std::size_t i) const { return IsWord(i) && IsDanishCapital(text_[pieces_[i].begin]); }
+    bool StartsCapital(std::size_t i) const { return IsWord(i) && IsLatin1Capital(text_[pieces_[i].begin]); }
 
     // The first input unit of piece i, or the text's end past the last piece.
     std::size_t UnitAt(std::size_t i) const { return i < pieces_.size() ? pieces_[i].begin : text_.size(); }

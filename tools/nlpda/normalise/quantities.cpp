@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 
 namespace nlpda_tool::normalise {
@@ -269,7 +269,7 @@ namespace nlpda_tool::normalise {
 
 // «pr. m²», «per km»: the unit in its singular after «per».
 std::size_t ReadPerUnit(Pass &pass, std::size_t at) {
-    if (DanishLowerCase(pass.WholeText()[pass[at].begin]) != kPerWord.front()) return kNoPiece;
+    if (FoldCase(pass.WholeText()[pass[at].begin]) != kPerWord.front()) return kNoPiece;
     const bool abbreviated = pass.IsWordLower(at, u"pr") && pass.IsMark(at + 1, u'.');
     if (!abbreviated && !pass.IsWordLower(at, kPerWord)) return kNoPiece;
     const std::size_t after = abbreviated ? at + 2 : at + 1;

@@ -4,7 +4,7 @@
 
 #include "normalise/abbreviation_lookup.h"
 #include "normalise/normalise_tables.h"
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool::normalise {
 namespace {
@@ -41,7 +41,7 @@ bool IsRomanNumeral(std::u16string_view word) {
 bool IsLower(std::u16string_view word, std::u16string_view lower) {
     if (word.size() != lower.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (DanishLowerCase(word[i]) != lower[i]) return false;
+        if (FoldCase(word[i]) != lower[i]) return false;
     return true;
 }
 
@@ -95,7 +95,7 @@ bool QuickScan::MayNeedNormalising(std::u16string_view text) const {
             case UnitKind::kLetter: {
                 const std::size_t begin = at;
                 while (at < size && text[at] < kTableSize && kinds_[text[at]] == UnitKind::kLetter) ++at;
-                const char16_t first = DanishLowerCase(text[begin]);
+                const char16_t first = FoldCase(text[begin]);
                 const bool looked_at = (at - begin <= kLongestTriggerWord && (first == u'f' || first == u'p')) ||
                                        kRomanLetters.find(text[begin]) != std::u16string_view::npos;
                 if (looked_at && WordTriggers(text, begin, at, word_begin, word_end)) return true;

@@ -6,7 +6,7 @@
 #include "normalise/normalise_tables.h"
 #include "normalise/pass.h"
 #include "normalise/text_pieces.h"
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool::normalise {
 namespace {
@@ -116,7 +116,7 @@ bool IsMonthName(std::u16string_view word) {
 bool IsInitial(std::u16string_view word) {
     if (word.empty()) return false;
     for (std::size_t at = 0; at < word.size(); at += 2) {
-        if (!IsDanishCapital(word[at])) return false;
+        if (!IsLatin1Capital(word[at])) return false;
         if (at + 1 < word.size() && word[at + 1] != u'.') return false;
     }
     return word.size() % 2 == 1;
@@ -140,36 +140,58 @@ struct NextWord {
     char16_t first = u'\0';
 };
 
-}  // namespace
+// What the word before a "." is, as far as the cut depends on it.
+enum class WordBefore {
+    kOther,                  // a sentence may end after it
+    kNumber,                 // an ordinal unless the next word says otherwise
+    kNoEnd,                  // an initial or an abbreviation after which no sentence ends
+    kAbbreviationByNextWord  // an abbreviation that ends a sentence before a capital
+};
 
-bool PeriodMayEndSentence(std::string_view before, std::string_view next) {
+WordBefore ClassifyWordBefore(std::string_view before) {
     const std::string_view last_bytes = LastWordBytes(before);
     // Most sentences end in a word longer than any abbreviation, initial or
     // ordinal: it need not be decoded.
-    if (last_bytes.empty() || last_bytes.size() > kLongestShortWordBytes) return true;
+    if (last_bytes.empty() || last_bytes.size() > kLongestShortWordBytes) return WordBefore::kOther;
     const ShortWord last(last_bytes);
     const std::u16string_view word = last.view();
-    if (word.empty()) return true;
-    if (IsNumber(word)) {
-        const NextWord following(next);
-        return !(IsSmallLetter(following.first) || IsAsciiDigit(following.first) ||
-                 IsMonthName(following.word.view()));
-    }
-    if (IsInitial(word)) return false;
+    if (word.empty() || word.size() >= kMaxWordBytes) return WordBefore::kOther;
+    if (IsNumber(word)) return WordBefore::kNumber;
+    if (IsInitial(word)) return WordBefore::kNoEnd;
     char16_t lower[kMaxWordBytes + 1];
-    if (word.size() >= kMaxWordBytes) return true;
-    for (std::size_t i = 0; i < word.size(); ++i) lower[i] = DanishLowerCase(word[i]);
+    for (std::size_t i = 0; i < word.size(); ++i) lower[i] = FoldCase(word[i]);
     lower[word.size()] = u'.';
     const Abbreviation *abbreviation = FindAbbreviation(std::u16string_view(lower, word.size() + 1));
-    if (abbreviation == nullptr) return true;
+    if (abbreviation == nullptr) return WordBefore::kOther;
     switch (abbreviation->use) {
-        case AbbreviationUse::kAlways: return false;
+        case AbbreviationUse::kAlways: return WordBefore::kNoEnd;
         case AbbreviationUse::kMayEndSentence:
-        case AbbreviationUse::kBeforeNumber: {
+        case AbbreviationUse::kBeforeNumber: return WordBefore::kAbbreviationByNextWord;
+        case AbbreviationUse::kAddress: return WordBefore::kOther;
+    }
+    return WordBefore::kOther;
+}
+
+}  // namespace
+
+bool PeriodDependsOnNextWord(std::string_view before) {
+    const WordBefore kind = ClassifyWordBefore(before);
+    return kind == WordBefore::kNumber || kind == WordBefore::kAbbreviationByNextWord;
+}
+
+bool PeriodMayEndSentence(std::string_view before, std::string_view next) {
+    switch (ClassifyWordBefore(before)) {
+        case WordBefore::kOther: return true;
+        case WordBefore::kNoEnd: return false;
+        case WordBefore::kNumber: {
             const NextWord following(next);
-            return following.bytes.empty() || IsDanishCapital(following.first);
+            return !(IsSmallLetter(following.first) || IsAsciiDigit(following.first) ||
+                     IsMonthName(following.word.view()));
         }
-        case AbbreviationUse::kAddress: return true;
+        case WordBefore::kAbbreviationByNextWord: {
+            const NextWord following(next);
+            return following.bytes.empty() || IsLatin1Capital(following.first);
+        }
     }
     return true;
 }

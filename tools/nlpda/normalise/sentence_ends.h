@@ -21,4 +21,9 @@ inline constexpr std::size_t kPeriodLookahead = 16;
 // up to the end of the input (empty there).
 bool PeriodMayEndSentence(std::string_view before, std::string_view next);
 
+// Whether PeriodMayEndSentence reads next at all for this before: only after
+// a number or an abbreviation such as «osv.» does the cutter wait for the
+// next word (input typed line by line is cut as soon as it can be).
+bool PeriodDependsOnNextWord(std::string_view before);
+
 }  // namespace nlpda_tool::normalise

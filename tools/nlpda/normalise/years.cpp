@@ -4,7 +4,7 @@
 #include "normalise/calendar_words.h"
 #include "normalise/normalise_tables.h"
 #include "normalise/rules.h"
-#include "text/danish_case.h"
+#include "text/case_folding.h"
 
 namespace nlpda_tool::normalise {
 namespace {
@@ -71,7 +71,7 @@ std::size_t ReadDecade(Pass &pass, std::size_t at) {
     words.clear();
     if (full) pass.numbers.Year(pass.Text(at), &words);
     else pass.numbers.Cardinal(pass.Text(at), &words);
-    const std::u16string ending = DanishLowerCase(pass.Text(suffix));
+    const std::u16string ending = FoldCase(pass.Text(suffix));
     if (century) AppendWords(ending, &words);
     else AddDecadeSuffix(ending, &words);
     pass.out.Words(words, pass[at].begin, pass[suffix].end);

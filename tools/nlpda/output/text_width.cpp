@@ -11,26 +11,6 @@ constexpr unsigned char kFirstNonAscii = 0x80;
 
 bool IsCombining(char32_t code_point) { return code_point >= kFirstCombining && code_point <= kLastCombining; }
 
-// The IPA letters and marks, most of what a cell holds above ASCII, take two
-// bytes each: such a sequence is well formed exactly when its lead is C2-DF
-// and a continuation byte follows, and is read here without the decoder.
-constexpr unsigned char kFirstTwoByteLead = 0xC2;
-constexpr unsigned char kLastTwoByteLead = 0xDF;
-constexpr unsigned char kFirstContinuation = 0x80;
-constexpr unsigned char kLastContinuation = 0xBF;
-
-bool IsTwoByteSequence(char lead, char next) {
-    const auto first = static_cast<unsigned char>(lead);
-    const auto second = static_cast<unsigned char>(next);
-    return first >= kFirstTwoByteLead && first <= kLastTwoByteLead && second >= kFirstContinuation &&
-           second <= kLastContinuation;
-}
-
-char32_t TwoByteCodePoint(char lead, char next) {
-    return (static_cast<char32_t>(static_cast<unsigned char>(lead) & 0x1Fu) << 6) |
-           (static_cast<unsigned char>(next) & 0x3Fu);
-}
-
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
@@ -48,8 +28,10 @@ std::size_t DisplayWidth(std::string_view utf8) {
             ++pos;
             continue;
         }
-        if (pos + 1 < utf8.size() && IsTwoByteSequence(utf8[pos], utf8[pos + 1])) {
-            if (!IsCombining(TwoByteCodePoint(utf8[pos], utf8[pos + 1]))) ++width;
+        // The IPA letters and marks, most of what a cell holds above ASCII,
+        // take two bytes each, and are read without the decoder.
+        if (const char16_t unit = TwoByteUnitAt(utf8, pos); unit != 0) {
+            if (!IsCombining(unit)) ++width;
             pos += 2;
             continue;
         }
@@ -58,6 +40,18 @@ std::size_t DisplayWidth(std::string_view utf8) {
         pos += step.length;
     }
     return width;
+}
+
+std::size_t PrefixWithinWidth(std::string_view utf8, std::size_t max_columns) {
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Utf8Step step = DecodeAt(utf8, pos);
+        const bool takes_column = !step.valid || !IsCombining(step.code_point);
+        if (takes_column && width == max_columns) return pos;
+        if (takes_column) ++width;
+        pos += step.length;
+    }
+    return utf8.size();
 }
 
 // Runs of text between white space are copied whole: an utterance's heading

@@ -22,6 +22,10 @@ bool SetFeatures(Item item, const ordered_json &features, std::string *error) {
     if (!features.is_object()) return Fail(error, "tree \"features\" must be an object");
     for (const auto &[key, value] : features.items()) {
         if (!value.is_string()) return Fail(error, "tree feature \"" + key + "\" must be a string");
+        if (key.find('\0') != std::string::npos)
+            return Fail(error, "a tree feature key holds U+0000, which would end it early");
+        if (value.get_ref<const std::string &>().find('\0') != std::string::npos)
+            return Fail(error, "tree feature \"" + key + "\" holds U+0000, which would end it early");
         std::u16string wide;
         std::size_t bad = 0;
         if (!DecodeUtf8(value.get_ref<const std::string &>(), &wide, &bad))
@@ -61,12 +65,19 @@ ordered_json FeaturesToJson(Item item) {
     return features;
 }
 
-ordered_json NodeToJson(Item item) {
-    ordered_json node = ordered_json::object();
-    node[kFeaturesKey] = FeaturesToJson(item);
-    node[kDaughtersKey] = ordered_json::array();
-    return node;
+// {"features":{...},"daughters":[ — the node up to its first daughter.
+void AppendNodeStart(Item item, const NodeMembers &members, std::string *out) {
+    *out += "{\"";
+    *out += kFeaturesKey;
+    *out += "\":";
+    *out += FeaturesToJson(item).dump();
+    if (members && item != nullptr) members(item, out);
+    *out += ",\"";
+    *out += kDaughtersKey;
+    *out += "\":[";
 }
+
+constexpr char kNodeEnd[] = "]}";
 
 }  // namespace
 
@@ -80,26 +91,39 @@ UttPtr TreeFromJson(const ordered_json &tree, std::string *error) {
     return root;
 }
 
-ordered_json TreeToJson(Item root) {
-    if (root == nullptr) return NodeToJson(nullptr);
-    ordered_json result = NodeToJson(root);
-    // Depth-first: each entry is a node whose daughters are being added and
-    // the next daughter to add. Only the deepest node's array grows, so the
-    // pointers held for its ancestors stay valid.
-    std::vector<std::pair<ordered_json *, Item>> open{{&result, item_daughter(root)}};
+void AppendTreeJson(Item root, std::string *out, const NodeMembers &members) {
+    AppendNodeStart(root, members, out);
+    if (root == nullptr) {
+        *out += kNodeEnd;
+        return;
+    }
+    // Depth-first: each entry is a node whose daughters are being written,
+    // the next of them to write and whether one is written already.
+    struct Open {
+        Item next;
+        bool any;
+    };
+    std::vector<Open> open{{item_daughter(root), false}};
     while (!open.empty()) {
-        auto &[node, next] = open.back();
-        if (next == nullptr) {
+        Open &node = open.back();
+        if (node.next == nullptr) {
+            *out += kNodeEnd;
             open.pop_back();
             continue;
         }
-        Item daughter = next;
-        next = item_next(daughter);
-        ordered_json &daughters = (*node)[kDaughtersKey];
-        daughters.push_back(NodeToJson(daughter));
-        open.emplace_back(&daughters.back(), item_daughter(daughter));
+        Item daughter = node.next;
+        node.next = item_next(daughter);
+        if (node.any) *out += ',';
+        node.any = true;
+        AppendNodeStart(daughter, members, out);
+        open.push_back({item_daughter(daughter), false});
     }
-    return result;
+}
+
+ordered_json TreeToJson(Item root) {
+    std::string text;
+    AppendTreeJson(root, &text);
+    return ordered_json::parse(text);
 }
 
 }  // namespace nlpda_tool

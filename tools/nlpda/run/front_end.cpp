@@ -1,5 +1,7 @@
 #include "run/front_end.h"
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -10,21 +12,29 @@
 #include <utility>
 #include <vector>
 
+#include "audio/speech_plan.h"
+#include "audio/wav_output.h"
 #include "input/byte_source.h"
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
+#include "output/checked_output.h"
+#include "run/exit_status.h"
+#include "run/interruption.h"
 #include "run/internal_error.h"
 #include "lexicon/lexicon_file.h"
 #include "run/options.h"
 #include "run/ordered_run.h"
+#include "input/line_framer.h"
 #include "input/plain_text_framer.h"
+#include "input/text_framer.h"
 #include "run/progress_bar.h"
 #include "text/rules_file.h"
 #include "input/ssml_document.h"
 #include "input/ssml_reader.h"
 #include "run/stop_signal.h"
 #include "run/utterance_worker.h"
+#include "output/phone_inventory.h"
 #include "output/verbose_report.h"
 #include "run/version.h"
 
@@ -32,16 +42,19 @@ namespace nlpda_tool {
 namespace {
 
 constexpr char kArgumentsName[] = "<text>";
-constexpr char kOutputFailed[] = "the output cannot be written";
+constexpr char kRenderingFailed[] = "an utterance could not be rendered";
 constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
 // small (each batch holds at most kBatchBytes and one utterance of input).
 constexpr std::size_t kWindowPerJob = 8;
+// The rendered output that waits for the writer, beside the batch it writes
+// next: past it, a thread with more waits until the writer has caught up.
+constexpr std::size_t kMaxHeldOutputBytes = std::size_t{16} << 20;
 
 // Utterances handed to a worker together, so that the threads meet once
 // per batch rather than once per utterance: at most kBatchUtterances of
-// them or, past the first, kBatchBytes of plain text.
+// them or, past the first, kBatchBytes of text (plain, or of SSML).
 constexpr std::size_t kBatchUtterances = 64;
 constexpr std::size_t kBatchBytes = 1 << 14;
 
@@ -52,9 +65,11 @@ constexpr std::size_t kBatchBytes = 1 << 14;
 // happens once a batch rather than once an utterance.
 struct WorkBatch {
     std::vector<FramedUtterance> framed;  // without their bytes
+    std::vector<LinePiece> pieces;        // where each framed one stands in its line
     std::string framed_bytes;
     std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
     std::vector<Utterance> built;
+    std::size_t built_bytes = 0;   // of the built utterances' text
     std::uint64_t bytes_read = 0;  // of the input when the last utterance was cut
 };
 
@@ -66,12 +81,16 @@ struct RenderedBatch {
     std::string output;
     std::vector<std::size_t> output_ends;  // where each utterance's output ends
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
+    std::vector<SpeechPlan> plans;         // each one's speech, for -w or --wav-dir
+    std::vector<LinePiece> pieces;         // where each one stands in its input line
     std::exception_ptr error;
     std::optional<std::uint64_t> bytes_read;  // for the progress bar
+    ReadCount read;                           // the lines and words of the batch, when progress is shown
 };
 
 // Adds the framed utterance to the batch, its bytes to the batch's buffer.
-void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
+void AddFramed(FramedUtterance &framed, LinePiece piece, WorkBatch *batch) {
+    batch->pieces.push_back(piece);
     batch->framed_bytes += framed.raw.bytes;
     batch->framed_ends.push_back(batch->framed_bytes.size());
     // The description is copied without the bytes, which stay with framed
@@ -87,6 +106,7 @@ void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
 // moved each description again and again while it read.
 void ReserveFullBatch(WorkBatch *batch) {
     batch->framed.reserve(kBatchUtterances);
+    batch->pieces.reserve(kBatchUtterances);
     batch->framed_ends.reserve(kBatchUtterances);
     batch->framed_bytes.reserve(kBatchBytes);
 }
@@ -103,19 +123,23 @@ class FrontEnd {
         Prepare();
         std::unique_ptr<ByteSource> source = OpenInput();
         std::string head;
-        const bool ssml = options_.ssml || StartsWithSsml(*source, &head);
+        // Lines are plain text: a line that begins with <speak is text too.
+        const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(*source, &head));
         PrefixedSource input(std::move(head), *source);
-        const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
+        const bool show_progress =
+            options_.source != InputSource::kArguments && ProgressWanted(options_.source == InputSource::kStdin);
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
         progress_.reset();
+        if (wav_) wav_->Finish();
+        WriteOov();
     }
 
   private:
     void Prepare() {
         for (const std::string &path : options_.lexicons) LoadLexiconFile(path, &lexicon_);
-        if (!options_.rules_file.empty()) rules_ = LoadRulesFile(options_.rules_file);
+        if (!options_.rules_files.empty()) rules_ = LoadRulesFiles(options_.rules_files);
         if (options_.verbose && !options_.lexicons.empty())
             err_ << "nlpda: " << lexicon_.size() << " words from " << options_.lexicons.size() << " lexicon file(s)\n";
         if (options_.g2p) {
@@ -128,7 +152,34 @@ class FrontEnd {
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
+        settings_.ipa = options_.ipa;
+        settings_.lines = options_.lines;
         settings_.normalise = options_.normalise;
+        settings_.count_oov = !options_.oov_file.empty();
+        // Opened now, so that a file that cannot be written stops the run before it starts.
+        if (settings_.count_oov) {
+            oov_out_.open(options_.oov_file, std::ios::binary | std::ios::trunc);
+            if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
+        }
+        if (!options_.wav_file.empty() || !options_.wav_dir.empty())
+            wav_.emplace(WavTarget{options_.wav_file, options_.wav_dir}, options_.voice);
+    }
+
+    // The words no lexicon held, of every worker, once the run has ended well.
+    void WriteOov() {
+        if (!settings_.count_oov) return;
+        oov_.Write(oov_out_);
+        oov_out_.close();
+        if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
+        if (options_.verbose)
+            err_ << "nlpda: " << oov_.size() << " words no lexicon held, in " << options_.oov_file << '\n';
+    }
+
+    // The utterance's speech for -w or --wav-dir; what it cannot speak goes
+    // to its notes.
+    std::optional<SpeechPlan> PlanFor(const UtteranceWorker &worker, Utterance &utterance) const {
+        if (!wav_) return std::nullopt;
+        return PlanSpeech(utterance, worker.module_language(), &utterance.notes);
     }
 
     std::unique_ptr<ByteSource> OpenInput() const {
@@ -170,6 +221,12 @@ class FrontEnd {
         return options_.normalise ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly;
     }
 
+    // Sentences, or lines with --lines.
+    std::unique_ptr<TextFramer> MakeFramer(ByteSource &input) const {
+        if (options_.lines) return std::make_unique<LineFramer>(input);
+        return std::make_unique<SentenceFramer>(input, Abbreviations(), SentenceEnds());
+    }
+
     static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
         return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
     }
@@ -181,29 +238,39 @@ class FrontEnd {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
             SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter(),
                               worker.normaliser());
-            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
+            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, LinePiece{}, input.name()); });
+            oov_.Merge(worker.oov());
             return;
         }
-        PlainTextFramer framer(input, Abbreviations(), SentenceEnds());
+        const std::unique_ptr<TextFramer> framer = MakeFramer(input);
         FramedUtterance framed;
+        LinePiece piece;
         // One utterance for all: each is built into the buffers of the one before.
         Utterance utterance;
-        while (framer.Next(&framed)) {
+        while (framer->Next(&framed, &piece)) {
             worker.BuildPlainInto(framed, framed.raw.bytes, input.name(), &utterance);
-            Finish(worker, utterance, input.name());
-            progress_->Update(framer.bytes_read());
+            Finish(worker, utterance, piece, input.name());
+            CountRead(framed.raw.bytes, piece, &read_);
+            read_.bytes = framer->bytes_read();
+            progress_->Update(read_);
         }
+        oov_.Merge(worker.oov());
     }
 
-    void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
+    void Finish(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece, const std::string &name) {
         worker.RunSteps(utterance);
+        const std::optional<SpeechPlan> plan = PlanFor(worker, utterance);
         if (options_.verbose) {
             progress_->Clear();
             err_ << VerboseReport(utterance, name);
         }
-        worker.Render(utterance, out_);
-        out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        if (options_.print) {
+            worker.Render(utterance, piece, out_);
+            out_.flush();
+            ThrowIfUnwritten(out_);
+        }
+        if (plan) wav_->Speak(*plan, piece.last);
+        ThrowIfInterrupted();
     }
 
     // options_.jobs utterances at a time: this thread writes, each of the
@@ -221,7 +288,7 @@ class FrontEnd {
         }
         const std::string &name = input.name();
         const StopSignal stop;
-        std::optional<PlainTextFramer> framer;
+        std::unique_ptr<TextFramer> framer;
         FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
 
         OrderedStages<WorkBatch, RenderedBatch> stages;
@@ -233,33 +300,35 @@ class FrontEnd {
             // The workers frame the text in turns: a reading thread of its
             // own made one thread more than there are jobs, and where the
             // jobs took every core it was starved and the workers with it.
-            framer.emplace(input, Abbreviations(), SentenceEnds());
+            framer = MakeFramer(input);
             stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
         stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
         stages.interrupt = [&] { stop.Raise(); };
+        stages.bytes = [](const RenderedBatch &rendered) { return rendered.output.size(); };
         input.StopOn(&stop);
         try {
-            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages);
+            RunOrdered(options_.jobs, kWindowPerJob * options_.jobs, stages, kMaxHeldOutputBytes);
         } catch (...) {
             input.StopOn(nullptr);
-            out_.flush();
             throw;
         }
         input.StopOn(nullptr);
         out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
+        ThrowIfUnwritten(out_);
+        for (const std::unique_ptr<UtteranceWorker> &worker : workers) oov_.Merge(worker->oov());
     }
 
     // The next batch, false at the end. A batch grows only while the next
     // utterance is read already: where the input has to be waited for, what
     // there is goes to work.
-    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
+    static bool ReadPlainBatch(TextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
         ReserveFullBatch(batch);
+        LinePiece piece;
         while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
-               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
-            AddFramed(*framed, batch);
+               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed, &piece))
+            AddFramed(*framed, piece, batch);
         if (batch->framed.empty()) return false;
         batch->bytes_read = framer.bytes_read();
         return true;
@@ -272,8 +341,9 @@ class FrontEnd {
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {
+                batch.built_bytes += utterance.text.size();
                 batch.built.push_back(std::move(utterance));
-                if (batch.built.size() < kBatchUtterances) return;
+                if (batch.built.size() < kBatchUtterances && batch.built_bytes < kBatchBytes) return;
                 if (!push(std::exchange(batch, WorkBatch()))) throw ReadingStopped();
             });
         } catch (const ReadingStopped &) {
@@ -295,11 +365,12 @@ class FrontEnd {
                 const std::string_view bytes = std::string_view(batch.framed_bytes).substr(begin, end - begin);
                 begin = end;
                 worker.BuildPlainInto(batch.framed[i], bytes, name, &utterance);
-                RenderUtterance(worker, utterance, name, output, &rendered);
+                RenderUtterance(worker, utterance, batch.pieces[i], name, output, &rendered);
+                CountRead(bytes, batch.pieces[i], &rendered.read);
             }
             utterance = Utterance();  // the last tree goes now, not with the batch
             for (Utterance &built : batch.built) {
-                RenderUtterance(worker, built, name, output, &rendered);
+                RenderUtterance(worker, built, LinePiece{}, name, output, &rendered);
                 built = Utterance();  // its tree goes now, not with the batch
             }
         } catch (...) {
@@ -312,17 +383,30 @@ class FrontEnd {
         return rendered;
     }
 
-    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, const std::string &name,
-                         std::ostringstream &output, RenderedBatch *rendered) const {
+    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece,
+                         const std::string &name, std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
+        if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
-        worker.Render(utterance, output);
-        if (!output) throw InternalError(kOutputFailed);
+        if (options_.print) worker.Render(utterance, piece, output);
+        rendered->pieces.push_back(piece);
+        if (!output) throw InternalError(kRenderingFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
     }
 
+    // Adds the lines and words of an utterance's bytes to *count, when they
+    // are shown. With --lines, the line feed is no piece's: a line's last
+    // piece ends it.
+    void CountRead(std::string_view bytes, LinePiece piece, ReadCount *count) const {
+        if (!progress_->enabled()) return;
+        count->lines += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        if (options_.lines && piece.last) ++count->lines;
+        count->words += CountWords(bytes);
+    }
+
     // Flushes only when the next batch is not ready yet, so that output
-    // comes as soon as there is no more to add to it.
+    // comes as soon as there is no more to add to it. An interrupt ends the
+    // run after the utterance being written.
     void Write(const RenderedBatch &rendered, bool more_ready) {
         std::size_t begin = 0;
         for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
@@ -333,11 +417,19 @@ class FrontEnd {
             const std::size_t end = rendered.output_ends[i];
             out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
             begin = end;
+            ThrowIfUnwritten(out_);
+            if (wav_) wav_->Speak(rendered.plans[i], rendered.pieces[i].last);
+            ThrowIfInterrupted();
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
-        if (!out_) throw InternalError(kOutputFailed);
-        if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
+        ThrowIfUnwritten(out_);
+        if (rendered.bytes_read) {
+            read_.bytes = *rendered.bytes_read;
+            read_.lines += rendered.read.lines;
+            read_.words += rendered.read.words;
+            progress_->Update(read_);
+        }
     }
 
     const Options &options_;
@@ -349,6 +441,10 @@ class FrontEnd {
     std::optional<FallbackCache> fallback_;
     WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
+    ReadCount read_;  // for the progress bar
+    OovList oov_;
+    std::ofstream oov_out_;
+    std::optional<WavOutput> wav_;  // -w or --wav-dir
 };
 
 }  // namespace
@@ -358,23 +454,20 @@ int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostre
         const Options options = ParseOptions(argc, argv);
         if (options.help) {
             out << HelpText();
-            return 0;
-        }
-        if (options.version) {
+        } else if (options.version) {
             out << "nlpda " << Version() << '\n';
-            return 0;
+        } else if (options.phones) {
+            WritePhoneInventory(out);
+        } else {
+            FrontEnd(options, out, err).Run();
         }
-        FrontEnd(options, out, err).Run();
-        return 0;
-    } catch (const InputError &error) {
-        err << "nlpda: " << error.what() << '\n';
-        return 2;
-    } catch (const std::bad_alloc &) {
-        err << "nlpda: out of memory\n";
-        return 1;
-    } catch (const std::exception &error) {
-        err << "nlpda: internal error: " << error.what() << '\n';
-        return 1;
+        out.flush();
+        ThrowIfUnwritten(out);
+        return kExitDone;
+    } catch (...) {
+        const int status = ReportFailure(std::current_exception(), err);
+        FlushAfterFailure(out, err);
+        return status;
     }
 }
 

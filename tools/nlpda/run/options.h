@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/voice_settings.h"
+#include "output/ipa_style.h"
+
 namespace nlpda_tool {
 
 // The most threads --jobs starts.
@@ -17,18 +20,26 @@ enum class InputSource { kArguments, kFile, kStdin };
 
 struct Options {
     OutputFormat format = OutputFormat::kTable;
+    IpaStyle ipa;                    // --phone-separator, --word-separator, --no-syllables, --no-stress
     InputSource source = InputSource::kStdin;
-    std::string input_file;          // -f FILE ("-" is stdin)
+    std::string input_file;          // -f FILE or a lone "-" ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
+    bool lines = false;              // --lines: every input line is one utterance, plain text
     std::vector<std::string> lexicons;
-    std::string rules_file;
+    std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;
     bool normalise = true;           // --no-normalise: the module's reading alone
-    bool verbose = false;
+    std::string oov_file;            // --oov FILE: the words no lexicon held, as a lexicon
+    bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
+    std::string wav_file;  // -w FILE, --wav FILE: the whole input spoken into one WAV
+    std::string wav_dir;   // --wav-dir DIR: a WAV per utterance
+    VoiceSettings voice;   // -s, -p
+    bool print = true;     // the format's output on stdout; with -w or --wav-dir only when --format is given
     bool help = false;
     bool version = false;
+    bool phones = false;             // --phones: print the phone inventory
 };
 
 // Parses argv[1..argc). A usage error throws InputError.

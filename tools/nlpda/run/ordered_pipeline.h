@@ -4,14 +4,19 @@
 // most `window` jobs are between Push and the consumer's Next (queued, being
 // worked on, or done and waiting for those before them), so memory stays
 // bounded however far the producer could read ahead; Push waits for room.
-// Both rings are allocated up front, so no call allocates. In place of the
-// producer, the workers may read the jobs themselves, one at a time.
+// The results waiting for the consumer hold at most max_held_bytes (as
+// their deliverers count them) beside the one it waits for next: a worker
+// whose result would pass that waits with it until there is room, or until
+// its result is the next one. Both rings are allocated up front, so no call
+// allocates. In place of the producer, the workers may read the jobs
+// themselves, one at a time.
 #pragma once
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -22,8 +27,12 @@ namespace nlpda_tool {
 template <typename Job, typename Result>
 class OrderedPipeline {
   public:
-    explicit OrderedPipeline(std::size_t window)
-        : jobs_(std::max<std::size_t>(window, 1)), results_(std::max<std::size_t>(window, 1)) {}
+    explicit OrderedPipeline(std::size_t window,
+                             std::size_t max_held_bytes = std::numeric_limits<std::size_t>::max())
+        : jobs_(std::max<std::size_t>(window, 1)),
+          results_(std::max<std::size_t>(window, 1)),
+          result_bytes_(std::max<std::size_t>(window, 1)),
+          max_held_bytes_(max_held_bytes) {}
     OrderedPipeline(const OrderedPipeline &) = delete;
     OrderedPipeline &operator=(const OrderedPipeline &) = delete;
 
@@ -59,11 +68,25 @@ class OrderedPipeline {
         return TakeLocked(job);
     }
 
-    // Worker: the result of the job Take numbered sequence.
-    void Deliver(std::uint64_t sequence, Result result) {
-        const std::lock_guard<std::mutex> hold(lock_);
+    // Worker: the result of the job Take numbered sequence, which holds
+    // bytes; waits while the results held would pass max_held_bytes and it
+    // is not the next one. Dropped once stopped.
+    void Deliver(std::uint64_t sequence, Result result, std::size_t bytes = 0) {
+        std::unique_lock<std::mutex> hold(lock_);
+        held_.wait(hold, [&] {
+            return stopped_ || sequence == consumed_ || held_bytes_ + bytes <= max_held_bytes_;
+        });
+        if (stopped_) return;
         results_[Slot(sequence)].emplace(std::move(result));
+        result_bytes_[Slot(sequence)] = bytes;
+        held_bytes_ += bytes;
         if (sequence == consumed_) ready_.notify_one();
+    }
+
+    // The bytes of the results delivered and not yet taken by Next.
+    std::size_t held_bytes() const {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return held_bytes_;
     }
 
     // Consumer: the result of the next job in sequence; waits for it. Nothing
@@ -76,9 +99,11 @@ class OrderedPipeline {
         std::optional<Result> &slot = results_[Slot(consumed_)];
         std::optional<Result> result(std::move(slot));
         slot.reset();
+        held_bytes_ -= result_bytes_[Slot(consumed_)];
         ++consumed_;
         *more_ready = results_[Slot(consumed_)].has_value();
         room_.notify_one();
+        held_.notify_all();  // room for a held result, or the next one's turn
         // Where the workers read, one may be waiting for this room.
         if (read_ahead_ != 0 && !reading_) work_.notify_one();
         return result;
@@ -91,6 +116,7 @@ class OrderedPipeline {
         room_.notify_all();
         work_.notify_all();
         ready_.notify_all();
+        held_.notify_all();
     }
 
     // Workers that read the jobs themselves, in place of a producer thread:
@@ -155,12 +181,16 @@ class OrderedPipeline {
 
     std::size_t Slot(std::uint64_t sequence) const { return static_cast<std::size_t>(sequence % window()); }
 
-    std::mutex lock_;
+    mutable std::mutex lock_;
     std::condition_variable room_;   // the producer waits for room in the window
     std::condition_variable work_;   // workers wait for jobs (or the turn to read)
     std::condition_variable ready_;  // the consumer waits for the next result
+    std::condition_variable held_;   // workers wait for room for their results
     std::vector<std::optional<Job>> jobs_;        // by sequence modulo the window
     std::vector<std::optional<Result>> results_;  // likewise
+    std::vector<std::size_t> result_bytes_;       // what each held result was counted as
+    std::size_t max_held_bytes_;
+    std::size_t held_bytes_ = 0;
     std::uint64_t pushed_ = 0;
     std::uint64_t taken_ = 0;
     std::uint64_t consumed_ = 0;

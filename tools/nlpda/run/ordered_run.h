@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -40,6 +41,9 @@ struct OrderedStages {
     std::function<void(Result &&result, bool more_ready)> consume;
     // May be empty: makes a producer that waits for input give up.
     std::function<void()> interrupt;
+    // May be empty: the bytes a result holds, which the results waiting for
+    // the consumer may hold at most max_held_bytes of (see OrderedPipeline).
+    std::function<std::size_t(const Result &result)> bytes;
 };
 
 namespace ordered_run_detail {
@@ -99,6 +103,12 @@ void ReadJobs(const std::function<bool(Job *job)> &read, Pipeline &pipeline) {
     pipeline.EndRead();
 }
 
+// The bytes an outcome holds, as the stages count them.
+template <typename Job, typename Result>
+std::size_t BytesOf(const OrderedStages<Job, Result> &stages, const Outcome<Result> &outcome) {
+    return stages.bytes && outcome.result ? stages.bytes(*outcome.result) : 0;
+}
+
 template <typename Job, typename Result, typename Pipeline>
 Outcome<Result> WorkOn(const OrderedStages<Job, Result> &stages, std::size_t worker, Item<Job> &item) {
     Outcome<Result> outcome;
@@ -115,15 +125,25 @@ Outcome<Result> WorkOn(const OrderedStages<Job, Result> &stages, std::size_t wor
     return outcome;
 }
 
+// Works on the item and delivers its outcome, counting its bytes.
+template <typename Job, typename Result, typename Pipeline>
+void WorkAndDeliver(const OrderedStages<Job, Result> &stages, std::size_t worker, std::uint64_t sequence,
+                    Item<Job> &item, Pipeline &pipeline) {
+    Outcome<Result> outcome = WorkOn<Job, Result, Pipeline>(stages, worker, item);
+    const std::size_t bytes = BytesOf(stages, outcome);
+    pipeline.Deliver(sequence, std::move(outcome), bytes);
+}
+
 }  // namespace ordered_run_detail
 
-// workers: at least 1; window: see OrderedPipeline.
+// workers: at least 1; window and max_held_bytes: see OrderedPipeline.
 template <typename Job, typename Result>
-void RunOrdered(std::size_t workers, std::size_t window, const OrderedStages<Job, Result> &stages) {
+void RunOrdered(std::size_t workers, std::size_t window, const OrderedStages<Job, Result> &stages,
+                std::size_t max_held_bytes = std::numeric_limits<std::size_t>::max()) {
     using Item = ordered_run_detail::Item<Job>;
     using Outcome = ordered_run_detail::Outcome<Result>;
     using Pipeline = OrderedPipeline<Item, Outcome>;
-    Pipeline pipeline(window);
+    Pipeline pipeline(window, max_held_bytes);
     ordered_run_detail::ThreadGroup<Pipeline> threads(pipeline, stages.interrupt);
 
     if (stages.read) {
@@ -138,7 +158,7 @@ void RunOrdered(std::size_t workers, std::size_t window, const OrderedStages<Job
                     const typename Pipeline::Turn turn = pipeline.Await(&item, &sequence);
                     if (turn == Pipeline::Turn::kDone) return;
                     if (turn == Pipeline::Turn::kRead) ordered_run_detail::ReadJobs(stages.read, pipeline);
-                    else pipeline.Deliver(sequence, ordered_run_detail::WorkOn<Job, Result, Pipeline>(stages, worker, item));
+                    else ordered_run_detail::WorkAndDeliver(stages, worker, sequence, item, pipeline);
                 }
             });
         }
@@ -155,7 +175,7 @@ void RunOrdered(std::size_t workers, std::size_t window, const OrderedStages<Job
             threads.Start([&, worker] {
                 Item item;
                 while (const std::optional<std::uint64_t> sequence = pipeline.Take(&item))
-                    pipeline.Deliver(*sequence, ordered_run_detail::WorkOn<Job, Result, Pipeline>(stages, worker, item));
+                    ordered_run_detail::WorkAndDeliver(stages, worker, *sequence, item, pipeline);
             });
         }
     }

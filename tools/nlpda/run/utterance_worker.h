@@ -11,12 +11,15 @@
 
 #include "lexicon/fallback_cache.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/oov_list.h"
 #include "module/module_host.h"
 #include "run/options.h"
 #include "input/plain_text_framer.h"
+#include "input/text_framer.h"
 #include "lexicon/pron_lookup.h"
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
+#include "output/ipa_style.h"
 #include "module/utterance.h"
 #include "normalise/normaliser.h"
 
@@ -27,6 +30,9 @@ struct WorkerSettings {
     FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
     const char *rules = nullptr;        // the replacer's rule-set text; null: none
     OutputFormat format = OutputFormat::kTable;
+    IpaStyle ipa;                       // for ipa and the "ipa" of JSON
+    bool count_oov = false;             // count the words no lexicon holds (--oov)
+    bool lines = false;                 // print utterances as pieces of input lines (--lines)
     bool normalise = true;              // false: the module's reading alone
 };
 
@@ -49,17 +55,27 @@ class UtteranceWorker {
     // utterance to the next: a caller keeps one utterance for all.
     void BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                         Utterance *out);
-    // Token2Word, Word2Phrase and Word2Phone.
+    // The module's lang_tag.
+    const char16_t *module_language() const { return host_->iface()->lang_tag; }
+    // Token2Word, Word2Phrase and Word2Phone; what the fallback lost of the
+    // words on the way joins the utterance's notes.
     void RunSteps(Utterance &utterance) const;
-    // The processed utterance in the output format.
-    void Render(const Utterance &utterance, std::ostream &out) const;
+    // The words no lexicon held in the utterances this worker ran, when
+    // settings.count_oov asked for them.
+    const OovList &oov() const { return oov_; }
+    // The processed utterance in the output format; with settings.lines, as
+    // the piece of its input line that it is.
+    void Render(const Utterance &utterance, LinePiece piece, std::ostream &out) const;
 
   private:
+    OovList oov_;
     std::unique_ptr<PronLookup> lookup_;  // answers host_'s LookupPron, so it outlives host_
     std::unique_ptr<ModuleHost> host_;
     TokenTreeBuilder builder_;
     std::unique_ptr<normalise::Normaliser> normaliser_;
     OutputFormat format_;
+    IpaStyle ipa_;
+    bool lines_;
     SpannedText scratch_;  // the text of the utterance being built
 };
 

@@ -4,12 +4,28 @@ namespace nlpda_tool {
 
 namespace {
 
+// The units of a tag before its first '-'.
+constexpr std::size_t PrimarySubtagLength(const char16_t *tag) {
+    std::size_t length = 0;
+    while (tag[length] != u'\0' && tag[length] != u'-') ++length;
+    return length;
+}
+
+// The primary subtag of the module's own tag: "da".
+constexpr std::u16string_view kDanishPrimarySubtag(kDanishTag, PrimarySubtagLength(kDanishTag));
+
+template <typename Char>
+Char AsciiLower(Char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
+}
+
 template <typename Char>
 bool HasDanishPrimarySubtag(std::basic_string_view<Char> tag) {
-    if (tag.size() < 2) return false;
-    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c; };
-    if (lower(tag[0]) != 'd' || lower(tag[1]) != 'a') return false;
-    return tag.size() == 2 || tag[2] == '-';
+    const std::size_t length = kDanishPrimarySubtag.size();
+    if (tag.size() < length) return false;
+    for (std::size_t i = 0; i < length; ++i)
+        if (AsciiLower(tag[i]) != static_cast<Char>(kDanishPrimarySubtag[i])) return false;
+    return tag.size() == length || tag[length] == '-';
 }
 
 }  // namespace

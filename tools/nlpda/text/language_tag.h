@@ -5,10 +5,12 @@
 
 #include <string_view>
 
+#include "tree_features.h"
+
 namespace nlpda_tool {
 
 // The tag the module reads as its own language, exactly as it compares it.
-inline constexpr char16_t kDanishTag[] = u"da-DK";
+inline constexpr const auto &kDanishTag = nlpda::kLangTag;
 
 // True when tag's primary subtag is "da" in any case: "da", "DA-dk",
 // "da-DK-x-test". "dan", "da_DK" and "" are not.

@@ -2,22 +2,20 @@
 
 #include <nuv_utils.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string_view>
 
+#include "input/byte_source.h"
 #include "input/input_error.h"
+#include "input/line_reader.h"
+#include "text/entry_lines.h"
 #include "text/utf.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr char kColumnSeparator = '\t';
-constexpr char kCommentMark = '#';
 constexpr char kAbbreviationEnd = '.';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
 
 struct ReplacerFree {
     void operator()(HReplacer replacer) const { HReplacer_delete(replacer); }
@@ -47,17 +45,12 @@ void CheckWithReplacer(const std::string &text, const std::string &name) {
 std::vector<std::string> Abbreviations(const std::string &text) {
     std::vector<std::string> abbreviations;
     std::istringstream lines(text);
-    std::string line;
-    for (bool first = true; std::getline(lines, line); first = false) {
-        std::string_view view(line);
-        if (first && view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
-        if (view.empty() || view.front() == kCommentMark) continue;
-        if (view.find_first_not_of(kBlanks) == std::string_view::npos) continue;
-        const std::size_t tab = view.find(kColumnSeparator);
-        if (tab == std::string_view::npos || tab == 0) continue;
-        const std::string_view from = view.substr(0, tab);
+    ForEachEntryLine(lines, [&](std::string_view line, std::size_t) {
+        const std::size_t tab = line.find(kColumnSeparator);
+        if (tab == std::string_view::npos || tab == 0) return;
+        const std::string_view from = line.substr(0, tab);
         if (from.back() == kAbbreviationEnd) abbreviations.emplace_back(from);
-    }
+    });
     return abbreviations;
 }
 
@@ -69,8 +62,10 @@ RuleSet CheckRules(std::string text, const std::string &name) {
     if (!DecodeUtf8(text, &decoded, &bad))
         throw InputError(LocatedMessage(name, LineOf(text, bad), 0,
                                         "invalid UTF-8 at byte offset " + std::to_string(bad)));
-    if (text.find('\0') != std::string::npos)
-        throw InputError(LocatedMessage(name, LineOf(text, text.find('\0')), 0, "NUL byte in the rules"));
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const std::size_t line_start = text.rfind('\n', nul) == std::string::npos ? 0 : text.rfind('\n', nul) + 1;
+        RefuseNul(std::string_view(text).substr(line_start, nul + 1 - line_start), name, LineOf(text, nul));
+    }
     CheckWithReplacer(text, name);
     RuleSet rules;
     rules.abbreviations = Abbreviations(text);
@@ -79,12 +74,33 @@ RuleSet CheckRules(std::string text, const std::string &name) {
 }
 
 RuleSet LoadRulesFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(path + ": cannot be opened");
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) throw InputError(path + ": cannot be read");
-    return CheckRules(contents.str(), path);
+    FileSource source = FileSource::Open(path);
+    LineReader lines(source, kMaxRuleLineBytes);
+    std::string text;
+    std::string line;
+    for (LineReader::Result result; (result = lines.Next(&line)) != LineReader::Result::kEnd;) {
+        RefuseNul(line, source.name(), lines.line_number());
+        if (result == LineReader::Result::kTooLong)
+            throw InputError(LocatedMessage(source.name(), lines.line_number(), 0,
+                                            "line longer than " + std::to_string(kMaxRuleLineBytes) + " bytes"));
+        if (text.size() + line.size() >= kMaxRulesFileBytes)
+            throw InputError(source.name() + ": larger than " + std::to_string(kMaxRulesFileBytes) + " bytes");
+        text += line;
+        text += '\n';
+    }
+    return CheckRules(std::move(text), source.name());
+}
+
+RuleSet LoadRulesFiles(const std::vector<std::string> &paths) {
+    RuleSet all;
+    for (const std::string &path : paths) {
+        RuleSet one = LoadRulesFile(path);
+        std::string_view text(one.text);
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        all.text += text;
+        all.abbreviations.insert(all.abbreviations.end(), one.abbreviations.begin(), one.abbreviations.end());
+    }
+    return all;
 }
 
 }  // namespace nlpda_tool

@@ -5,6 +5,10 @@
 
 #include <nuv_utils.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "text/spanned_text.h"
 
 namespace nlpda_tool {
@@ -13,5 +17,17 @@ namespace nlpda_tool {
 // unit, which would end the replacer's text, is kept and the stretches on
 // either side are replaced apart. Out of memory throws std::bad_alloc.
 SpannedText ApplyRules(HReplacer replacer, const SpannedText &input);
+
+// The most text (UTF-16 units) the rules may make of one utterance: four
+// times what the sentence splitter lets an utterance hold.
+inline constexpr std::size_t kMaxRuledUnits = std::size_t{1} << 16;
+
+// ApplyRules, unless the rules make more than max_units of the text (what is
+// left of kMaxRuledUnits for its utterance): then the text as it stands, and
+// a note in *notes saying so (once for texts in a row). What the rules make
+// is measured before its spans are worked out; the replacer's own result is
+// bounded by the length of a rule line (kMaxRuleLineBytes).
+SpannedText ApplyRulesWithin(HReplacer replacer, const SpannedText &input, std::size_t max_units,
+                             std::vector<std::string> *notes);
 
 }  // namespace nlpda_tool

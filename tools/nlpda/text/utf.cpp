@@ -151,24 +151,6 @@ std::size_t WidenAsciiRun(const char *bytes, char16_t *units) {
     }
 }
 
-// The two-byte sequences (æ, ø, å and the rest of Latin-1) are the only
-// non-ASCII ones most Danish text holds: they are decoded here, and every
-// other lead byte, or a two-byte lead whose second byte is no continuation
-// byte, is left to DecodeAt. Returns the unit, or 0 when it leaves it.
-constexpr unsigned char kFirstTwoByteLead = 0xC2;
-constexpr unsigned char kFirstThreeByteLead = 0xE0;
-constexpr unsigned char kTwoBytePayload = 0x1F;
-constexpr unsigned char kContinuationPayload = 0x3F;
-constexpr int kContinuationBits = 6;
-
-char16_t TwoByteUnitAt(std::string_view bytes, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(bytes[pos]);
-    if (lead < kFirstTwoByteLead || lead >= kFirstThreeByteLead || bytes.size() - pos < 2) return 0;
-    const auto next = static_cast<unsigned char>(bytes[pos + 1]);
-    if (next < kContinuationLow || next > kContinuationHigh) return 0;
-    return static_cast<char16_t>(((lead & kTwoBytePayload) << kContinuationBits) | (next & kContinuationPayload));
-}
-
 }  // namespace
 
 // No sequence gives more UTF-16 units than it has bytes, so the units are

@@ -24,6 +24,26 @@ struct Utf8Step {
 // The step at bytes[pos] (pos < bytes.size()), as DecodeUtf8 and RepairUtf8 take it.
 Utf8Step DecodeAt(std::string_view bytes, std::size_t pos);
 
+// The two-byte sequences (æ, ø, å and the rest of Latin-1, most IPA letters)
+// are the only non-ASCII ones most Danish text and most phone names hold:
+// the unit of the one at bytes[pos] (pos < bytes.size()), a lead C2-DF and a
+// continuation byte; 0 for anything else, which DecodeAt is left to read.
+// Inline: the decoder and the column count read through it byte by byte.
+inline char16_t TwoByteUnitAt(std::string_view bytes, std::size_t pos) {
+    constexpr unsigned char kFirstTwoByteLead = 0xC2;
+    constexpr unsigned char kFirstThreeByteLead = 0xE0;
+    constexpr unsigned char kFirstContinuation = 0x80;
+    constexpr unsigned char kLastContinuation = 0xBF;
+    constexpr unsigned kTwoBytePayload = 0x1F;
+    constexpr unsigned kContinuationPayload = 0x3F;
+    constexpr int kContinuationBits = 6;
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (lead < kFirstTwoByteLead || lead >= kFirstThreeByteLead || bytes.size() - pos < 2) return 0;
+    const auto next = static_cast<unsigned char>(bytes[pos + 1]);
+    if (next < kFirstContinuation || next > kLastContinuation) return 0;
+    return static_cast<char16_t>(((lead & kTwoBytePayload) << kContinuationBits) | (next & kContinuationPayload));
+}
+
 // Decodes strict UTF-8 into UTF-16 code units, code points above U+FFFF as
 // surrogate pairs. Overlong forms, encoded surrogates (U+D800-U+DFFF), code
 // points above U+10FFFF, stray continuation bytes and truncated sequences are

@@ -35,7 +35,6 @@ constexpr std::string_view kCdataEnd = "]]>";
 constexpr std::string_view kInstructionStart = "<?";
 constexpr std::string_view kInstructionEnd = "?>";
 constexpr unsigned char kFirstContinuation = 0x80;
-constexpr unsigned char kFirstLead = 0xC0;
 constexpr unsigned char kFirstPrintable = 0x20;
 // The attributes whose values the reader puts on items: each, and the text
 // of an element that holds only text, is at most an utterance long.

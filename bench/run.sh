@@ -62,8 +62,11 @@ render_corpus() {
     mv "$CORPUS.partial" "$CORPUS"
 }
 
+# The first line of a lexicon that holds the words of normalised text too.
+LEXICON_HEADER="# Every word the benchmark corpus makes, normalised or not,"
+
 make_lexicon() {
-    [ -s "$LEXICON" ] && [ "$LEXICON" -nt "$CORPUS" ] && return
+    [ -s "$LEXICON" ] && [ "$LEXICON" -nt "$CORPUS" ] && head -n 1 "$LEXICON" | grep -qF "$LEXICON_HEADER" && return
     say "== Making the lexicon from espeak-ng (once)"
     "$BENCH" lexicon --corpus "$CORPUS" --out "$LEXICON"
 }

@@ -8,7 +8,7 @@ set(NLPDA_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Targets on the module and the utility library alone.
 set(NLPDA_FUZZ_MODULE_TARGETS segment_walk readers tree_steps word2phone phoneme_word)
 # Targets on the reference host, built only where the host is.
-set(NLPDA_FUZZ_HOST_TARGETS jsonl ssml)
+set(NLPDA_FUZZ_HOST_TARGETS jsonl ssml normalise)
 # The longest input libFuzzer makes for each target: room for a few thousand
 # text units, trees of a few hundred items, or thousands of phones.
 set(NLPDA_FUZZ_MAX_LEN_segment_walk 4096)
@@ -18,6 +18,7 @@ set(NLPDA_FUZZ_MAX_LEN_word2phone 16384)
 set(NLPDA_FUZZ_MAX_LEN_phoneme_word 4096)
 set(NLPDA_FUZZ_MAX_LEN_jsonl 8192)
 set(NLPDA_FUZZ_MAX_LEN_ssml 8192)
+set(NLPDA_FUZZ_MAX_LEN_normalise 4096)
 file(GLOB NLPDA_FUZZ_SUPPORT_SOURCES CONFIGURE_DEPENDS ${NLPDA_FUZZ_DIR}/support/*.cpp)
 
 # The targets this configuration can build, in <out>.

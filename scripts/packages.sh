@@ -1,5 +1,5 @@
 # Debian packages the project needs; sourced by scripts/setup and scripts/test.
-NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev
+NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev libicu-dev
   nlohmann-json3-dev libpugixml-dev libespeak-ng-dev espeak-ng-data time procps)
 NLPDA_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind qemu-user
   g++-aarch64-linux-gnu g++-arm-linux-gnueabihf manpages-da)

@@ -65,9 +65,9 @@ void ExpectPauseAfterPrefix(const std::vector<std::int16_t> &whole, const std::v
 
 TEST(Speech, TheRoadSentenceHasItsHeaderSoundAndLongBreak) {
     TempFolder folder;
-    const std::vector<std::int16_t> kom = Spoken(folder, "Kom du 3. maj?");
-    // «tre» ends the first phrase (the full stop of «3.»), «maj» the second;
-    // each is followed by the long break's pause.
+    // The module's reading: «tre» ends the first phrase (the full stop of
+    // «3.»), «maj» the second; each is followed by the long break's pause.
+    const std::vector<std::int16_t> kom = Spoken(folder, "Kom du 3. maj?", {"--no-normalise"});
     const std::size_t pause = PauseSamples(nlpda_tool::kLongBreakMilliseconds);
     ASSERT_GT(kom.size(), 2 * pause);
     const std::vector<std::int16_t> speech(kom.begin(), kom.end() - static_cast<std::ptrdiff_t>(pause));
@@ -75,7 +75,7 @@ TEST(Speech, TheRoadSentenceHasItsHeaderSoundAndLongBreak) {
     EXPECT_GT(*std::max_element(speech.begin(), speech.end()), 10000);
     EXPECT_TRUE(std::all_of(kom.end() - static_cast<std::ptrdiff_t>(pause), kom.end(),
                             [](std::int16_t sample) { return sample == 0; }));
-    const std::vector<std::int16_t> first_phrase = Spoken(folder, "Kom du tre?");
+    const std::vector<std::int16_t> first_phrase = Spoken(folder, "Kom du tre?", {"--no-normalise"});
     ExpectPauseAfterPrefix(kom, first_phrase, pause);
 }
 

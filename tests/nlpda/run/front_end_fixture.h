@@ -28,7 +28,7 @@ class FrontEndTest : public testing::Test {
   protected:
     void SetUp() override {
         lexicon_ = TempPath("lexicon.tsv");
-        std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\nmaj\tm A1 j !\n";
+        std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\ntredje\tt r A1 D j @\nmaj\tm A1 j !\n";
         written_.push_back(lexicon_);
     }
     void TearDown() override {

@@ -251,7 +251,8 @@ TEST_F(FrontEndTest, IpaTakesTheSeparatorsAndMarksAsked) {
         {{"--no-syllables", "--syllables", "--no-stress", "--word-separator", ""}, "kʰʌm̚ˀd̥uʦʁeːˀ‖mɑjˀ⟨hund⟩‖\n"},
     };
     for (const auto &c : cases) {
-        std::vector<const char *> args = {"--no-g2p", "--lexicon", lexicon_.c_str(), "--ipa"};
+        // The module's reading, whose «3.» ends a phrase: a break between words.
+        std::vector<const char *> args = {"--no-g2p", "--no-normalise", "--lexicon", lexicon_.c_str(), "--ipa"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.push_back("Kom du 3. maj hund");
         ASSERT_EQ(Run(args), 0) << err_.str();

@@ -38,8 +38,10 @@ std::string ParseError(std::vector<const char *> args) {
 
 TEST(Options, ReadsEveryOption) {
     const Options options = Parse({"--format", "ipa", "--lexicon", "a.tsv", "--lexicon=b.tsv", "--no-g2p", "--rules",
-                                   "r.tsv", "--ssml", "--verbose", "Kom", "du"});
+                                   "r.tsv", "--ssml", "--verbose", "--no-normalise", "Kom", "du"});
     EXPECT_EQ(options.format, OutputFormat::kIpa);
+    EXPECT_FALSE(options.normalise);
+    EXPECT_TRUE(Parse({}).normalise);
     EXPECT_EQ(options.lexicons, (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_FALSE(options.g2p);
     EXPECT_EQ(options.rules_files, (std::vector<std::string>{"r.tsv"}));
@@ -135,16 +137,18 @@ TEST(Options, EspeakHabitsMeanWhatTheyMeanThere) {
 
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
-    for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
-                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version",
-                               "-v VOICE", "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
+    for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--no-normalise",
+                               "--format table", "--format ipa", "--format json", "--verbose", "--jobs N", "--help",
+                               "--version", "-v VOICE", "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);
 }
 
+// The module's own reading of the sentence: «3.» spelled as a digit with the
+// «.» a long break after it.
 TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
-    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
+    ASSERT_EQ(Run({"--no-g2p", "--no-normalise", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
     EXPECT_EQ(out_.str(),
               "# 1: Kom du 3. maj?\n"
               "word  flag      delay  break  syllables\n"
@@ -154,6 +158,38 @@ TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
               "maj   question  long   1      mɑjˀ(1)\n"
               "\n");
     EXPECT_EQ(err_.str(), "");
+}
+
+// Normalised, as by default: «3.» before a month is the ordinal, its dot no pause.
+TEST_F(FrontEndTest, TableOfTheNormalisedSentence) {
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(),
+              "# 1: Kom du 3. maj?\n"
+              "word    flag      delay  break  syllables\n"
+              "Kom     question  -      1      kʰʌm̚ˀ(1)\n"
+              "du      question  -      1      d̥u(1)\n"
+              "tredje  question  -      1      ʦʁɑð(1).jə(0)\n"
+              "maj     question  long   1      mɑjˀ(1)\n"
+              "\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+// A normalised token carries the kind of its reading and the text it was
+// read from, beside its span.
+TEST_F(FrontEndTest, JsonShowsWhatATokenWasReadFrom) {
+    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Kom kl. 18.00"}), 0);
+    const nlohmann::json line = nlohmann::json::parse(out_.str());
+    const nlohmann::json &tokens = line["tree"]["daughters"];
+    ASSERT_EQ(tokens.size(), 3u);
+    EXPECT_EQ(tokens[0]["features"].count("reading"), 0u);
+    EXPECT_EQ(tokens[1]["daughters"][0]["features"]["text"], "klokken");
+    EXPECT_EQ(tokens[1]["features"]["reading"], "abbreviation");
+    EXPECT_EQ(tokens[1]["features"]["original"], "kl.");
+    EXPECT_EQ(tokens[2]["daughters"][0]["features"]["text"], "atten");
+    EXPECT_EQ(tokens[2]["features"]["reading"], "time");
+    EXPECT_EQ(tokens[2]["features"]["original"], "18.00");
+    EXPECT_EQ(tokens[2]["features"]["offset"], "8");
+    EXPECT_EQ(tokens[2]["features"]["length"], "5");
 }
 
 TEST_F(FrontEndTest, TableCellsWiderThanTheLimitAreCutWithAMark) {
@@ -175,16 +211,16 @@ TEST_F(FrontEndTest, IpaMarksBreaksAndUnknownWords) {
 }
 
 TEST_F(FrontEndTest, JsonCarriesTreeSpansAndPassedOverText) {
-    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Hej ½ du. Ja"}), 0);
+    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Hej ✓ du. Ja"}), 0);
     std::istringstream lines(out_.str());
     std::string line;
     std::vector<nlohmann::json> utterances;
     while (std::getline(lines, line)) utterances.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(utterances.size(), 2u);
     EXPECT_EQ(utterances[0]["utterance"], 1);
-    EXPECT_EQ(utterances[0]["text"], "Hej ½ du.");
+    EXPECT_EQ(utterances[0]["text"], "Hej ✓ du.");
     EXPECT_EQ(utterances[0]["passed_over"],
-              nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "½"}])"));
+              nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "✓"}])"));
     const nlohmann::json &first_token = utterances[0]["tree"]["daughters"][0];
     EXPECT_EQ(first_token["features"]["tag"], "token");
     EXPECT_EQ(first_token["features"]["offset"], "0");
@@ -194,7 +230,12 @@ TEST_F(FrontEndTest, JsonCarriesTreeSpansAndPassedOverText) {
 }
 
 TEST_F(FrontEndTest, VerboseReportsWhatWasPassedOver) {
+    ASSERT_EQ(Run({"--no-g2p", "--verbose", "Hej ✓"}), 0);
+    EXPECT_NE(err_.str().find("passed over «✓» (characters 4 to 5)"), std::string::npos) << err_.str();
+    // What the normaliser reads is not passed over; without it, the module passes it over.
     ASSERT_EQ(Run({"--no-g2p", "--verbose", "Hej ½"}), 0);
+    EXPECT_EQ(err_.str().find("passed over"), std::string::npos) << err_.str();
+    ASSERT_EQ(Run({"--no-g2p", "--no-normalise", "--verbose", "Hej ½"}), 0);
     EXPECT_NE(err_.str().find("passed over «½» (characters 4 to 5)"), std::string::npos) << err_.str();
 }
 

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "normalise/sentence_ends.h"
 #include "input/read_block.h"
 #include "text/spanned_text.h"
 
@@ -179,6 +180,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeTerminal(std::size_t at) const 
     const bool lone_period = run_end == at + 1 && buffer_[at] == kPeriod && end == run_end;
     if (lone_period) {
         if (EndsWithAbbreviation(run_end)) return {Verdict::kNoCut, run_end};
+        if (period_rules_ == PeriodRules::kNormaliser) return JudgeByNormaliser(at, end);
         if (at > start_ && IsDigit(buffer_[at - 1])) return JudgeAfterNumber(at, end);
     }
     return {Verdict::kCut, end};
@@ -193,6 +195,24 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period,
     if (next == buffer_.size()) return {Verdict::kCut, after};
     if (StartsWithSmallLetterOrDigit(std::string_view(buffer_).substr(next))) return {Verdict::kNoCut, period + 1};
     return {Verdict::kCut, after};
+}
+
+// The normaliser answers from the word before the period and enough of the
+// word after it.
+SentenceSplitter::Verdict SentenceSplitter::JudgeByNormaliser(std::size_t period, std::size_t after) const {
+    const std::string_view before(buffer_.data() + start_, period - start_);
+    if (!normalise::PeriodDependsOnNextWord(before)) {
+        if (normalise::PeriodMayEndSentence(before, {})) return {Verdict::kCut, after};
+        return {Verdict::kNoCut, period + 1};
+    }
+    std::size_t next = after;
+    while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
+    const std::string_view following = std::string_view(buffer_).substr(next, normalise::kPeriodLookahead);
+    const bool word_ends = following.find_first_of(kWhiteSpace) != std::string_view::npos;
+    if (!end_of_input_ && (next == buffer_.size() || (following.size() < normalise::kPeriodLookahead && !word_ends)))
+        return {Verdict::kNeedMore, 0};
+    if (normalise::PeriodMayEndSentence(before, following)) return {Verdict::kCut, after};
+    return {Verdict::kNoCut, period + 1};
 }
 
 // A blank line ends the utterance before it.

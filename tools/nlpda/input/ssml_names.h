@@ -20,5 +20,6 @@ inline constexpr char kAlphabet[] = "alphabet";
 inline constexpr char kIpaAlphabet[] = "ipa";
 inline constexpr char kTime[] = "time";
 inline constexpr char kInterpretAs[] = "interpret-as";
+inline constexpr char kFormat[] = "format";
 
 }  // namespace nlpda_tool::ssml

@@ -34,8 +34,10 @@ class TextFramer {
 // Sentences: every utterance is whole.
 class SentenceFramer : public TextFramer {
   public:
-    SentenceFramer(ByteSource &source, std::vector<std::string> abbreviations)
-        : framer_(source, std::move(abbreviations)) {}
+    // abbreviations and period_rules: see SentenceSplitter.
+    SentenceFramer(ByteSource &source, std::vector<std::string> abbreviations,
+                   PeriodRules period_rules = PeriodRules::kRulesOnly)
+        : framer_(source, std::move(abbreviations), period_rules) {}
 
     bool Next(FramedUtterance *out, LinePiece *piece) override {
         *piece = LinePiece{};

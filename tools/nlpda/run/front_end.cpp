@@ -154,6 +154,7 @@ class FrontEnd {
         settings_.format = options_.format;
         settings_.ipa = options_.ipa;
         settings_.lines = options_.lines;
+        settings_.normalise = options_.normalise;
         settings_.count_oov = !options_.oov_file.empty();
         // Opened now, so that a file that cannot be written stops the run before it starts.
         if (settings_.count_oov) {
@@ -216,10 +217,14 @@ class FrontEnd {
         return rules_ ? rules_->abbreviations : std::vector<std::string>();
     }
 
+    PeriodRules SentenceEnds() const {
+        return options_.normalise ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly;
+    }
+
     // Sentences, or lines with --lines.
     std::unique_ptr<TextFramer> MakeFramer(ByteSource &input) const {
         if (options_.lines) return std::make_unique<LineFramer>(input);
-        return std::make_unique<SentenceFramer>(input, Abbreviations());
+        return std::make_unique<SentenceFramer>(input, Abbreviations(), SentenceEnds());
     }
 
     static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
@@ -231,7 +236,8 @@ class FrontEnd {
         UtteranceWorker worker(settings_);
         if (ssml) {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
-            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
+            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter(),
+                              worker.normaliser());
             reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, LinePiece{}, input.name()); });
             oov_.Merge(worker.oov());
             return;
@@ -330,7 +336,8 @@ class FrontEnd {
 
     static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,
                             const std::function<bool(WorkBatch &&)> &push) {
-        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter());
+        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter(),
+                          builder.normaliser());
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {

@@ -68,6 +68,10 @@ Pronunciation:
                        all files apply, a later rule wins over an earlier one
                        with the same "from"
                          nlpda --rules forkortelser.tsv "Vi ses kl. 10."
+  --no-normalise       no normalisation: numbers, dates, abbreviations,
+                       units and symbols are left to the module's reading
+                       alone (digits spelled one by one)
+                         nlpda --no-normalise "den 31. december kl. 18.00"
 
 Speed:
   -j N, --jobs N       work on N utterances at a time, each thread with a
@@ -322,6 +326,8 @@ class ArgumentReader {
             if (options->oov_file.empty()) throw InputError("--oov needs a file name");
         } else if (name == "--no-g2p") {
             flag(&options->g2p, false);
+        } else if (name == "--no-normalise") {
+            flag(&options->normalise, false);
         } else if (name == "--jobs" || name == "-j") {
             options->jobs = ParseNumber(value(), 0, kMaxJobs, "--jobs needs a number of threads");
         } else if (name == "--voice" || name == "-v") {

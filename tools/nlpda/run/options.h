@@ -29,6 +29,7 @@ struct Options {
     std::vector<std::string> lexicons;
     std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;
+    bool normalise = true;           // --no-normalise: the module's reading alone
     std::string oov_file;            // --oov FILE: the words no lexicon held, as a lexicon
     bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores

@@ -33,13 +33,16 @@ UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
     : lookup_(MakeLookup(settings, &oov_)),
       host_(MakeHost(lookup_.get(), settings.rules)),
       builder_(host_->iface(), SpansFor(settings.format)),
+      normaliser_(settings.normalise ? std::make_unique<normalise::Normaliser>(host_->iface(), host_->converter())
+                                     : nullptr),
       format_(settings.format),
       ipa_(settings.ipa),
       lines_(settings.lines) {}
 
 void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
                                      const std::string &name, Utterance *out) {
-    BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out);
+    BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out,
+                            normaliser_.get());
 }
 
 void UtteranceWorker::RunSteps(Utterance &utterance) const {

@@ -21,6 +21,7 @@
 #include "module/tree_builder.h"
 #include "output/ipa_style.h"
 #include "module/utterance.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_tool {
 
@@ -32,6 +33,7 @@ struct WorkerSettings {
     IpaStyle ipa;                       // for ipa and the "ipa" of JSON
     bool count_oov = false;             // count the words no lexicon holds (--oov)
     bool lines = false;                 // print utterances as pieces of input lines (--lines)
+    bool normalise = true;              // false: the module's reading alone
 };
 
 class UtteranceWorker {
@@ -44,6 +46,8 @@ class UtteranceWorker {
     const TokenTreeBuilder &builder() const { return builder_; }
     HReplacer replacer() const { return host_->replacer(); }
     HConverter converter() const { return host_->converter(); }
+    // The worker's normaliser, over its module; null when normalisation is off.
+    normalise::Normaliser *normaliser() const { return normaliser_.get(); }
 
     // Builds the tree of a framed plain-text utterance whose bytes are
     // raw_bytes into out, in place of what it held (see
@@ -68,6 +72,7 @@ class UtteranceWorker {
     std::unique_ptr<PronLookup> lookup_;  // answers host_'s LookupPron, so it outlives host_
     std::unique_ptr<ModuleHost> host_;
     TokenTreeBuilder builder_;
+    std::unique_ptr<normalise::Normaliser> normaliser_;
     OutputFormat format_;
     IpaStyle ipa_;
     bool lines_;

@@ -160,14 +160,14 @@ class FrontEnd:
     def __del__(self):
         self.close()
 
-    def close(self):
+    def close(self, _free=_lib.nlpda_free):
         """Frees the library's front ends; the object cannot be used after."""
         handles = getattr(self, "_handles", None)
         if handles is None:
             return
         self._handles = None
         for handle in handles.values():
-            _lib.nlpda_free(handle)
+            _free(handle)  # bound at definition: at exit the module's globals may be gone
 
     def _handle(self, format_name, ssml):
         if self._handles is None:

@@ -110,8 +110,8 @@ typedef enum nlpda_format {
     /* One line per utterance: words by blanks, syllables by ".", ˈ and ˌ for
      * tone 1 and 2, "|" and "‖" for a short and a long phrase break. */
     NLPDA_FORMAT_IPA = 1,
-    /* One JSON object per line and utterance, as nlpda-utterance.schema.json
-     * describes it. */
+    /* One JSON object per line and utterance, as the JSON Schema
+     * python/nlpda/utterance.schema.json of the sources describes it. */
     NLPDA_FORMAT_JSON = 2
 } nlpda_format;
 

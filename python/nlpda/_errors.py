@@ -19,3 +19,14 @@ class InputError(NlpdaError):
         self.file = file
         self.line = line
         self.column = column
+
+    def counted_from(self, first_line):
+        """The same error for text whose first line is line first_line of the whole."""
+        if self.line == 0 or first_line == 1:
+            return self
+        line = self.line + first_line - 1
+        message = self.message
+        before = f"{self.file}:{self.line}:"
+        if message.startswith(before):
+            message = f"{self.file}:{line}:" + message[len(before):]
+        return InputError(message, self.file, line, self.column)

@@ -4,7 +4,9 @@ import ctypes
 import json
 import os
 import threading
+from collections import deque
 from collections.abc import Mapping
+from concurrent.futures import ThreadPoolExecutor
 
 from . import _library
 from ._errors import InputError, NlpdaError
@@ -16,6 +18,13 @@ _lib = _library.load()
 # its line and column, as it refuses any other.
 _ENCODING_ERRORS = "surrogatepass"
 _LINE_FEED = "\n"
+# With jobs other than 1, phonemize hands the library this many lines at a
+# time, on a thread of its own, while the calling thread makes the text of
+# the next lines and the strings of the last: in Python those take about a
+# tenth of the library's time for the same lines, which more jobs would
+# otherwise wait for.
+_CHUNK_LINES = 1 << 15
+_CHUNKS_AHEAD = 2
 
 
 def _raise_last_error(status):
@@ -120,6 +129,15 @@ class _Settings:
             _lib.nlpda_options_free(options)
 
 
+def _lines_of(output, count):
+    """The IPA lines of the library's output for count lines."""
+    result = output.decode("utf-8", "replace").split(_LINE_FEED)
+    result.pop()  # after the last line feed
+    if len(result) != count:
+        raise NlpdaError(f"nlpda: {len(result)} output lines for {count} input lines")
+    return result
+
+
 def _one_line_each(lines):
     """The lines as a list of str, none holding a line feed (one would make
     two lines of it: it is read as the blank it is in the text)."""
@@ -178,31 +196,55 @@ class FrontEnd:
             handle = self._handles[key] = self._settings.make(format_name, ssml)
         return handle
 
+    def _run_bytes(self, format_name, ssml, text, cut):
+        """The library's output for text (bytes), copied; the caller holds the lock."""
+        handle = self._handle(format_name, ssml)
+        _check(_lib.nlpda_run(handle, text, len(text), cut, _library.OutputFn(), None))
+        length = ctypes.c_size_t()
+        output = _lib.nlpda_output(handle, ctypes.byref(length))
+        return ctypes.string_at(output, length.value)
+
     def _run(self, format_name, ssml, text, cut):
-        """The library's output for text (bytes), kept by the library and copied."""
         with self._lock:
-            handle = self._handle(format_name, ssml)
-            _check(_lib.nlpda_run(handle, text, len(text), cut, _library.OutputFn(), None))
-            length = ctypes.c_size_t()
-            output = _lib.nlpda_output(handle, ctypes.byref(length))
-            return ctypes.string_at(output, length.value).decode("utf-8", "replace")
+            return self._run_bytes(format_name, ssml, text, cut).decode("utf-8", "replace")
 
     def phonemize(self, lines):
         """One IPA string per line, in order: always as many as there are
         lines, an empty line (or one of white space) giving "". Each line is
         one utterance. A line feed inside a line is read as a blank."""
         lines = _one_line_each(lines)
+        with self._lock:
+            if self._settings.jobs == 1 or len(lines) <= _CHUNK_LINES:
+                return _lines_of(self._run_lines(lines), len(lines))
+            return self._phonemize_in_chunks(lines)
+
+    def _run_lines(self, lines, first_line=1):
+        """The library's IPA output (bytes) for the lines; an InputError names
+        the line's number counted from first_line."""
         if not lines:
-            return []
+            return b""
         text = _LINE_FEED.join(lines)
         if text.count(_LINE_FEED) != len(lines) - 1:
             text = _LINE_FEED.join(line.replace(_LINE_FEED, " ") for line in lines)
-        output = self._run("ipa", False, (text + _LINE_FEED).encode("utf-8", _ENCODING_ERRORS),
-                           _library.INPUT_LINES)
-        result = output.split(_LINE_FEED)
-        result.pop()  # after the last line feed
-        if len(result) != len(lines):
-            raise NlpdaError(f"nlpda: {len(result)} output lines for {len(lines)} input lines")
+        try:
+            return self._run_bytes("ipa", False, (text + _LINE_FEED).encode("utf-8", _ENCODING_ERRORS),
+                                   _library.INPUT_LINES)
+        except InputError as error:
+            raise error.counted_from(first_line) from None
+
+    def _phonemize_in_chunks(self, lines):
+        result = []
+        pending = deque()
+        with ThreadPoolExecutor(max_workers=1, thread_name_prefix="nlpda") as library:
+            for begin in range(0, len(lines), _CHUNK_LINES):
+                chunk = lines[begin:begin + _CHUNK_LINES]
+                pending.append((library.submit(self._run_lines, chunk, begin + 1), len(chunk)))
+                if len(pending) > _CHUNKS_AHEAD:
+                    future, count = pending.popleft()
+                    result += _lines_of(future.result(), count)
+            while pending:
+                future, count = pending.popleft()
+                result += _lines_of(future.result(), count)
         return result
 
     def analyse(self, text, *, ssml=None):

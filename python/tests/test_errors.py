@@ -22,6 +22,13 @@ def test_invalid_utf8_names_the_line_and_column():
     assert error.message.startswith("<text>:3:5: invalid UTF-8") and str(error) == error.message
 
 
+def test_the_line_is_counted_in_the_whole_list_however_it_is_handed_on():
+    lines = ["Hej."] * 100_000
+    lines[70_000] = "Hej \udcff."
+    error = raised(lambda: nlpda.phonemize(lines, jobs=2))
+    assert (error.line, error.column) == (70_001, 5) and error.message.startswith("<text>:70001:5: ")
+
+
 @pytest.mark.parametrize(
     "lexicon, where, what",
     [

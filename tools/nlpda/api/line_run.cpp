@@ -25,7 +25,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kPieceJoint = ' ';
 // Lines handed to a worker together: at most kBatchLines of them or, past
 // the first, kBatchBytes of text; kWindowPerJob batches in flight per job.
-constexpr std::size_t kBatchLines = 64;
+constexpr std::size_t kBatchLines = 256;
 constexpr std::size_t kBatchBytes = 1 << 14;
 constexpr std::size_t kWindowPerJob = 8;
 
@@ -100,7 +100,7 @@ bool LineReader::Fill() {
     return got > 0;
 }
 
-bool LineReader::Next(InputLine *line) {
+bool LineReader::Next(std::string *bytes, InputLine *line) {
     std::size_t feed = buffer_.find(kLineFeed, scan_);
     while (feed == std::string::npos) {
         scan_ = buffer_.size();
@@ -110,16 +110,15 @@ bool LineReader::Next(InputLine *line) {
     const bool has_feed = feed != std::string::npos;
     const std::size_t end = has_feed ? feed : buffer_.size();
     if (!has_feed && end == start_) return false;
-    line->bytes.assign(buffer_, start_, end - start_);
+    const std::string_view text = std::string_view(buffer_).substr(start_, end - start_);
+    bytes->append(text);
     line->number = next_number_++;
     line->byte_offset = next_byte_offset_;
     line->first_char = next_first_char_;
-    line->mark_bytes = line->byte_offset == 0 && std::string_view(line->bytes).starts_with(kByteOrderMark)
-                           ? kByteOrderMark.size()
-                           : 0;
+    line->mark_bytes = line->byte_offset == 0 && text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     const std::size_t taken = end - start_ + (has_feed ? 1 : 0);
     next_byte_offset_ += taken;
-    next_first_char_ += nlpda_tool::CountCharacters(line->bytes) + (has_feed ? 1 : 0);
+    next_first_char_ += nlpda_tool::CountCharacters(text) + (has_feed ? 1 : 0);
     start_ += taken;
     scan_ = start_;
     return true;
@@ -151,16 +150,17 @@ UtteranceWorker &LineRunner::Worker(std::size_t index) {
     return *workers_[index];
 }
 
-// Appends the line's output to rendered->output, ending in one line feed,
-// written through stream (which appends there). A piece that fails leaves
-// nothing of the line behind.
-void LineRunner::RenderLine(UtteranceWorker &worker, const InputLine &line, const std::string &name,
-                            std::ostream &stream, Rendered *rendered) const {
+// Appends the output of the line, whose bytes are `bytes`, to
+// rendered->output, ending in one line feed, written through stream (which
+// appends there); each piece is built into *scratch, in the buffers of the
+// one before. A piece that fails leaves nothing of the line behind.
+void LineRunner::RenderLine(UtteranceWorker &worker, const InputLine &line, std::string_view bytes,
+                            const std::string &name, std::ostream &stream, Utterance *scratch,
+                            Rendered *rendered) const {
     std::string &output = rendered->output;
     const std::size_t line_begin = output.size();
     std::string report;
-    Utterance utterance;
-    const std::string_view bytes(line.bytes);
+    Utterance &utterance = *scratch;
     const bool one_line_each = settings_.format == nlpda_tool::OutputFormat::kIpa;
     try {
         std::uint64_t chars_before = 0;
@@ -208,27 +208,37 @@ void LineRunner::RunSerial(LineReader &reader, const std::string &name, OutputSi
     Rendered rendered;
     AppendBuffer buffer(&rendered.output);
     std::ostream stream(&buffer);  // one for the run: a stream costs a locale of its own
+    Utterance scratch;
+    std::string bytes;
     InputLine line;
-    while (reader.Next(&line)) {
+    while (reader.Next(&bytes, &line)) {
         rendered.Clear();
-        RenderLine(worker, line, name, stream, &rendered);
+        RenderLine(worker, line, bytes, name, stream, &scratch, &rendered);
+        bytes.clear();
         if (!Hand(rendered, out, messages)) return;
     }
 }
 
 void LineRunner::RunParallel(LineReader &reader, const std::string &name, OutputSink &out, std::ostream &messages) {
     Worker(jobs_ - 1);  // every thread's worker, made here before the threads start
+    // The lines' bytes lie one after another in one buffer: memory one
+    // thread allocates and another frees takes a lock of the first one's
+    // heap, and this way that happens once a batch rather than once a line.
     struct LineBatch {
+        std::string bytes;
         std::vector<InputLine> lines;
+        std::vector<std::size_t> ends;  // where each line's bytes end in bytes
     };
     nlpda_tool::OrderedStages<LineBatch, Rendered> stages;
     stages.read = [&](LineBatch *batch) {
-        std::size_t bytes = 0;
+        batch->bytes.reserve(kBatchBytes);
+        batch->lines.reserve(kBatchLines);
+        batch->ends.reserve(kBatchLines);
         InputLine line;
-        while (batch->lines.size() < kBatchLines && (batch->lines.empty() || bytes < kBatchBytes) &&
-               reader.Next(&line)) {
-            bytes += line.bytes.size();
-            batch->lines.push_back(std::move(line));
+        while (batch->lines.size() < kBatchLines && (batch->lines.empty() || batch->bytes.size() < kBatchBytes) &&
+               reader.Next(&batch->bytes, &line)) {
+            batch->lines.push_back(line);
+            batch->ends.push_back(batch->bytes.size());
         }
         return !batch->lines.empty();
     };
@@ -236,8 +246,14 @@ void LineRunner::RunParallel(LineReader &reader, const std::string &name, Output
         Rendered rendered;
         AppendBuffer buffer(&rendered.output);
         std::ostream stream(&buffer);
+        Utterance scratch;
         try {
-            for (const InputLine &line : batch.lines) RenderLine(*workers_[worker], line, name, stream, &rendered);
+            std::size_t begin = 0;
+            for (std::size_t i = 0; i < batch.lines.size(); ++i) {
+                const std::string_view bytes = std::string_view(batch.bytes).substr(begin, batch.ends[i] - begin);
+                begin = batch.ends[i];
+                RenderLine(*workers_[worker], batch.lines[i], bytes, name, stream, &scratch, &rendered);
+            }
         } catch (...) {
             rendered.error = std::current_exception();
         }

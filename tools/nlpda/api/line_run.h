@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/output_sink.h"
@@ -19,12 +20,11 @@
 
 namespace nlpda_api {
 
-// One line of the input, without its line feed.
+// Where a line of the input is, without its bytes.
 struct InputLine {
-    std::string bytes;
     std::uint64_t number = 0;       // 1-based
-    std::uint64_t byte_offset = 0;  // of bytes[0] in the input
-    std::uint64_t first_char = 0;   // characters of the input before bytes[0]
+    std::uint64_t byte_offset = 0;  // of its first byte in the input
+    std::uint64_t first_char = 0;   // characters of the input before it
     std::size_t mark_bytes = 0;     // of a byte order mark at the start of the input, which is no text
 };
 
@@ -32,9 +32,10 @@ struct InputLine {
 class LineReader {
   public:
     explicit LineReader(nlpda_tool::ByteSource &source) : source_(source) {}
-    // The next line; false at the end. The end of the input ends a last line
-    // that has no line feed; after a final line feed there is no line.
-    bool Next(InputLine *line);
+    // The next line, its bytes (without the line feed) appended to *bytes;
+    // false at the end. The end of the input ends a last line that has no
+    // line feed; after a final line feed there is no line.
+    bool Next(std::string *bytes, InputLine *line);
     std::uint64_t bytes_read() const { return bytes_read_; }
 
   private:
@@ -68,8 +69,9 @@ class LineRunner {
   private:
     struct Rendered;
     nlpda_tool::UtteranceWorker &Worker(std::size_t index);
-    void RenderLine(nlpda_tool::UtteranceWorker &worker, const InputLine &line, const std::string &name,
-                    std::ostream &stream, Rendered *rendered) const;
+    void RenderLine(nlpda_tool::UtteranceWorker &worker, const InputLine &line, std::string_view bytes,
+                    const std::string &name, std::ostream &stream, nlpda_tool::Utterance *scratch,
+                    Rendered *rendered) const;
     void RunSerial(LineReader &reader, const std::string &name, OutputSink &out, std::ostream &messages);
     void RunParallel(LineReader &reader, const std::string &name, OutputSink &out, std::ostream &messages);
     static bool Hand(const Rendered &rendered, OutputSink &out, std::ostream &messages);

@@ -18,12 +18,11 @@ _lib = _library.load()
 # its line and column, as it refuses any other.
 _ENCODING_ERRORS = "surrogatepass"
 _LINE_FEED = "\n"
-# With jobs other than 1, phonemize hands the library this many lines at a
-# time, on a thread of its own, while the calling thread makes the text of
-# the next lines and the strings of the last: in Python those take about a
-# tenth of the library's time for the same lines, which more jobs would
-# otherwise wait for.
-_CHUNK_LINES = 1 << 15
+# Past this many lines, phonemize hands the library this many at a time, on
+# a thread of its own, while the calling thread makes the text of the next
+# lines and the strings of the last: in Python those take about a seventh of
+# the library's time at one job for the same lines, and would add to it.
+_CHUNK_LINES = 1 << 16
 _CHUNKS_AHEAD = 2
 
 
@@ -214,7 +213,7 @@ class FrontEnd:
         one utterance. A line feed inside a line is read as a blank."""
         lines = _one_line_each(lines)
         with self._lock:
-            if self._settings.jobs == 1 or len(lines) <= _CHUNK_LINES:
+            if len(lines) <= _CHUNK_LINES:
                 return _lines_of(self._run_lines(lines), len(lines))
             return self._phonemize_in_chunks(lines)
 

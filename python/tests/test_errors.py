@@ -23,10 +23,11 @@ def test_invalid_utf8_names_the_line_and_column():
 
 
 def test_the_line_is_counted_in_the_whole_list_however_it_is_handed_on():
-    lines = ["Hej."] * 100_000
-    lines[70_000] = "Hej \udcff."
-    error = raised(lambda: nlpda.phonemize(lines, jobs=2))
-    assert (error.line, error.column) == (70_001, 5) and error.message.startswith("<text>:70001:5: ")
+    lines = ["Hej."] * 200_000
+    lines[150_000] = "Hej \udcff."
+    for jobs in (1, 2):
+        error = raised(lambda: nlpda.phonemize(lines, jobs=jobs))
+        assert (error.line, error.column) == (150_001, 5) and error.message.startswith("<text>:150001:5: ")
 
 
 @pytest.mark.parametrize(

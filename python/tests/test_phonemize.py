@@ -59,7 +59,7 @@ def test_a_lexicon_wins_over_the_fallback(lexicon_path, run_nlpda):
 
 
 def test_jobs_give_the_same_lines_in_the_same_order(fixture_lines):
-    many = fixture_lines * 2000  # past the lines phonemize hands the library at a time with more jobs
+    many = fixture_lines * 4000  # past the lines phonemize hands the library at a time
     assert nlpda.phonemize(many, jobs=4) == nlpda.phonemize(many, jobs=1)
     assert nlpda.phonemize(many, jobs=0) == nlpda.phonemize(many)
 

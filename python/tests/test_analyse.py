@@ -69,3 +69,14 @@ def test_every_key_the_objects_carry_is_in_the_schema(validator):
             assert set(utterance) <= set(schema["properties"])
             walk(utterance["tree"])
     assert seen <= feature_keys, seen - feature_keys
+
+
+def test_the_line_objects_of_lines_mode_each_valid(validator):
+    schema = nlpda.schema()
+    line_validator = jsonschema.Draft202012Validator({**schema["$defs"]["line"], "$defs": schema["$defs"]},
+                                                     resolver=jsonschema.RefResolver.from_schema(schema))
+    output = nlpda.FrontEnd().render("Kom du 3. maj?\n\n...\n", format="json", lines=True)
+    objects = [json.loads(line) for line in output.splitlines()]
+    assert [obj["line"] for obj in objects] == [1, 2, 3] and objects[1]["utterances"] == []
+    for obj in objects:
+        line_validator.validate(obj)

@@ -108,45 +108,50 @@ TEST(Library, TheCallbackGetsWholeUtterancesAndTheKeptOutputIsTheSame) {
     }
 }
 
-TEST(Library, LinesGiveOneOutputLineEachInEveryFormat) {
+TEST(Library, LinesGiveOneOutputLineEach) {
     std::string long_line;
     while (long_line.size() <= 40000) long_line += "hej med dig ";
-    // Lines of white space give empty lines in every format; lines without
-    // a word (punctuation, a byte order mark past the start) in the IPA one.
+    // Lines of white space give empty IPA lines, and so do lines without a
+    // word (punctuation, a byte order mark past the start).
     struct Case {
         std::string line;
-        bool blank;
         bool no_words;
-    } const cases[] = {{"Kom du 3. maj? Hej med dig.", false, false},
-                       {"", true, true},
-                       {" \t ", true, true},
-                       {"...!?", false, true},
-                       {"du", false, false},
-                       {long_line, false, false},
-                       {"\xEF\xBB\xBF", false, true}};
+    } const cases[] = {{"Kom du 3. maj? Hej med dig.", false}, {"", true}, {" \t ", true}, {"...!?", true},
+                       {"du", false}, {long_line, false}, {"\xEF\xBB\xBF", true}};
     std::string text;
     for (const Case &c : cases) text += c.line + "\n";
-    for (const nlpda_format format : {NLPDA_FORMAT_IPA, NLPDA_FORMAT_TABLE, NLPDA_FORMAT_JSON}) {
+    for (const nlpda_format format : {NLPDA_FORMAT_IPA, NLPDA_FORMAT_JSON, NLPDA_FORMAT_TABLE}) {
         for (const unsigned jobs : {1u, 4u}) {
-            Deliveries got;
             FrontEndPtr front_end = Make(Options(format, jobs));
+            Deliveries got;
             ASSERT_EQ(nlpda_run(front_end.get(), text.data(), text.size(), NLPDA_INPUT_LINES, Deliveries::Take, &got),
                       NLPDA_OK);
-            ASSERT_EQ(got.calls.size(), std::size(cases)) << format << " " << jobs;
+            const std::string kept = Kept(front_end.get(), text, NLPDA_INPUT_LINES);
+            EXPECT_EQ(kept, got.All()) << format << " " << jobs;
+            if (format == NLPDA_FORMAT_TABLE) continue;  // a block of rows a line
+            const std::vector<std::string> lines = LinesOf(kept);
+            ASSERT_EQ(lines.size(), std::size(cases)) << format << " " << jobs;
             for (std::size_t i = 0; i < std::size(cases); ++i) {
-                const bool empty = format == NLPDA_FORMAT_IPA ? cases[i].no_words : cases[i].blank;
-                EXPECT_EQ(got.calls[i] == "\n", empty) << i << ": " << got.calls[i].substr(0, 80);
-                EXPECT_EQ(got.calls[i].back(), '\n');
                 if (format == NLPDA_FORMAT_IPA) {
-                    EXPECT_EQ(LinesOf(got.calls[i]).size(), 1u) << i;
+                    EXPECT_EQ(lines[i].empty(), cases[i].no_words) << i << ": " << lines[i].substr(0, 80);
+                } else {
+                    EXPECT_EQ(lines[i].rfind("{\"line\":" + std::to_string(i + 1) + ",", 0), 0u) << lines[i].substr(0, 80);
                 }
             }
             if (format == NLPDA_FORMAT_IPA) {
-                EXPECT_EQ(got.calls[0], "ˈkʰʌm̚ˀ ˈd̥u ˈʦʁeːˀ ‖ ˈmɑjˀ ‖ ˈhɑjˀ ˈmɛðˀ ˈd̥ɑjˀ ‖\n");
+                EXPECT_EQ(lines[0], "ˈkʰʌm̚ˀ ˈd̥u ˈʦʁeːˀ ‖ ˈmɑjˀ ‖ ˈhɑjˀ ˈmɛðˀ ˈd̥ɑjˀ ‖");
             }
-            EXPECT_EQ(Kept(front_end.get(), text, NLPDA_INPUT_LINES), got.All());
         }
     }
+}
+
+TEST(Library, TheSeparatorsGoToTheIpa) {
+    OptionsPtr options = Options(NLPDA_FORMAT_IPA);
+    ASSERT_EQ(nlpda_options_set_phone_separator(options.get(), " "), NLPDA_OK);
+    ASSERT_EQ(nlpda_options_set_word_separator(options.get(), " | "), NLPDA_OK);
+    const std::string ipa = Kept(Make(options).get(), "Kom du", NLPDA_INPUT_LINES);
+    EXPECT_NE(ipa, Kept(Make(Options(NLPDA_FORMAT_IPA)).get(), "Kom du", NLPDA_INPUT_LINES));
+    EXPECT_NE(ipa.find(" | "), std::string::npos) << ipa;
 }
 
 TEST(Library, ALastLineWithoutALineFeedIsALine) {
@@ -254,14 +259,21 @@ TEST(Library, CallsMadeWronglyAreArgumentErrors) {
     nlpda_options_free(nullptr);
 }
 
-TEST(Library, TheSecondRulesFileAndAMissingFileAreInputErrors) {
+TEST(Library, RulesFilesAllApplyAndAMissingFileIsAnInputError) {
+    const std::string first = testing::TempDir() + "nlpda_library_rules_a.tsv";
+    const std::string second = testing::TempDir() + "nlpda_library_rules_b.tsv";
+    std::ofstream(first) << "hejsa\thej\n";
+    std::ofstream(second) << "dus\tdu\n";
     OptionsPtr options = Options(NLPDA_FORMAT_IPA);
-    ASSERT_EQ(nlpda_options_add_rules_file(options.get(), "/nonexistent/a.tsv"), NLPDA_OK);
+    ASSERT_EQ(nlpda_options_add_rules_file(options.get(), first.c_str()), NLPDA_OK);
+    ASSERT_EQ(nlpda_options_add_rules_file(options.get(), second.c_str()), NLPDA_OK);
+    EXPECT_EQ(Kept(Make(options).get(), "hejsa dus", NLPDA_INPUT_TEXT),
+              Kept(Make(Options(NLPDA_FORMAT_IPA)).get(), "hej du", NLPDA_INPUT_TEXT));
+    ASSERT_EQ(nlpda_options_add_rules_file(options.get(), "/nonexistent/c.tsv"), NLPDA_OK);
     EXPECT_EQ(nlpda_create(options.get()), nullptr);
     EXPECT_EQ(nlpda_last_error()->status, NLPDA_ERROR_INPUT);
-    ASSERT_EQ(nlpda_options_add_rules_file(options.get(), "/nonexistent/b.tsv"), NLPDA_OK);
-    EXPECT_EQ(nlpda_create(options.get()), nullptr);
-    EXPECT_NE(std::string(nlpda_last_error()->message).find("one rules file"), std::string::npos);
+    std::remove(first.c_str());
+    std::remove(second.c_str());
     FrontEndPtr front_end = Make(Options(NLPDA_FORMAT_IPA));
     EXPECT_EQ(nlpda_run_file(front_end.get(), "/nonexistent/bog.txt", NLPDA_INPUT_TEXT, nullptr, nullptr),
               NLPDA_ERROR_INPUT);
@@ -280,7 +292,7 @@ TEST(Library, ACallbackThatSaysStopEndsTheRunAndTheFrontEndGoesOn) {
             EXPECT_EQ(nlpda_run(front_end.get(), text.data(), text.size(), input, Deliveries::Take, &got),
                       NLPDA_STOPPED);
             EXPECT_EQ(got.calls.size(), 1u);
-            if (input == NLPDA_INPUT_LINES || jobs == 1) {
+            if (jobs == 1) {
                 EXPECT_EQ(got.calls[0], "ˈhɑjˀ ˈmɛðˀ ˈd̥ɑjˀ ‖\n");
             }
             EXPECT_EQ(nlpda_last_error()->status, NLPDA_STOPPED);

@@ -4,16 +4,9 @@
 #include "api/last_error.h"
 
 namespace nlpda_api {
-namespace {
-
-constexpr char kOneRulesFile[] = "this version takes one rules file, not several";
-
-}  // namespace
 
 nlpda_tool::Options LibraryFrontEnd::HostOptions(const LibraryOptions &options) {
     nlpda_tool::Options host = options.host;
-    if (options.rules_files.size() > 1) throw nlpda_tool::InputError(kOneRulesFile);
-    if (!options.rules_files.empty()) host.rules_file = options.rules_files.front();
     if (host.jobs == 0) host.jobs = nlpda_tool::CoreCount();
     host.source = nlpda_tool::InputSource::kArguments;
     return host;
@@ -29,19 +22,19 @@ LibraryFrontEnd::LibraryFrontEnd(const LibraryOptions &options)
     : options_(options),
       host_(HostOptions(options)),
       message_stream_(MessageBuffer(options)),
-      front_end_(host_, out_stream_, message_stream_),
-      lines_(front_end_.settings(), host_.jobs, host_.verbose) {}
+      front_end_(host_, out_stream_, message_stream_) {}
 
 void LibraryFrontEnd::Run(nlpda_tool::ByteSource &input, nlpda_input cut, nlpda_output_fn out, void *user,
                           bool is_file) {
     out_stream_.clear();
     message_stream_.clear();
     out_.Target(out, user);
-    // The front end draws its progress bar for a file run alone.
+    // The front end reads how to cut the input, and whether to draw its
+    // progress bar (for a file run alone), off the options at each run.
     host_.source = is_file && options_.progress ? nlpda_tool::InputSource::kFile : nlpda_tool::InputSource::kArguments;
+    host_.lines = cut == NLPDA_INPUT_LINES;
     try {
-        if (cut == NLPDA_INPUT_LINES) lines_.Run(input, out_, message_stream_);
-        else front_end_.Run(input);
+        front_end_.Run(input);
     } catch (...) {
         if (out_.stopped()) throw OutputStoppedError();
         throw;

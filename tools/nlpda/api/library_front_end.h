@@ -1,6 +1,6 @@
 // The object behind nlpda_front_end: the host's front end prepared once
-// from the options, its output and message streams, and the line runner.
-// For one thread at a time.
+// from the options, and its output and message streams. For one thread at a
+// time.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "api/library_options.h"
-#include "api/line_run.h"
 #include "api/output_sink.h"
 #include "input/byte_source.h"
 #include "nlpda.h"
@@ -44,7 +43,6 @@ class LibraryFrontEnd {
     OutputSink messages_{OutputSink::Delivery::kAtOnce};
     std::ostream message_stream_;
     nlpda_tool::PreparedFrontEnd front_end_;
-    LineRunner lines_;
 };
 
 }  // namespace nlpda_api

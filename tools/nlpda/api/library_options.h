@@ -11,8 +11,7 @@
 namespace nlpda_api {
 
 struct LibraryOptions {
-    nlpda_tool::Options host;  // lexicon files, lexicon lines, format, fallback, SSML, jobs, separators
-    std::vector<std::string> rules_files;
+    nlpda_tool::Options host;  // lexicon files and lines, rules, format, IPA style, fallback, SSML, jobs
     // Kept for the normaliser, which this version lacks: read by nothing yet.
     bool normalise = true;
     nlpda_output_fn messages = nullptr;

@@ -101,8 +101,9 @@ nlpda_status nlpda_options_add_lexicon_entry(nlpda_options *options, const char 
 }
 
 nlpda_status nlpda_options_add_rules_file(nlpda_options *options, const char *path) {
-    return SetOption(options,
-                     [&](nlpda_api::LibraryOptions &o) { o.rules_files.emplace_back(RequiredString(path, "path")); });
+    return SetOption(options, [&](nlpda_api::LibraryOptions &o) {
+        o.host.rules_files.emplace_back(RequiredString(path, "path"));
+    });
 }
 
 nlpda_status nlpda_options_set_fallback(nlpda_options *options, int on) {
@@ -123,12 +124,12 @@ nlpda_status nlpda_options_set_format(nlpda_options *options, nlpda_format forma
 
 nlpda_status nlpda_options_set_phone_separator(nlpda_options *options, const char *separator) {
     return SetOption(options,
-                     [&](nlpda_api::LibraryOptions &o) { o.host.phone_separator = RequiredString(separator, "separator"); });
+                     [&](nlpda_api::LibraryOptions &o) { o.host.ipa.phone_separator = RequiredString(separator, "separator"); });
 }
 
 nlpda_status nlpda_options_set_word_separator(nlpda_options *options, const char *separator) {
     return SetOption(options,
-                     [&](nlpda_api::LibraryOptions &o) { o.host.word_separator = RequiredString(separator, "separator"); });
+                     [&](nlpda_api::LibraryOptions &o) { o.host.ipa.word_separator = RequiredString(separator, "separator"); });
 }
 
 nlpda_status nlpda_options_set_jobs(nlpda_options *options, unsigned jobs) {

@@ -122,18 +122,18 @@ typedef enum nlpda_input {
      * and <s>. */
     NLPDA_INPUT_TEXT = 0,
     /* Plain text, every line (up to "\n") one utterance, never cut at a
-     * sentence end: output line N belongs to input line N. A line that holds
-     * nothing but white space gives an empty line. A line longer than the
-     * utterance limit (16 KiB) is run in pieces cut at white space and still
-     * gives one output line in NLPDA_FORMAT_IPA (its pieces joined by a
-     * blank); in NLPDA_FORMAT_JSON each piece is an object of its own. The
-     * output of each line ends with "\n"; the callback gets one line a call. */
+     * sentence end, as `nlpda --lines` reads it: output line N belongs to
+     * input line N in NLPDA_FORMAT_IPA (an empty line for a line without
+     * words) and NLPDA_FORMAT_JSON (one {"line": N, "utterances": [...]}
+     * object a line); the table has a block a line. A line longer than the
+     * utterance limit is run in pieces and still gives one output line. */
     NLPDA_INPUT_LINES = 1
 } nlpda_input;
 
 /* Receives output: length bytes (UTF-8, not zero-terminated), valid only
- * during the call. Under NLPDA_INPUT_TEXT each call holds one or more whole
- * utterances; under NLPDA_INPUT_LINES exactly one line's output. Returning
+ * during the call. Each call holds one or more whole utterances (under
+ * NLPDA_INPUT_LINES, pieces of a long line may come in calls of their own;
+ * a line ends at its "\n"). Returning
  * non-zero ends the run with NLPDA_STOPPED. Called on the thread that called
  * the run (or nlpda_create, for messages); it must not call the same front
  * end. */
@@ -164,8 +164,8 @@ nlpda_status nlpda_options_add_lexicon_file(nlpda_options *options, const char *
 nlpda_status nlpda_options_add_lexicon_entry(nlpda_options *options, const char *word, const char *pronunciation);
 /* Replacer rules "from<TAB>to" applied before the text is cut into tokens; a
  * "from" ending in "." is an abbreviation after which no utterance ends.
- * Read by nlpda_create. This version takes one rules file; a second is
- * refused by nlpda_create. path is copied. */
+ * Repeatable: all apply, in the order given. Read by nlpda_create. path is
+ * copied. */
 nlpda_status nlpda_options_add_rules_file(nlpda_options *options, const char *path);
 /* on: words no lexicon holds get espeak-ng's Danish pronunciation (default);
  * 0: they get no syllables. */
@@ -178,10 +178,9 @@ nlpda_status nlpda_options_set_normalise(nlpda_options *options, int on);
  * as SSML only a text that begins with <speak. */
 nlpda_status nlpda_options_set_ssml(nlpda_options *options, int always);
 nlpda_status nlpda_options_set_format(nlpda_options *options, nlpda_format format);
-/* What NLPDA_FORMAT_IPA writes between the phones of a syllable (default
- * none) and between words (default a blank); separator is copied. Kept for
- * the IPA writer, which in this version writes phones together and words
- * by blanks whatever is set. */
+/* What NLPDA_FORMAT_IPA (and the "ipa" of a word in JSON) writes between
+ * the phones of a word (default none) and between words (default a blank),
+ * as --phone-separator and --word-separator; separator is copied. */
 nlpda_status nlpda_options_set_phone_separator(nlpda_options *options, const char *separator);
 nlpda_status nlpda_options_set_word_separator(nlpda_options *options, const char *separator);
 /* Utterances worked on at a time, each thread with a module of its own; the

@@ -128,8 +128,10 @@ class FrontEnd {
         Process(*OpenInput());
     }
 
-    // Reads the source through and writes each utterance to out.
+    // Reads the source through and writes each utterance to out. Whether
+    // every line is an utterance is read off the options at each run.
     void Process(ByteSource &source) {
+        settings_.lines = options_.lines;
         std::string head;
         // Lines are plain text: a line that begins with <speak is text too.
         const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(source, &head));

@@ -3,12 +3,14 @@
 #include <new>
 
 #include "input/input_error.h"
+#include "run/interruption.h"
 
 namespace nlpda_api {
 namespace {
 
 constexpr char kOutOfMemory[] = "out of memory";
 constexpr char kStopped[] = "the output callback stopped the run";
+constexpr char kInterrupted[] = "interrupted";
 constexpr char kUnknownFailure[] = "an unknown failure";
 
 // The strings the nlpda_error points into, one set per thread.
@@ -48,6 +50,8 @@ nlpda_status StatusOfCurrentException() noexcept {
         error.Set(NLPDA_ERROR_INPUT, input.what(), input.file(), input.line(), input.column());
     } catch (const ArgumentError &argument) {
         error.Set(NLPDA_ERROR_ARGUMENT, argument.what(), kNowhere, 0, 0);
+    } catch (const nlpda_tool::Interrupted &) {
+        error.Set(NLPDA_INTERRUPTED, kInterrupted, kNowhere, 0, 0);
     } catch (const OutputStoppedError &) {
         error.Set(NLPDA_STOPPED, kStopped, kNowhere, 0, 0);
     } catch (const std::bad_alloc &) {

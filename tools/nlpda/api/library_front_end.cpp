@@ -37,6 +37,7 @@ void LibraryFrontEnd::Run(nlpda_tool::ByteSource &input, nlpda_input cut, nlpda_
         front_end_.Run(input);
     } catch (...) {
         if (out_.stopped()) throw OutputStoppedError();
+        out_.pubsync();  // the utterances written before the failure
         throw;
     }
     if (out_.stopped()) throw OutputStoppedError();

@@ -12,6 +12,7 @@
 #include "api/library_front_end.h"
 #include "api/library_options.h"
 #include "input/byte_source.h"
+#include "run/interruption.h"
 #include "run/options.h"
 #include "run/version.h"
 
@@ -79,6 +80,10 @@ extern "C" {
 const char *nlpda_version(void) { return nlpda_tool::Version(); }
 
 const nlpda_error *nlpda_last_error(void) { return nlpda_api::LastError(); }
+
+void nlpda_catch_interrupts(void) { nlpda_tool::CatchInterrupts(); }
+
+int nlpda_interrupt_signal(void) { return nlpda_tool::InterruptSignal(); }
 
 nlpda_options *nlpda_options_new(void) {
     nlpda_options *made = nullptr;

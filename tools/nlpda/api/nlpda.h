@@ -85,7 +85,10 @@ typedef enum nlpda_status {
     /* A failure of the front end itself (the module could not be made, ...). */
     NLPDA_ERROR_INTERNAL = 4,
     /* The output callback returned non-zero: the run ended there. */
-    NLPDA_STOPPED = 5
+    NLPDA_STOPPED = 5,
+    /* SIGINT or SIGTERM arrived (see nlpda_catch_interrupts): the run ended
+     * after the utterance being written. */
+    NLPDA_INTERRUPTED = 6
 } nlpda_status;
 
 /* The last error of the calling thread: that of the last call on this
@@ -138,6 +141,15 @@ typedef enum nlpda_input {
  * the run (or nlpda_create, for messages); it must not call the same front
  * end. */
 typedef int (*nlpda_output_fn)(void *user, const char *bytes, size_t length);
+
+/* For a program that owns its process, as the nlpda command line does:
+ * installs handlers for SIGINT and SIGTERM so that a run, even one waiting
+ * for input, ends after the utterance being written with
+ * NLPDA_INTERRUPTED; a second signal ends the process at once. Call once,
+ * on the main thread, before any other thread starts. */
+void nlpda_catch_interrupts(void);
+/* The signal that interrupted (SIGINT or SIGTERM), or 0. Any thread. */
+int nlpda_interrupt_signal(void);
 
 /* ---- Options: what a front end is made from ---------------------------- */
 

@@ -2,7 +2,7 @@
 
     import nlpda
     nlpda.phonemize(["Kom du 3. maj?", "", "Hunden løber."])
-    # ['ˈkʰʌm̚ˀ d̥u ˈʦʁɛˀ ‖ ˈmɑjˀ ‖', '', 'ˈhuˀ.nən̚ ˈlœ.b̥ʌ ‖']
+    # ['ˈkʰʌm̚ˀ d̥u ˈʦʁɛð.jə ˈmɑjˀ ‖', '', 'ˈhuˀ.nən̚ ˈlœ.b̥ʌ ‖']
     nlpda.analyse("Kom du 3. maj?")[0]["tree"]
 
 A pure-Python package over libnlpda.so.0 (ctypes); see _library for where

@@ -151,9 +151,9 @@ class FrontEnd:
     texts: a lexicon (a path to a "word<TAB>pronunciation" file in the
     module's phone alphabet, a mapping of word to pronunciation, or a list of
     those; files first, then entries, later ones win), replacer rules (a path
-    or a list), the espeak-ng fallback, normalisation (kept for the
-    normaliser; no effect yet), the IPA separators (as --phone-separator and
-    --word-separator) and the number of threads.
+    or a list), the espeak-ng fallback, normalisation (off: --no-normalise),
+    the IPA separators (as --phone-separator and --word-separator) and the
+    number of threads.
 
     A FrontEnd is for one thread at a time (a lock makes a second thread wait);
     separate FrontEnds run at once in separate threads. It is a context manager;

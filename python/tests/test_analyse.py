@@ -29,10 +29,7 @@ def test_the_objects_of_the_json_output_each_valid(text, run_nlpda, validator):
         assert utterance["schema"] == nlpda.SCHEMA_VERSION
 
 
-def test_the_road_sentence():
-    (utterance,) = nlpda.analyse("Kom du 3. maj?")
-    assert (utterance["utterance"], utterance["text"], utterance["offset"], utterance["length"]) == (
-        1, "Kom du 3. maj?", 0, 14)
+def words_of(utterance):
     words = []
 
     def walk(item):
@@ -42,9 +39,20 @@ def test_the_road_sentence():
             walk(daughter)
 
     walk(utterance["tree"])
-    assert [word["name"] for word in words] == ["Kom", "du", "tre", "maj"]
+    return words
+
+
+def test_the_road_sentence():
+    (utterance,) = nlpda.analyse("Kom du 3. maj?")
+    assert (utterance["utterance"], utterance["text"], utterance["offset"], utterance["length"]) == (
+        1, "Kom du 3. maj?", 0, 14)
+    words = words_of(utterance)
+    assert [word["name"] for word in words] == ["Kom", "du", "tredje", "maj"]
     assert all(word["flag"] == "question" for word in words)
     assert words[-1]["delay"] == "long"
+    # The module's reading alone, as --no-normalise.
+    (alone,) = nlpda.FrontEnd(normalise=False).analyse("Kom du 3. maj?")
+    assert [word["name"] for word in words_of(alone)] == ["Kom", "du", "tre", "maj"]
 
 
 def test_ssml_when_asked_or_when_it_begins_with_speak():

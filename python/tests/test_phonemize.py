@@ -39,13 +39,12 @@ def test_a_line_feed_inside_a_line_is_a_blank_and_a_file_object_is_lines():
 
 
 def test_the_same_ipa_as_the_command_line_for_every_line(fixture_lines, run_nlpda):
-    result = nlpda.phonemize(fixture_lines)
-    assert len(result) == len(fixture_lines)
-    for line, ipa in zip(fixture_lines, result):
-        # The command line cuts a line into sentences, one IPA line each; as
-        # one utterance the line reads the same, the sentences joined by blanks.
-        expected = " ".join(run_nlpda("--format", "ipa", "--", line).split("\n")[:-1]) if line.strip() else ""
-        assert ipa == expected, line
+    from conftest import DATA
+
+    expected = run_nlpda("--lines", "--format", "ipa", "-f", str(DATA / "lines.txt")).split("\n")[:-1]
+    assert nlpda.phonemize(fixture_lines) == expected
+    for jobs in (1, 3):
+        assert nlpda.phonemize(fixture_lines, jobs=jobs) == expected
 
 
 def test_a_lexicon_wins_over_the_fallback(lexicon_path, run_nlpda):
@@ -62,6 +61,15 @@ def test_jobs_give_the_same_lines_in_the_same_order(fixture_lines):
     many = fixture_lines * 4000  # past the lines phonemize hands the library at a time
     assert nlpda.phonemize(many, jobs=4) == nlpda.phonemize(many, jobs=1)
     assert nlpda.phonemize(many, jobs=0) == nlpda.phonemize(many)
+
+
+def test_the_settings_are_the_command_lines(run_nlpda):
+    line = "Den 3. maj kl. 10."
+    for settings, options in [({}, []), ({"normalise": False}, ["--no-normalise"]),
+                              ({"phone_separator": " ", "word_separator": " | "},
+                               ["--phone-separator", " ", "--word-separator", " | "])]:
+        assert nlpda.phonemize([line], **settings) == run_nlpda("--lines", "--format", "ipa", *options, line).split("\n")[:1]
+    assert nlpda.phonemize([line], normalise=False) != nlpda.phonemize([line])
 
 
 def test_one_string_is_refused_with_a_hint():

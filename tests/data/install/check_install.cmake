@@ -34,7 +34,7 @@ run(${CC} -std=c11 -Wall -Werror ${SOURCE_DIR}/consumer.c ${flags} -o ${WORK_DIR
 set(ENV{LD_LIBRARY_PATH} ${prefix}/lib)
 run(${WORK_DIR}/consumer-pc)
 
-set(expected "libnlpda ${VERSION}\nˈkʰʌm̚ˀ d̥u ˈʦʁɛˀ ‖ ˈmɑjˀ ‖\n")
+set(expected "libnlpda ${VERSION}\nˈkʰʌm̚ˀ d̥u ˈʦʁɛð.jə ˈmɑjˀ ‖\n")
 function(expect_library_consumer program)
   run(${program})
   if(NOT run_output STREQUAL expected)

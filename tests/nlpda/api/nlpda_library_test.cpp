@@ -34,6 +34,7 @@ OptionsPtr Options(nlpda_format format, unsigned jobs = 1) {
     EXPECT_NE(options, nullptr);
     EXPECT_EQ(nlpda_options_set_format(options.get(), format), NLPDA_OK);
     EXPECT_EQ(nlpda_options_set_fallback(options.get(), 0), NLPDA_OK);
+    EXPECT_EQ(nlpda_options_set_normalise(options.get(), 0), NLPDA_OK);  // the module's reading of the lexicon's words
     EXPECT_EQ(nlpda_options_set_jobs(options.get(), jobs), NLPDA_OK);
     for (const auto &entry : kEntries)
         EXPECT_EQ(nlpda_options_add_lexicon_entry(options.get(), entry[0], entry[1]), NLPDA_OK);

@@ -11,9 +11,7 @@
 namespace nlpda_api {
 
 struct LibraryOptions {
-    nlpda_tool::Options host;  // lexicon files and lines, rules, format, IPA style, fallback, SSML, jobs
-    // Kept for the normaliser, which this version lacks: read by nothing yet.
-    bool normalise = true;
+    nlpda_tool::Options host;  // lexicon files and lines, rules, format, IPA style, fallback, normalisation, SSML, jobs
     nlpda_output_fn messages = nullptr;
     void *messages_user = nullptr;
     bool progress = false;

@@ -116,7 +116,7 @@ nlpda_status nlpda_options_set_fallback(nlpda_options *options, int on) {
 }
 
 nlpda_status nlpda_options_set_normalise(nlpda_options *options, int on) {
-    return SetOption(options, [&](nlpda_api::LibraryOptions &o) { o.normalise = on != 0; });
+    return SetOption(options, [&](nlpda_api::LibraryOptions &o) { o.host.normalise = on != 0; });
 }
 
 nlpda_status nlpda_options_set_ssml(nlpda_options *options, int always) {

@@ -182,9 +182,9 @@ nlpda_status nlpda_options_add_rules_file(nlpda_options *options, const char *pa
 /* on: words no lexicon holds get espeak-ng's Danish pronunciation (default);
  * 0: they get no syllables. */
 nlpda_status nlpda_options_set_fallback(nlpda_options *options, int on);
-/* Whether Danish text is normalised (numbers, dates, abbreviations read as a
- * Danish reader says them) before the module reads it. Default on. Kept for
- * the normaliser, which this version does not have yet: it changes nothing. */
+/* Whether Danish text is normalised (numbers, dates, times, money, units,
+ * abbreviations read as a Danish reader says them) before the module reads
+ * it. Default on; 0 is --no-normalise, the module's reading alone. */
 nlpda_status nlpda_options_set_normalise(nlpda_options *options, int on);
 /* always non-zero: NLPDA_INPUT_TEXT reads every text as SSML; 0 (default):
  * as SSML only a text that begins with <speak. */

@@ -466,10 +466,46 @@ def normalise():
         seeds[f"say_as_{i:02d}_{kind}"] = normalise_input(text, flags=N_SAY_AS, say_as=kind, format_=fmt)
     return seeds
 
+def c_api_input(text, fmt=1, jobs=1, flags=0, entries=(), runs=((0, 0),)):
+    """Format (0 table, 1 ipa, 2 json), jobs (1 or 2), flags (1 SSML, 2
+    messages, 4 verbose), lexicon entries, runs (kind: 0 text to a callback,
+    1 lines to a callback, 2 text kept, 3 lines kept; the callback's stop
+    count, 0 never), the text."""
+    out = bytearray([fmt, jobs - 1, flags, len(entries)])
+    for word, pron in entries:
+        for part in (word.encode(), pron.encode()):
+            out += bytes([len(part)]) + part
+    out += bytes([len(runs) - 1])
+    for kind, stop in runs:
+        out += bytes([kind, stop])
+    return bytes(out + (text if isinstance(text, bytes) else text.encode()))
+
+
+def c_api():
+    every_run = ((0, 0), (1, 0), (2, 0), (3, 0), (1, 2), (0, 1))
+    lines = "Kom du 3. maj?\n\n   \n...\nHej med dig. Farvel!\n"
+    return {
+        "road_ipa": c_api_input("Kom du 3. maj?", runs=every_run),
+        "lines_table": c_api_input(lines, fmt=0, runs=every_run),
+        "lines_json_two_jobs": c_api_input(lines * 20, fmt=2, jobs=2, runs=every_run),
+        "entries": c_api_input("kom du maj", entries=(("kom", "k C1 m !"), ("maj", "m A1 j !"))),
+        "bad_entry": c_api_input("du", entries=(("du", "d u9"),)),
+        "entry_with_tab": c_api_input("du", entries=(("d\tu", "d u1"),)),
+        "entry_with_line_feed": c_api_input("du", entries=(("du", "d u1\nx"),)),
+        "ssml": c_api_input('<speak>Ring <say-as interpret-as="digits">112</say-as><break time="2s"/></speak>',
+                            fmt=2, flags=6, runs=every_run),
+        "ssml_forced_bad": c_api_input("<p>hej", flags=1, runs=every_run),
+        "bad_utf8_line": c_api_input(b"du\ndu \xff du\nhej\n", runs=every_run),
+        "long_line": c_api_input(("hej med dig " * 2000) + "\nfarvel", runs=((1, 0), (3, 0))),
+        "verbose_passed_over": c_api_input("Hej ½ ö kg.", flags=6, runs=every_run),
+        "bom": c_api_input("\ufeffdu\n\ufeff\n", runs=every_run),
+        "empty": c_api_input("", runs=every_run),
+    }
+
 
 TARGETS = {
     "segment_walk": segment_walk, "readers": readers, "tree_steps": tree_steps, "word2phone": word2phone,
-    "phoneme_word": phoneme_word, "jsonl": jsonl, "ssml": ssml, "normalise": normalise,
+    "phoneme_word": phoneme_word, "jsonl": jsonl, "ssml": ssml, "normalise": normalise, "c_api": c_api,
 }
 
 

@@ -28,8 +28,8 @@ constexpr char kLineFeed = '\n';
     } else {
         column += CountCharacters(before);
     }
-    throw InputError(LocatedMessage(name, line, column,
-                                    "invalid UTF-8 at byte offset " + std::to_string(framed.raw.byte_offset + bad)));
+    throw InputError(name, line, column,
+                     "invalid UTF-8 at byte offset " + std::to_string(framed.raw.byte_offset + bad));
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void SsmlDocument::Fail(std::size_t byte, const std::string &message) const {
     for (std::size_t at = line_start; at < byte; ++at) {
         if (StartsCharacter(static_cast<unsigned char>(bytes_[at]))) ++column;
     }
-    throw InputError(LocatedMessage(name_, line, column, message));
+    throw InputError(name_, line, column, message);
 }
 
 void SsmlDocument::CheckText() const {

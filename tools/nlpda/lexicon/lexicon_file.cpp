@@ -21,7 +21,7 @@ std::string_view Trimmed(std::string_view text) {
 
 // One "word<TAB>pronunciation" line, already known not to be blank or a comment.
 void AddEntry(std::string_view line, const std::string &name, std::uint64_t number, Lexicon *lexicon) {
-    auto fail = [&](const std::string &why) { throw InputError(LocatedMessage(name, number, 0, why)); };
+    auto fail = [&](const std::string &why) { throw InputError(name, number, 0, why); };
     const std::size_t tab = line.find(kColumnSeparator);
     if (tab == std::string_view::npos) fail("expected \"word<TAB>pronunciation\"");
     std::string_view pron_column = line.substr(tab + 1);

@@ -1,5 +1,5 @@
 // --format json: one object per line,
-//   {"utterance": N, "text": ..., "offset": ..., "length": ...,
+//   {"schema": S, "utterance": N, "text": ..., "offset": ..., "length": ...,
 //    "tree": {"features": ..., "daughters": [...]},
 //    "passed_over": [{"offset": ..., "length": ..., "text": ...}],
 //    "notes": [...]}
@@ -10,7 +10,8 @@
 //   {"line": N, "utterances": [OBJECT, ...]}
 // holding the object above of each piece of the line (none for an empty one).
 // The tree is written into the line as it is walked; the fields around it
-// are JSON values of their own, each small.
+// are JSON values of their own, each small. Every key is described in
+// python/nlpda/utterance.schema.json.
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
+// The version of the objects' layout, raised when a key changes meaning or
+// goes; a key added leaves it as it is.
+constexpr int kUtteranceSchema = 1;
 constexpr char kIpaMember[] = ",\"ipa\":";
 
 bool IsTagged(Item item, const char16_t *tag) {
@@ -65,6 +69,7 @@ NodeMembers WordIpa(const IpaStyle &style) {
 // The utterance's object, without a line feed.
 void AppendUtteranceObject(const Utterance &utterance, const IpaStyle &style, std::string *line) {
     ordered_json head;
+    head["schema"] = kUtteranceSchema;
     head["utterance"] = utterance.number;
     head["text"] = RepairUtf8(utterance.text);
     head["offset"] = utterance.span.offset;

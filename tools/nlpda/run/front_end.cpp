@@ -43,6 +43,8 @@ namespace {
 
 constexpr char kArgumentsName[] = "<text>";
 constexpr char kRenderingFailed[] = "an utterance could not be rendered";
+// What errors call the lexicon lines given in memory.
+constexpr char kLexiconLinesName[] = "<lexicon entries>";
 constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
@@ -114,6 +116,8 @@ void ReserveFullBatch(WorkBatch *batch) {
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
 
+}  // namespace
+
 class FrontEnd {
   public:
     FrontEnd(const Options &options, std::ostream &out, std::ostream &err)
@@ -121,11 +125,17 @@ class FrontEnd {
 
     void Run() {
         Prepare();
-        std::unique_ptr<ByteSource> source = OpenInput();
+        Process(*OpenInput());
+    }
+
+    // Reads the source through and writes each utterance to out. Whether
+    // every line is an utterance is read off the options at each run.
+    void Process(ByteSource &source) {
+        settings_.lines = options_.lines;
         std::string head;
         // Lines are plain text: a line that begins with <speak is text too.
-        const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(*source, &head));
-        PrefixedSource input(std::move(head), *source);
+        const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(source, &head));
+        PrefixedSource input(std::move(head), source);
         const bool show_progress =
             options_.source != InputSource::kArguments && ProgressWanted(options_.source == InputSource::kStdin);
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
@@ -136,9 +146,18 @@ class FrontEnd {
         WriteOov();
     }
 
-  private:
+    // What each thread's worker is made from, once Prepare has run.
+    const WorkerSettings &settings() const { return settings_; }
+
+    // Reads the lexicons and rules and starts the fallback, once for every
+    // input Process reads. Lexicon lines given in memory come after the
+    // files, so they win.
     void Prepare() {
         for (const std::string &path : options_.lexicons) LoadLexiconFile(path, &lexicon_);
+        if (!options_.lexicon_lines.empty()) {
+            std::istringstream lines(options_.lexicon_lines);
+            LoadLexicon(lines, kLexiconLinesName, &lexicon_);
+        }
         if (!options_.rules_files.empty()) rules_ = LoadRulesFiles(options_.rules_files);
         if (options_.verbose && !options_.lexicons.empty())
             err_ << "nlpda: " << lexicon_.size() << " words from " << options_.lexicons.size() << " lexicon file(s)\n";
@@ -182,6 +201,7 @@ class FrontEnd {
         return PlanSpeech(utterance, worker.module_language(), &utterance.notes);
     }
 
+  private:
     std::unique_ptr<ByteSource> OpenInput() const {
         switch (options_.source) {
             case InputSource::kArguments: {
@@ -447,7 +467,16 @@ class FrontEnd {
     std::optional<WavOutput> wav_;  // -w or --wav-dir
 };
 
-}  // namespace
+PreparedFrontEnd::PreparedFrontEnd(const Options &options, std::ostream &out, std::ostream &err)
+    : front_end_(std::make_unique<FrontEnd>(options, out, err)) {
+    front_end_->Prepare();
+}
+
+PreparedFrontEnd::~PreparedFrontEnd() = default;
+
+void PreparedFrontEnd::Run(ByteSource &input) { front_end_->Process(input); }
+
+const WorkerSettings &PreparedFrontEnd::settings() const { return front_end_->settings(); }
 
 int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
     try {

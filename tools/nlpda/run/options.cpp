@@ -167,9 +167,6 @@ int ParseVoiceNumber(std::string_view text, int min, int max, const char *need) 
     return static_cast<int>(ParseNumber(text, static_cast<std::size_t>(min), static_cast<std::size_t>(max), need));
 }
 
-// One thread per core, as far as the system tells.
-std::size_t CoreCount() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxJobs); }
-
 OutputFormat ParseFormat(std::string_view name) {
     if (name == "table") return OutputFormat::kTable;
     if (name == "ipa") return OutputFormat::kIpa;
@@ -395,6 +392,8 @@ class ArgumentReader {
 };
 
 }  // namespace
+
+std::size_t CoreCount() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxJobs); }
 
 Options ParseOptions(int argc, const char *const *argv) { return ArgumentReader(argc, argv).Read(); }
 

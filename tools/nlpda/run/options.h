@@ -27,6 +27,9 @@ struct Options {
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
     bool lines = false;              // --lines: every input line is one utterance, plain text
     std::vector<std::string> lexicons;
+    // Lexicon lines given in memory rather than in a file, read as a lexicon
+    // file is and after the files.
+    std::string lexicon_lines;
     std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;
     bool normalise = true;           // --no-normalise: the module's reading alone
@@ -41,6 +44,9 @@ struct Options {
     bool version = false;
     bool phones = false;             // --phones: print the phone inventory
 };
+
+// One thread per core, as far as the system tells: what --jobs 0 settles to.
+std::size_t CoreCount();
 
 // Parses argv[1..argc). A usage error throws InputError.
 Options ParseOptions(int argc, const char *const *argv);

@@ -15,6 +15,7 @@ FrontEnd::FrontEnd(const std::string &lexicon_path) {
     // As nlpda -f builds trees for its table and IPA output: no "offset" and
     // "length" on the tokens (only its JSON output shows them).
     builder_ = nlpda_tool::TokenTreeBuilder(host_->iface(), nlpda_tool::SpanFeatures::kOmit);
+    normaliser_ = std::make_unique<nlpda_tool::normalise::Normaliser>(host_->iface(), host_->converter());
 }
 
 void RunSteps(LangInterface *iface, Item root) {

@@ -11,6 +11,7 @@
 #include "module/module_host.h"
 #include "lexicon/pron_lookup.h"
 #include "module/tree_builder.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_bench {
 
@@ -22,6 +23,8 @@ class FrontEnd {
 
     LangInterface *iface() const { return host_->iface(); }
     const nlpda_tool::TokenTreeBuilder &builder() const { return builder_; }
+    // The normaliser over the module's converter, as nlpda's workers have one.
+    nlpda_tool::normalise::Normaliser *normaliser() const { return normaliser_.get(); }
     std::size_t lexicon_size() const { return lexicon_.size(); }
 
   private:
@@ -29,6 +32,7 @@ class FrontEnd {
     nlpda_tool::PronLookup lookup_{&lexicon_, nullptr};
     std::unique_ptr<nlpda_tool::ModuleHost> host_;
     nlpda_tool::TokenTreeBuilder builder_{nullptr};
+    std::unique_ptr<nlpda_tool::normalise::Normaliser> normaliser_;
 };
 
 // Token2Word, Word2Phrase and Word2Phone on one utterance.

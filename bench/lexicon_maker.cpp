@@ -48,12 +48,17 @@ std::vector<std::u16string> LookedUpNames(const Corpus &corpus) {
     const FrontEnd front_end("");
     LangInterface *iface = front_end.iface();
     NameCollector collector;
-    nlpda_tool::StringSource source(corpus.utf8, "corpus");
-    nlpda_tool::PlainTextReader reader(source, {}, front_end.builder(), nullptr);
-    nlpda_tool::Utterance utterance;
-    while (reader.Next(&utterance)) {
-        iface->Token2Word(iface, utterance.root.get());
-        collector.Collect(utterance.root.get());
+    // The words of the corpus as nlpda reads it, normalised, and as the
+    // module reads it alone: the benchmark times both.
+    for (nlpda_tool::normalise::Normaliser *normaliser :
+         {front_end.normaliser(), static_cast<nlpda_tool::normalise::Normaliser *>(nullptr)}) {
+        nlpda_tool::StringSource source(corpus.utf8, "corpus");
+        nlpda_tool::PlainTextReader reader(source, {}, front_end.builder(), nullptr, normaliser);
+        nlpda_tool::Utterance utterance;
+        while (reader.Next(&utterance)) {
+            iface->Token2Word(iface, utterance.root.get());
+            collector.Collect(utterance.root.get());
+        }
     }
     nlpda_tool::UttPtr digits = NewDanishRoot();
     std::vector<nlpda_tool::PassedOver> passed_over;
@@ -74,11 +79,11 @@ LexiconMade MakeLexicon(const Corpus &corpus, const std::string &path) {
     const std::string partial = path + ".partial";
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot write " + partial);
-    out << "# Every word the benchmark corpus makes, pronounced by espeak-ng's Danish voice.\n";
+    out << kLexiconHeader << '\n';
     LexiconMade made;
     made.names = names.size();
     for (const std::u16string &name : names) {
-        const std::optional<std::string> pron = g2p->Pronounce(name);
+        const std::optional<std::string> pron = g2p->Pronounce(name).pronunciation;
         if (!pron || pron->empty()) {
             ++made.unpronounceable;
             continue;

@@ -1,5 +1,5 @@
 // Makes the benchmark's lexicon: every word name the front end looks up in
-// the corpus, with espeak-ng's pronunciation mapped to the module's phone
+// the corpus, read with normalisation and without, with espeak-ng's pronunciation mapped to the module's phone
 // alphabet. Done once, before and apart from any timing.
 #pragma once
 
@@ -9,6 +9,12 @@
 #include "corpus.h"
 
 namespace nlpda_bench {
+
+// The lexicon's first line; bench/run.sh makes the lexicon anew when its
+// file does not start with it (one made before the words of normalised
+// text were collected lacks them).
+inline constexpr char kLexiconHeader[] =
+    "# Every word the benchmark corpus makes, normalised or not, pronounced by espeak-ng's Danish voice.";
 
 struct LexiconMade {
     std::uint64_t names = 0;            // distinct word names looked up

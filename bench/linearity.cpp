@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "normalise/normaliser.h"
 #include "stopwatch.h"
 #include "throughput.h"
 
@@ -52,7 +53,12 @@ StepSums TimeSample(const ShapeSource &source, LangInterface *iface, const Shape
     StepSums sums{};
     for (std::size_t i = 0; i < sample.stretches.size(); ++i) {
         const std::u16string &text = sample.texts[i];
-        if (!text.empty()) TimeInto(&sums[Index(Step::kSegmentation)], [&] { SegmentText(iface, text); });
+        if (!text.empty()) {
+            TimeInto(&sums[Index(Step::kSegmentation)], [&] { SegmentText(iface, text); });
+            const nlpda_tool::SpannedText spanned = nlpda_tool::MakeSpannedText(text, 0);
+            nlpda_tool::normalise::NormalisedText normalised;
+            TimeInto(&sums[Index(Step::kNormalise)], [&] { source.normaliser->Normalise(spanned, &normalised); });
+        }
         nlpda_tool::UttPtr root = NewDanishRoot();
         Item tree = root.get();
         TimeInto(&sums[Index(Step::kTreeBuilding)], [&] { shape.build(source, sample.stretches[i], text, tree); });
@@ -81,7 +87,7 @@ StepTimes TimeShape(const ShapeSource &source, LangInterface *iface, const Shape
     for (std::size_t i = 0; i < samples; ++i) {
         const StepSums sums = TimeSample(source, iface, shape, sample);
         for (std::size_t step = 0; step < kStepCount; ++step) {
-            if (step == Index(Step::kSegmentation) && !has_text) continue;
+            if ((step == Index(Step::kSegmentation) || step == Index(Step::kNormalise)) && !has_text) continue;
             const std::int64_t per_utterance = sums[step] / static_cast<std::int64_t>(utterances);
             if (times.ns[step] == kNotTimed || per_utterance < times.ns[step]) times.ns[step] = per_utterance;
         }
@@ -94,6 +100,7 @@ StepTimes TimeShape(const ShapeSource &source, LangInterface *iface, const Shape
 const char *StepName(Step step) {
     switch (step) {
         case Step::kSegmentation: return "segmentation";
+        case Step::kNormalise: return "normalise";
         case Step::kTreeBuilding: return "tree building";
         case Step::kToken2Word: return "Token2Word";
         case Step::kWord2Phrase: return "Word2Phrase";

@@ -15,13 +15,21 @@
 
 namespace nlpda_bench {
 
-enum class Step : std::size_t { kSegmentation, kTreeBuilding, kToken2Word, kWord2Phrase, kWord2Phone, kCount };
+enum class Step : std::size_t {
+    kSegmentation,
+    kNormalise,
+    kTreeBuilding,
+    kToken2Word,
+    kWord2Phrase,
+    kWord2Phone,
+    kCount
+};
 inline constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::kCount);
 
 const char *StepName(Step step);
 
 // Best times of each step for one shape at one size; a step the shape has no
-// input for (segmentation of a tree-only shape) is -1.
+// input for (segmentation and normalisation of a tree-only shape) is -1.
 struct StepTimes {
     std::size_t units = 0;
     std::array<std::int64_t, kStepCount> ns{};

@@ -62,7 +62,7 @@ void RunCorpus(const BenchOptions &options, const Corpus &corpus, const FrontEnd
 
 void RunLinear(const BenchOptions &options, const Corpus &corpus, const FrontEnd &front_end) {
     const Vocabulary vocabulary = CollectVocabulary(front_end.iface(), corpus.wide);
-    const ShapeSource source{corpus, vocabulary, front_end.builder()};
+    const ShapeSource source{corpus, vocabulary, front_end.builder(), front_end.normaliser()};
     const LinearSizes sizes{options.small_units, options.middle_units, options.large_units};
     std::cout << "\nLinear time: utterances (one tree each) of every shape and size, each step timed in samples of "
               << sizes.large << " words (utterances of the size one after another), the best of as many samples as "

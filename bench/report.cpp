@@ -40,9 +40,30 @@ void PrintCensus(std::ostream &out, const Throughput &run) {
 
 double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
+void PrintNormaliseCensus(std::ostream &out, const NormaliseCensus &census) {
+    out << "  normalised, by category (stretches read / the corpus's tokens in them):";
+    for (std::size_t kind = 0; kind < nlpda_tool::normalise::kReadingCount; ++kind) {
+        if (census.readings[kind] == 0) continue;
+        out << Format(" %s %llu/%llu;",
+                      std::string(nlpda_tool::normalise::ReadingName(static_cast<nlpda_tool::normalise::Reading>(kind)))
+                          .c_str(),
+                      static_cast<unsigned long long>(census.readings[kind]),
+                      static_cast<unsigned long long>(census.tokens[kind]));
+    }
+    out << '\n';
+    out << Format("  digit strings still read digit by digit: %llu of the corpus's %llu\n",
+                  static_cast<unsigned long long>(census.digit_by_digit),
+                  static_cast<unsigned long long>(census.digit_strings));
+    for (const std::string &example : census.examples) out << "    " << example << '\n';
+}
+
 void PrintComparisons(std::ostream &out, std::uint64_t words, const Throughput &run,
                       const std::optional<EspeakRun> &espeak) {
     const double whole = WordsPerSecond(words, run.whole.ns);
+    const double kept = Ratio(whole, WordsPerSecond(words, run.whole_without_normalisation.ns));
+    out << Format("  whole front end with normalisation / without: %.2f of the words per second (target at least "
+                  "%.2f: %s)\n",
+                  kept, kMinNormalisedShare, kept >= kMinNormalisedShare ? "met" : "NOT met");
     const std::int64_t steps_ns = run.token2word.ns + run.word2phrase.ns + run.word2phone.ns;
     out << Format("  whole front end / tree building time: %.2f (tree building %.0f%%, the three steps %.0f%%, "
                   "tree release %.0f%% of the per-step passes)\n",
@@ -68,12 +89,14 @@ void PrintThroughput(std::ostream &out, std::uint64_t words, const Throughput &r
     out << Format("  %-26s %14s %10s %12s %12s\n", "corpus run", "words/s", "ns/word", "nuv allocs/w",
                   "malloc/w");
     PrintCostRow(out, "segmentation", run.segmentation, words);
+    PrintCostRow(out, "normalise", run.normalise, words);
     PrintCostRow(out, "tree building", run.tree_building, words);
     PrintCostRow(out, "Token2Word", run.token2word, words);
     PrintCostRow(out, "Word2Phrase", run.word2phrase, words);
     PrintCostRow(out, "Word2Phone", run.word2phone, words);
     PrintCostRow(out, "tree release", run.release, words);
     PrintCostRow(out, "whole front end", run.whole, words);
+    PrintCostRow(out, "whole, --no-normalise", run.whole_without_normalisation, words);
     if (espeak) {
         PrintCostRow(out, "espeak-ng TextToPhonemes", {espeak->ns, 0, espeak->malloc_calls}, words);
         out << Format("  espeak-ng: %llu clauses, %llu bytes of IPA (no nuv allocations: it does not use the "
@@ -82,6 +105,7 @@ void PrintThroughput(std::ostream &out, std::uint64_t words, const Throughput &r
                       static_cast<unsigned long long>(espeak->ipa_bytes));
     }
     PrintCensus(out, run);
+    PrintNormaliseCensus(out, run.normalised);
     PrintComparisons(out, words, run, espeak);
 }
 

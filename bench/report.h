@@ -15,6 +15,8 @@ namespace nlpda_bench {
 
 // The whole front end should run this many times as many words a second as espeak-ng.
 inline constexpr double kTargetTimesEspeak = 100.0;
+// With normalisation the whole front end should keep this share of its words per second.
+inline constexpr double kMinNormalisedShare = 0.8;
 // The per-word time of the large utterance over the small one should stay within this.
 inline constexpr double kMaxLinearRatio = 1.5;
 

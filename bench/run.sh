@@ -15,7 +15,10 @@
 #   3. when nlpda has --jobs: its throughput at 1, 2, 4, ... jobs and at as
 #      many jobs as the machine has cores, each against 0.8 N times one job;
 #   4. when nlpda has --wav: words of audio per second of wall time, the
-#      corpus spoken into one WAV with --jobs at the cores.
+#      corpus spoken into one WAV with --jobs at the cores;
+#   5. the Python package (python/, over libnlpda): nlpda.phonemize of the
+#      same file's lines at the same jobs, beside nlpda -f, each against 0.8
+#      of nlpda -f at one job and 0.8 N times its own one job.
 # Options given to the script go to `nlpda_bench run` (see its --help).
 set -euo pipefail
 
@@ -32,6 +35,8 @@ MEMORY_COPIES=10
 # the last batches a tenth of it.
 JOB_COPIES=100
 MIN_JOB_SCALING=0.8
+MIN_PYTHON_RATIO=0.8
+PYTHON=/usr/bin/python3
 
 BENCH="$BUILD_DIR/bench/nlpda_bench"
 PLAIN_UTILS_DIR="$BUILD_DIR/utils/plain"
@@ -46,7 +51,7 @@ fail() { printf 'bench/run.sh: %s\n' "$*" >&2; exit 1; }
 build() {
     say "== Building Release in $BUILD_DIR"
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD_DIR" --target nlpda_bench nlpda UtilsPlain >/dev/null
+    cmake --build "$BUILD_DIR" --target nlpda_bench nlpda UtilsPlain libnlpda >/dev/null
 }
 
 # The Danish man pages as plain UTF-8 text, in a fixed order.
@@ -62,8 +67,11 @@ render_corpus() {
     mv "$CORPUS.partial" "$CORPUS"
 }
 
+# The first line of a lexicon that holds the words of normalised text too.
+LEXICON_HEADER="# Every word the benchmark corpus makes, normalised or not,"
+
 make_lexicon() {
-    [ -s "$LEXICON" ] && [ "$LEXICON" -nt "$CORPUS" ] && return
+    [ -s "$LEXICON" ] && [ "$LEXICON" -nt "$CORPUS" ] && head -n 1 "$LEXICON" | grep -qF "$LEXICON_HEADER" && return
     say "== Making the lexicon from espeak-ng (once)"
     "$BENCH" lexicon --corpus "$CORPUS" --out "$LEXICON"
 }
@@ -116,18 +124,23 @@ memory_run() {
     }'
 }
 
+# The job counts of the --jobs runs: 1, 2, 4, ... and the machine's cores.
+job_counts() {
+    local n cores
+    cores="$(nproc)"
+    for ((n = 1; n < cores; n *= 2)); do printf '%s\n' "$n"; done
+    printf '%s\n' "$cores"
+}
+
 jobs_run() {
     say
     say "== nlpda --jobs N -f corpus x$JOB_COPIES (parallel utterances)"
     nlpda_has '--jobs' || return 0
     local job_input="$DATA/corpus-x$JOB_COPIES.txt"
     copies "$job_input" "$JOB_COPIES"
-    local words n result seconds one_job="" cores counts=()
+    local words n result seconds one_job=""
     words="$(wc -w <"$job_input")"
-    cores="$(nproc)"
-    for ((n = 1; n < cores; n *= 2)); do counts+=("$n"); done
-    counts+=("$cores")
-    for n in "${counts[@]}"; do
+    for n in $(job_counts); do
         result="$(measure_nlpda --jobs "$n" -f "$job_input")"
         check_exit "$result" "--jobs $n"
         seconds="$(field seconds "$result")"
@@ -164,6 +177,46 @@ audio_run() {
     }'
 }
 
+python_run() {
+    say
+    say "== Python: nlpda.phonemize of corpus x$JOB_COPIES, a line an utterance, beside nlpda -f"
+    "$PYTHON" -c 'import sys; sys.exit(sys.version_info < (3, 9))' 2>/dev/null || {
+        say "  skipped: no $PYTHON 3.9 or later"
+        return 0
+    }
+    local job_input="$DATA/corpus-x$JOB_COPIES.txt"
+    copies "$job_input" "$JOB_COPIES"
+    # nlpda -f on the same file: a line an utterance too, where nlpda can.
+    local lines_option=()
+    "$NLPDA" --help 2>/dev/null | grep -q -- '--lines' && lines_option=(--lines)
+    local words reference result n seconds one_job=""
+    words="$(wc -w <"$job_input")"
+    result="$(measure_nlpda "${lines_option[@]}" -f "$job_input")"
+    check_exit "$result" "-f corpus x$JOB_COPIES"
+    reference="$(field seconds "$result")"
+    awk -v w="$words" -v s="$reference" -v o="${lines_option[*]:-}" 'BEGIN {
+        printf "  nlpda %s-f:    %10.0f words/s (%.2f s)\n", (o == "" ? "" : o " "), w / s, s
+    }'
+    for n in $(job_counts); do
+        result="$(NLPDA_LIBRARY="$BUILD_DIR/tools/nlpda/libnlpda.so.0" PYTHONPATH="$ROOT/python" \
+            PYTHONDONTWRITEBYTECODE=1 "$PYTHON" "$ROOT/bench/phonemize.py" "$job_input" "$LEXICON" "$n")" ||
+            fail "bench/phonemize.py ended with an error at $n jobs"
+        seconds="$(field seconds "$result")"
+        [ -n "$one_job" ] || one_job="$seconds"
+        awk -v n="$n" -v w="$words" -v s="$seconds" -v s1="$one_job" -v ref="$reference" \
+            -v min="$MIN_JOB_SCALING" -v min_ratio="$MIN_PYTHON_RATIO" 'BEGIN {
+            printf "  python %2d jobs: %10.0f words/s (%.2f s), ", n, w / s, s
+            if (n == 1) {
+                ratio = ref / s
+                printf "%.2f of nlpda -f (target %.1f: %s)\n", ratio, min_ratio, (ratio >= min_ratio ? "met" : "NOT met")
+            } else {
+                speedup = s1 / s
+                printf "%.2f times one job (target %.1f: %s)\n", speedup, min * n, (speedup >= min * n ? "met" : "NOT met")
+            }
+        }'
+    done
+}
+
 build
 render_corpus
 make_lexicon
@@ -177,3 +230,4 @@ LD_LIBRARY_PATH="$PLAIN_UTILS_DIR${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
 memory_run
 jobs_run
 audio_run
+python_run

@@ -8,6 +8,7 @@
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
 #include "module/item_features.h"
+#include "normalise/normalise_tables.h"
 #include "text/utf.h"
 #include "tree_features.h"
 
@@ -24,6 +25,11 @@ constexpr char16_t kDigitText[] = u"907";
 constexpr char16_t kMarkupPh[] = u"ˈhunˀ.ən";
 // The marks of the punctuation shape, a long break among short ones.
 constexpr std::array<std::u16string_view, 8> kMarks = {u",", u".", u";", u":", u"!", u"?", u"-", u"»"};
+constexpr unsigned kDecimalBase = 10;
+constexpr std::size_t kDaysInEveryMonth = 28;
+constexpr std::size_t kMonths = 12;
+constexpr std::size_t kFirstDateYear = 1990;
+constexpr std::size_t kDateYears = 40;
 
 const std::u16string &Pick(const std::vector<std::u16string> &words, std::size_t i) {
     if (words.empty()) throw std::runtime_error("the corpus holds no words to build shapes from");
@@ -78,6 +84,37 @@ std::u16string MarksText(const ShapeSource &, Stretch stretch) {
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         if (i > stretch.first) text += u' ';
         text += kMarks[i % kMarks.size()];
+    }
+    return text;
+}
+
+// One run of digits, a digit a unit: a number far too long to be one.
+std::u16string DigitsText(const ShapeSource &, Stretch stretch) {
+    std::u16string text;
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i)
+        text += static_cast<char16_t>(u'0' + i % kDecimalBase);
+    return text;
+}
+
+// The normaliser's abbreviations one after another, none of which ends a sentence.
+std::u16string AbbreviationsText(const ShapeSource &, Stretch stretch) {
+    constexpr std::span<const nlpda_tool::normalise::Abbreviation> rows(nlpda_tool::normalise::kAbbreviations);
+    std::u16string text;
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
+        if (i > stretch.first) text += u' ';
+        text += rows[i % rows.size()].written;
+    }
+    return text;
+}
+
+// «24.12.2023» after «24.12.2023»: a date a unit.
+std::u16string DatesText(const ShapeSource &, Stretch stretch) {
+    std::u16string text;
+    for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
+        if (i > stretch.first) text += u' ';
+        const std::string date = std::to_string(i % kDaysInEveryMonth + 1) + "." + std::to_string(i % kMonths + 1) +
+                                 "." + std::to_string(kFirstDateYear + i % kDateYears);
+        text.append(date.begin(), date.end());
     }
     return text;
 }
@@ -144,6 +181,9 @@ constexpr std::array kShapes = {
     Shape{"punctuation", "punctuation tokens, no word", MarksText, BuildMarks},
     Shape{"breaks", "a break item after every word", NoText, BuildBreaks},
     Shape{"markup", "words, sub, phoneme and digit items", NoText, BuildMarkup},
+    Shape{"digits", "one run of digits, a digit a unit", DigitsText, BuildFromText},
+    Shape{"abbrevs", "the normaliser's abbreviations, one after another", AbbreviationsText, BuildFromText},
+    Shape{"dates", "numeric dates in a row", DatesText, BuildFromText},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "corpus.h"
 #include "front_end.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_bench {
 
@@ -30,6 +31,7 @@ struct ShapeSource {
     const Corpus &corpus;
     const Vocabulary &vocabulary;
     const nlpda_tool::TokenTreeBuilder &builder;
+    nlpda_tool::normalise::Normaliser *normaliser;  // times the normalise step of shapes with text
 };
 
 // A stretch of a shape: `units` words (or marks) from the first-th on. The

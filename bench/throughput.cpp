@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "input/byte_source.h"
+#include "input/plain_text_framer.h"
 #include "input/plain_text_reader.h"
 #include "module/utterance.h"
+#include "text/utf.h"
 #include "tree_features.h"
 
 namespace nlpda_bench {
@@ -21,11 +23,13 @@ std::size_t Bounded(std::int32_t length, std::size_t remaining) {
     return std::min(static_cast<std::size_t>(length), remaining);
 }
 
-// The reader nlpda -f uses on plain text: no rules, no abbreviations.
+// The reader nlpda -f uses on plain text: no rules, no abbreviations; the
+// normaliser unless told otherwise (--no-normalise).
 class CorpusReader {
   public:
-    CorpusReader(const Corpus &corpus, const FrontEnd &front_end)
-        : source_(corpus.utf8, kCorpusName), reader_(source_, {}, front_end.builder(), nullptr) {}
+    CorpusReader(const Corpus &corpus, const FrontEnd &front_end, bool normalised = true)
+        : source_(corpus.utf8, kCorpusName),
+          reader_(source_, {}, front_end.builder(), nullptr, normalised ? front_end.normaliser() : nullptr) {}
     bool Next(Utterance *out) { return reader_.Next(out); }
 
   private:
@@ -74,14 +78,44 @@ class StagedPass {
 
 // The front end as nlpda -f runs it: read an utterance, run the steps,
 // let the tree go, read the next.
-Cost WholePass(const Corpus &corpus, const FrontEnd &front_end) {
-    CorpusReader reader(corpus, front_end);
+Cost WholePass(const Corpus &corpus, const FrontEnd &front_end, bool normalised) {
+    CorpusReader reader(corpus, front_end, normalised);
     LangInterface *iface = front_end.iface();
     CostMeter meter;
     Utterance utterance;
     while (reader.Next(&utterance)) RunSteps(iface, utterance.root.get());
     utterance = Utterance();
     return meter.Elapsed();
+}
+
+// The utterances of the corpus as nlpda -f cuts them, decoded, each with its spans.
+std::vector<nlpda_tool::SpannedText> CorpusUtterances(const Corpus &corpus) {
+    nlpda_tool::StringSource source(corpus.utf8, kCorpusName);
+    nlpda_tool::PlainTextFramer framer(source, {}, nlpda_tool::PeriodRules::kNormaliser);
+    std::vector<nlpda_tool::SpannedText> utterances;
+    nlpda_tool::FramedUtterance framed;
+    while (framer.Next(&framed)) {
+        nlpda_tool::SpannedText text;
+        nlpda_tool::DecodeUtf8(std::string_view(framed.raw.bytes).substr(framed.mark_bytes), &text.text, nullptr);
+        nlpda_tool::SpanFromCharacter(&text, framed.first_char, framed.characters);
+        utterances.push_back(std::move(text));
+    }
+    return utterances;
+}
+
+// The normaliser alone over every utterance; its census when asked for.
+Cost NormalisePass(const std::vector<nlpda_tool::SpannedText> &utterances, const FrontEnd &front_end,
+                   NormaliseCensus *census) {
+    nlpda_tool::normalise::Normaliser &normaliser = *front_end.normaliser();
+    nlpda_tool::normalise::NormalisedText out;
+    Cost cost;
+    for (const nlpda_tool::SpannedText &text : utterances) {
+        CostMeter meter;
+        const bool changed = normaliser.Normalise(text, &out);
+        cost += meter.Elapsed();
+        if (census != nullptr) CountNormalised(front_end.iface(), text, changed, out, census);
+    }
+    return cost;
 }
 
 bool IsDanishWord(Item item) {
@@ -133,12 +167,15 @@ void CountTree(Item root, TreeCensus *census) {
 }
 
 Throughput RunThroughput(const Corpus &corpus, const FrontEnd &front_end, int repeats, std::size_t batch) {
-    BestCost segmentation, tree_building, token2word, word2phrase, word2phone, release, whole;
+    BestCost segmentation, normalise, tree_building, token2word, word2phrase, word2phone, release, whole,
+        whole_without_normalisation;
     Throughput result;
+    const std::vector<nlpda_tool::SpannedText> utterances = CorpusUtterances(corpus);
     for (int i = 0; i < repeats; ++i) {
         CostMeter meter;
         result.segmented_tokens = SegmentText(front_end.iface(), corpus.wide);
         segmentation.Add(meter.Elapsed());
+        normalise.Add(NormalisePass(utterances, front_end, i == 0 ? &result.normalised : nullptr));
 
         Throughput staged;
         TreeCensus census;
@@ -150,9 +187,12 @@ Throughput RunThroughput(const Corpus &corpus, const FrontEnd &front_end, int re
         word2phone.Add(staged.word2phone);
         release.Add(staged.release);
 
-        whole.Add(WholePass(corpus, front_end));
+        whole.Add(WholePass(corpus, front_end, true));
+        whole_without_normalisation.Add(WholePass(corpus, front_end, false));
     }
     result.segmentation = segmentation.cost();
+    result.normalise = normalise.cost();
+    result.whole_without_normalisation = whole_without_normalisation.cost();
     result.tree_building = tree_building.cost();
     result.token2word = token2word.cost();
     result.word2phrase = word2phrase.cost();

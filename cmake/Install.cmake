@@ -1,7 +1,9 @@
 # cmake --install build --prefix P: P/lib/libNLP_DA.so, P/lib/libUtils.so,
 # P/include/nuv_utils.h, P/include/nlp_da/{lang.h,nlp_da.h,tree_features.h}, P/bin/nlpda,
 # a CMake package (find_package(nlpda)), pkg-config files (nlpda.pc and
-# nlpda-utils.pc) and, with nlpda, P/share/nlpda/ and its man page
+# nlpda-utils.pc); with the host built, also the front end as a library:
+# P/lib/libnlpda.so.0, P/include/nlpda.h, the target nlpda::libnlpda and
+# libnlpda.pc, and P/share/nlpda/ and the man page of nlpda
 # (cmake/NlpdaShare.cmake).
 include(CMakePackageConfigHelpers)
 
@@ -11,6 +13,13 @@ install(TARGETS Utils EXPORT nlpdaTargets
 install(TARGETS NLP_DA EXPORT nlpdaTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/nlp_da)
+if(TARGET libnlpda)
+  install(TARGETS libnlpda EXPORT nlpdaTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/libnlpda.pc.in ${CMAKE_CURRENT_BINARY_DIR}/libnlpda.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/libnlpda.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
 
 install(EXPORT nlpdaTargets NAMESPACE nlpda:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/nlpda)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/nlpdaConfig.cmake.in

@@ -414,9 +414,98 @@ def ssml():
     return {name: (doc if isinstance(doc, bytes) else doc.encode()) for name, doc in docs.items()}
 
 
+# ---- normalise (targets/normalise.cpp) ---------------------------------------
+
+N_FROM_TABLES, N_RAW_UNITS, N_ENDS, N_SAY_AS, N_ADDRESS = 1, 2, 4, 8, 16
+N_SAY_AS_TYPES = ["date", "time", "telephone", "currency", "measure", "fraction", "address"]
+N_FORMATS = ["", "dmy", "mdy", "ymd", "dm", "md", "my", "y", "m", "d", "yy", "x"]
+
+
+def normalise_input(text, flags=N_ENDS, say_as=None, format_=""):
+    """Flags, a say-as type and a format, the first character's number, then the text."""
+    head = bytes([flags, N_SAY_AS_TYPES.index(say_as) if say_as else 0, N_FORMATS.index(format_), 0])
+    if flags & N_RAW_UNITS:
+        return head + b"".join(unit(u) for u in utf16_units(text))
+    return head + text.encode("utf-8")
+
+
+def normalise():
+    texts = {
+        "must_show": "Nytårsaften er den 31. december 2023, kl. 23.59, og 3,5 % af de 1.250 gæster betalte "
+                     "299,95 kr. for menuen, f.eks. Jürgen fra Köln.",
+        "dates": "den 3. maj, 24/12-2023, 24.12.2023, 2023-12-24, den 24/12, 3.-5. maj, jan. 2024",
+        "years": "i 1990 og fra 1805 til 1900, 1990'erne, 70'erne, 1800-tallet, 1990-95",
+        "times": "kl. 18.00, kl. 9, 10:30, 14.45, kl. 9.05, kl. 10-12, 10.00-12.00",
+        "money": "299,95 kr. kr. 50 $10 5 € DKK 100 0,50 kr. 299,- kr. 3,5 mio. kr. pr. m²",
+        "units": "-5 grader, 20 °C, 5 km/t, 100 m², 250 ml, 1½ time, ½ kg, 3/4 liter, 10²",
+        "phones": "+45 12 34 56 78, tlf. 70102030, ring på 3305 0809",
+        "addresses": "info@dr.dk og www.dr.dk/nyheder og https://gnu.org/licenses/gpl-3.0.html.",
+        "abbreviations": "f.eks. bl.a. osv. dvs. ca. nr. 5 tlf. mht. jf. hhv. evt. pga. inkl. s. 12 d. 3. fx",
+        "names": "H.C. Andersen, Christian IV, Margrethe 2., Pave Johannes Paul II",
+        "letters": "Jürgen Müller bor i Köln, Straße, Łódź, Mu\u0308ller, Москва, Αθήνα, 北京",
+        "symbols": "Jensen & Co, § 3, §§ 3-5, 2 + 2 = 4, 3 × 4, «Hej» – sagde han… ✓ \U0001F600",
+        "long_number": "1" * 200,
+        "dotted": "4.2.12 192.168.1.1 2.06 1.000.000",
+        "abbreviations_only": "f.eks. " * 100,
+        "dates_only": "24.12.2023 " * 100,
+        "sentence_end": "Vi ses kl. 10. Hej. Han fik 3. Det var den 3. Derefter",
+    }
+    seeds = {name: normalise_input(text) for name, text in texts.items()}
+    seeds["not_ending"] = normalise_input(texts["must_show"], flags=0)
+    raw = bytes([N_RAW_UNITS | N_ENDS, 0, 0, 0]) + b"".join(
+        unit(u) for u in [0xD800, ord("x"), ord(" "), ord("3"), 0xDC00, ord(" "), 0x00BD, ord("1"), 0x0301])
+    seeds["raw_units"] = raw
+    seeds["address_mode"] = normalise_input("Vestergade 12, 2. th., 1456 København K", flags=N_ADDRESS)
+    seeds["tables"] = bytes([N_FROM_TABLES | N_ENDS, 0, 0, 0]) + bytes(range(256))
+    seeds["tables_blanks"] = bytes([N_FROM_TABLES, 0, 0, 0]) + b"".join(unit(0x8000 | i * 7) for i in range(300))
+    say_as = [("date", "dmy", "24/12/2023"), ("date", "mdy", "12/24/2023"), ("date", "my", "12/1990"),
+              ("time", "", "10:30"), ("time", "", "0905"), ("telephone", "", "+45 12 34 56 78"),
+              ("currency", "", "299,95 kr."), ("currency", "", "50"), ("measure", "", "5 km"),
+              ("fraction", "", "3/4"), ("address", "", "Vestergade 12, 2. th.")]
+    for i, (kind, fmt, text) in enumerate(say_as):
+        seeds[f"say_as_{i:02d}_{kind}"] = normalise_input(text, flags=N_SAY_AS, say_as=kind, format_=fmt)
+    return seeds
+
+def c_api_input(text, fmt=1, jobs=1, flags=0, entries=(), runs=((0, 0),)):
+    """Format (0 table, 1 ipa, 2 json), jobs (1 or 2), flags (1 SSML, 2
+    messages, 4 verbose), lexicon entries, runs (kind: 0 text to a callback,
+    1 lines to a callback, 2 text kept, 3 lines kept; the callback's stop
+    count, 0 never), the text."""
+    out = bytearray([fmt, jobs - 1, flags, len(entries)])
+    for word, pron in entries:
+        for part in (word.encode(), pron.encode()):
+            out += bytes([len(part)]) + part
+    out += bytes([len(runs) - 1])
+    for kind, stop in runs:
+        out += bytes([kind, stop])
+    return bytes(out + (text if isinstance(text, bytes) else text.encode()))
+
+
+def c_api():
+    every_run = ((0, 0), (1, 0), (2, 0), (3, 0), (1, 2), (0, 1))
+    lines = "Kom du 3. maj?\n\n   \n...\nHej med dig. Farvel!\n"
+    return {
+        "road_ipa": c_api_input("Kom du 3. maj?", runs=every_run),
+        "lines_table": c_api_input(lines, fmt=0, runs=every_run),
+        "lines_json_two_jobs": c_api_input(lines * 20, fmt=2, jobs=2, runs=every_run),
+        "entries": c_api_input("kom du maj", entries=(("kom", "k C1 m !"), ("maj", "m A1 j !"))),
+        "bad_entry": c_api_input("du", entries=(("du", "d u9"),)),
+        "entry_with_tab": c_api_input("du", entries=(("d\tu", "d u1"),)),
+        "entry_with_line_feed": c_api_input("du", entries=(("du", "d u1\nx"),)),
+        "ssml": c_api_input('<speak>Ring <say-as interpret-as="digits">112</say-as><break time="2s"/></speak>',
+                            fmt=2, flags=6, runs=every_run),
+        "ssml_forced_bad": c_api_input("<p>hej", flags=1, runs=every_run),
+        "bad_utf8_line": c_api_input(b"du\ndu \xff du\nhej\n", runs=every_run),
+        "long_line": c_api_input(("hej med dig " * 2000) + "\nfarvel", runs=((1, 0), (3, 0))),
+        "verbose_passed_over": c_api_input("Hej ½ ö kg.", flags=6, runs=every_run),
+        "bom": c_api_input("\ufeffdu\n\ufeff\n", runs=every_run),
+        "empty": c_api_input("", runs=every_run),
+    }
+
+
 TARGETS = {
     "segment_walk": segment_walk, "readers": readers, "tree_steps": tree_steps, "word2phone": word2phone,
-    "phoneme_word": phoneme_word, "jsonl": jsonl, "ssml": ssml,
+    "phoneme_word": phoneme_word, "jsonl": jsonl, "ssml": ssml, "normalise": normalise, "c_api": c_api,
 }
 
 

@@ -1,8 +1,9 @@
 # Debian packages the project needs; sourced by scripts/setup and scripts/test.
-NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev
-  nlohmann-json3-dev libpugixml-dev libespeak-ng-dev espeak-ng-data time procps help2man)
+NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev libicu-dev
+  nlohmann-json3-dev libpugixml-dev libespeak-ng-dev espeak-ng-data time procps
+  python3-venv python3-setuptools python3-pytest python3-jsonschema help2man)
 NLPDA_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind qemu-user
-  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf manpages-da)
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf manpages-da python3-distributed)
 
 # Installs whichever of the named packages are missing (apt-get, as root or via sudo).
 nlpda_install_missing() {

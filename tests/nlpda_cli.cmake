@@ -9,6 +9,12 @@ if(TARGET nlpda)
       COMMAND ${CMAKE_COMMAND} -DNLPDA=$<TARGET_FILE:nlpda> -DDATA=${NLPDA_CLI_DATA} -DCASE=${case}
               -P ${NLPDA_CLI_DATA}/run_case.cmake)
     set_tests_properties(nlpda_cli_${case} PROPERTIES TIMEOUT 120)
+    # The same case with the module's reading alone: what it printed before
+    # there was a normaliser, NAME.no_normalise.out where that differs.
+    add_test(NAME nlpda_cli_${case}_no_normalise
+      COMMAND ${CMAKE_COMMAND} -DNLPDA=$<TARGET_FILE:nlpda> -DDATA=${NLPDA_CLI_DATA} -DCASE=${case}
+              -DOPTION=--no-normalise -DVARIANT=no_normalise -P ${NLPDA_CLI_DATA}/run_case.cmake)
+    set_tests_properties(nlpda_cli_${case}_no_normalise PROPERTIES TIMEOUT 120)
   endforeach()
 
   # --jobs N prints what --jobs 1 does, in the same order.

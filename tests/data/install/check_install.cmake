@@ -1,8 +1,10 @@
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DCC=... -P check_install.cmake
-# Installs the build into a fresh prefix, then builds and runs a C consumer
-# twice: once through pkg-config, once through the CMake package. With nlpda
-# installed, its examples under share/nlpda/ are there and serve it, and so
-# is its man page when the build made one.
+# Installs the build into a fresh prefix, then builds and runs two C
+# consumers, of the module and of libnlpda, each twice: once through
+# pkg-config, once through the CMake package. The libnlpda consumer must
+# print the IPA of its sentence. With nlpda installed, its examples under
+# share/nlpda/ are there and serve it, and so is its man page when the build
+# made one.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -15,9 +17,13 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(f lib/libNLP_DA.so lib/libUtils.so include/nuv_utils.h include/nlp_da/lang.h
-          include/nlp_da/nlp_da.h include/nlp_da/tree_features.h lib/pkgconfig/nlpda.pc
-          lib/pkgconfig/nlpda-utils.pc lib/cmake/nlpda/nlpdaConfig.cmake)
+set(installed lib/libNLP_DA.so lib/libUtils.so include/nuv_utils.h include/nlp_da/lang.h
+              include/nlp_da/nlp_da.h include/nlp_da/tree_features.h lib/pkgconfig/nlpda.pc
+              lib/pkgconfig/nlpda-utils.pc lib/cmake/nlpda/nlpdaConfig.cmake)
+if(WITH_LIBRARY)
+  list(APPEND installed lib/libnlpda.so lib/libnlpda.so.0 include/nlpda.h lib/pkgconfig/libnlpda.pc)
+endif()
+foreach(f IN LISTS installed)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "the install lacks ${f}")
   endif()
@@ -61,6 +67,23 @@ run(${CC} -std=c11 -Wall -Werror ${SOURCE_DIR}/consumer.c ${flags} -o ${WORK_DIR
 set(ENV{LD_LIBRARY_PATH} ${prefix}/lib)
 run(${WORK_DIR}/consumer-pc)
 
+set(expected "libnlpda ${VERSION}\nˈkʰʌm̚ˀ d̥u ˈʦʁɛð.jə ˈmɑjˀ ‖\n")
+function(expect_library_consumer program)
+  run(${program})
+  if(NOT run_output STREQUAL expected)
+    message(FATAL_ERROR "${program} printed\n${run_output}\nnot\n${expected}")
+  endif()
+endfunction()
+if(WITH_LIBRARY)
+  run(pkg-config --cflags --libs libnlpda)
+  separate_arguments(flags UNIX_COMMAND "${run_output}")
+  run(${CC} -std=c11 -Wall -Werror ${SOURCE_DIR}/library_consumer.c ${flags} -o ${WORK_DIR}/library_consumer-pc)
+  expect_library_consumer(${WORK_DIR}/library_consumer-pc)
+endif()
+
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/consumer-build -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer-build)
 run(${WORK_DIR}/consumer-build/consumer)
+if(WITH_LIBRARY)
+  expect_library_consumer(${WORK_DIR}/consumer-build/library_consumer)
+endif()

@@ -238,21 +238,24 @@ std::string_view Unlengthened(std::string_view mnemonic) { return mnemonic.subst
 // mnemonic onto the phone it was chosen for, and each stød form is the same
 // vowel with stød.
 TEST(PhoneMnemonics, TheFallbackMapsEachMnemonicBackOntoItsPhone) {
+    using nlpda_tool::EspeakLanguage;
     using nlpda_tool::EspeakPhonemeKind;
     using nlpda_tool::FindEspeakPhoneme;
     for (const nlpda_tool::PhoneMnemonic &row : nlpda_tool::PhoneMnemonics()) {
-        const nlpda_tool::EspeakPhoneme *plain = FindEspeakPhoneme(Unlengthened(row.mnemonic));
+        const nlpda_tool::EspeakPhoneme *plain = FindEspeakPhoneme(EspeakLanguage::kDanish, Unlengthened(row.mnemonic));
         ASSERT_NE(plain, nullptr) << row.mnemonic;
         if (row.symbol == "SIL") {
             EXPECT_EQ(plain->kind, EspeakPhonemeKind::kSilent);
             continue;
         }
-        EXPECT_EQ(nlpda_tool::EspeakToPronunciation(row.mnemonic), std::string(row.symbol)) << row.mnemonic;
+        EXPECT_EQ(nlpda_tool::ConvertEspeakMnemonics(row.mnemonic).pronunciation, std::string(row.symbol))
+            << row.mnemonic;
         EXPECT_EQ(row.vowel, plain->kind == EspeakPhonemeKind::kVowel) << row.mnemonic;
         EXPECT_FALSE(plain->stod) << row.mnemonic;
         if (row.stod_mnemonic.empty()) continue;
         EXPECT_EQ(row.stod_mnemonic, "?" + std::string(row.mnemonic));
-        const nlpda_tool::EspeakPhoneme *with_stod = FindEspeakPhoneme(Unlengthened(row.stod_mnemonic));
+        const nlpda_tool::EspeakPhoneme *with_stod =
+            FindEspeakPhoneme(EspeakLanguage::kDanish, Unlengthened(row.stod_mnemonic));
         ASSERT_NE(with_stod, nullptr) << row.stod_mnemonic;
         EXPECT_TRUE(with_stod->stod) << row.stod_mnemonic;
         EXPECT_EQ(with_stod->symbols, plain->symbols) << row.stod_mnemonic;

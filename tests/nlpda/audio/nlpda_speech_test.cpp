@@ -11,6 +11,7 @@
 #include "audio/samples.h"
 #include "audio/speech_plan.h"
 #include "input/input_error.h"
+#include "input/sentence_splitter.h"
 #include "nlpda/audio/wav_reading.h"
 #include "run/options.h"
 
@@ -64,9 +65,9 @@ void ExpectPauseAfterPrefix(const std::vector<std::int16_t> &whole, const std::v
 
 TEST(Speech, TheRoadSentenceHasItsHeaderSoundAndLongBreak) {
     TempFolder folder;
-    const std::vector<std::int16_t> kom = Spoken(folder, "Kom du 3. maj?");
-    // «tre» ends the first phrase (the full stop of «3.»), «maj» the second;
-    // each is followed by the long break's pause.
+    // The module's reading: «tre» ends the first phrase (the full stop of
+    // «3.»), «maj» the second; each is followed by the long break's pause.
+    const std::vector<std::int16_t> kom = Spoken(folder, "Kom du 3. maj?", {"--no-normalise"});
     const std::size_t pause = PauseSamples(nlpda_tool::kLongBreakMilliseconds);
     ASSERT_GT(kom.size(), 2 * pause);
     const std::vector<std::int16_t> speech(kom.begin(), kom.end() - static_cast<std::ptrdiff_t>(pause));
@@ -74,7 +75,7 @@ TEST(Speech, TheRoadSentenceHasItsHeaderSoundAndLongBreak) {
     EXPECT_GT(*std::max_element(speech.begin(), speech.end()), 10000);
     EXPECT_TRUE(std::all_of(kom.end() - static_cast<std::ptrdiff_t>(pause), kom.end(),
                             [](std::int16_t sample) { return sample == 0; }));
-    const std::vector<std::int16_t> first_phrase = Spoken(folder, "Kom du tre?");
+    const std::vector<std::int16_t> first_phrase = Spoken(folder, "Kom du tre?", {"--no-normalise"});
     ExpectPauseAfterPrefix(kom, first_phrase, pause);
 }
 
@@ -146,6 +147,34 @@ TEST(Speech, AFolderHoldsAFileForEachUtteranceByNumber) {
         runs.push_back(contents);
     }
     EXPECT_TRUE(runs[1] == runs[0]);
+}
+
+// With --lines a file per input line, by line number: an empty line gives a
+// file of no samples, and a line read in pieces one file with all of them.
+TEST(Speech, WithLinesAFolderHoldsAFileForEachLine) {
+    TempFolder folder;
+    const std::filesystem::path input = folder / "in.txt";
+    std::string long_line = "hej";
+    while (long_line.size() <= 2 * nlpda_tool::kMaxUtteranceBytes) long_line += " ½";
+    std::ofstream(input) << "Hej. Du?\n\n" << long_line << " du\nslut";
+    std::vector<std::string> runs;
+    for (const char *jobs : {"1", "4"}) {
+        const std::filesystem::path dir = folder / (std::string("lyd") + jobs);
+        const RunResult run = RunNlpda({"--lines", "--jobs", jobs, "-f", input.string(), "--wav-dir", dir.string()});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"0001.wav", "0002.wav", "0003.wav", "0004.wav"}));
+        EXPECT_TRUE(SamplesOf(dir / "0002.wav").empty());
+        std::string contents;
+        for (const std::string &name : names) contents += ReadBytes(dir / name);
+        runs.push_back(contents);
+    }
+    EXPECT_EQ(runs[1], runs[0]);
+    // the long line's file holds the speech of its first piece and of its last
+    const std::vector<std::int16_t> whole = SamplesOf(folder / "lyd1" / "0003.wav");
+    EXPECT_GT(whole.size(), Spoken(folder, "hej").size() + Spoken(folder, "du").size() / 2);
 }
 
 TEST(Speech, WhatCannotBeWrittenStopsWithExitTwoAndLeavesNoFile) {

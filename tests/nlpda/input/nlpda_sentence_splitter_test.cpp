@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/byte_source.h"
+#include "nlpda/input/trickle_source.h"
 #include "input/plain_text_framer.h"
 #include "input/sentence_splitter.h"
 #include "text/spanned_text.h"
@@ -17,27 +18,9 @@
 namespace nlpda_tool {
 namespace {
 
-// Hands out its text a few bytes per read, as a pipe may.
-class TrickleSource : public ByteSource {
-  public:
-    TrickleSource(std::string text, std::size_t step) : text_(std::move(text)), step_(step) {}
-    std::size_t Read(char *buffer, std::size_t capacity) override {
-        const std::size_t count = std::min({capacity, step_, text_.size() - at_});
-        text_.copy(buffer, count, at_);
-        at_ += count;
-        return count;
-    }
-    const std::string &name() const override { return name_; }
-
-  private:
-    std::string text_;
-    std::size_t step_;
-    std::size_t at_ = 0;
-    std::string name_ = "trickle";
-};
-
-std::vector<RawUtterance> Split(ByteSource &source, std::vector<std::string> abbreviations = {}) {
-    SentenceSplitter splitter(source, std::move(abbreviations));
+std::vector<RawUtterance> Split(ByteSource &source, std::vector<std::string> abbreviations = {},
+                                PeriodRules period_rules = PeriodRules::kRulesOnly) {
+    SentenceSplitter splitter(source, std::move(abbreviations), period_rules);
     std::vector<RawUtterance> utterances;
     RawUtterance raw;
     while (splitter.Next(&raw)) utterances.push_back(raw);
@@ -98,6 +81,33 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"en linje\nen til\n\nnyt afsnit", {"en linje\nen til\n", "\nnyt afsnit"}},
         SplitCase{"a\r\n \r\nb", {"a\r\n", " \r\nb"}},
         SplitCase{"", {}}, SplitCase{"   ", {"   "}}));
+
+// With the normaliser answering for a lone ".": its abbreviations and
+// initials end no sentence, an ordinal's dot none either, read a byte or a
+// block at a time.
+class NormaliserCutTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(NormaliserCutTest, CutsWhereTheNormaliserSays) {
+    for (const std::size_t step : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{1} << 20}) {
+        TrickleSource source(GetParam().text, step);
+        EXPECT_EQ(Texts(Split(source, {}, PeriodRules::kNormaliser)), GetParam().utterances)
+            << "reading " << step << " at a time";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NormaliserCutTest,
+    testing::Values(
+        SplitCase{"Vi ses kl. 10. Hej.", {"Vi ses kl. 10.", " Hej."}},
+        SplitCase{"Vi ses kl. 10.", {"Vi ses kl. 10."}},
+        SplitCase{"Det var H.C. Andersen. Ja", {"Det var H.C. Andersen.", " Ja"}},
+        SplitCase{"Betalt af bl.a. Jens og f.eks. Jürgen. Ja", {"Betalt af bl.a. Jens og f.eks. Jürgen.", " Ja"}},
+        SplitCase{"Kom den 3. Maj? Ja", {"Kom den 3. Maj?", " Ja"}},
+        SplitCase{"Den 2. verdenskrig. Nej", {"Den 2. verdenskrig.", " Nej"}},
+        SplitCase{"Han fik 3. Hun fik 4.", {"Han fik 3.", " Hun fik 4."}},
+        SplitCase{"Æbler osv. Derefter pærer osv. og blommer.", {"Æbler osv.", " Derefter pærer osv. og blommer."}},
+        SplitCase{"Det koster 100 kr. Vi betaler.", {"Det koster 100 kr.", " Vi betaler."}},
+        SplitCase{"Læs s. 12. Og s. Nu", {"Læs s. 12.", " Og s.", " Nu"}}));
 
 TEST(Splitter, UtterancesCoverTheInputWithoutGaps) {
     const std::string text = "Et. To? Tre! 4. maj.\n\nFem";

@@ -11,6 +11,7 @@
 #include "input/ssml_document.h"
 #include "input/sentence_splitter.h"
 #include "input/ssml_reader.h"
+#include "normalise/normaliser.h"
 #include "input/ssml_unread_markup.h"
 #include "text/text_rules.h"
 
@@ -130,9 +131,10 @@ TEST(SsmlDocument, AcceptsTimesAndKnowsSsmlWhenItSeesIt) {
 
 class SsmlReaderTest : public ModuleTest {
   protected:
-    std::vector<Utterance> Read(const std::string &ssml) {
+    // normaliser: none, as with --no-normalise, unless given.
+    std::vector<Utterance> Read(const std::string &ssml, nlpda_tool::normalise::Normaliser *normaliser = nullptr) {
         document_ = SsmlDocument::Parse(ssml, "in.xml");
-        nlpda_tool::SsmlReader reader(*document_, *builder_, host_->replacer(), host_->converter());
+        nlpda_tool::SsmlReader reader(*document_, *builder_, host_->replacer(), host_->converter(), normaliser);
         std::vector<Utterance> utterances;
         reader.Read([&](Utterance &&utterance) { utterances.push_back(std::move(utterance)); });
         return utterances;
@@ -375,6 +377,68 @@ TEST_F(SsmlReaderTest, SayAsItCannotReadStaysAsWrittenWithANote) {
     }
 }
 
+// The words of the utterance's tokens, in order.
+std::vector<std::string> TokenWords(Item root) {
+    std::vector<std::string> words;
+    for (Item token : ItemsTagged(root, TokenTagName())) words.push_back(FeatureUtf8(item_daughter(token), "text"));
+    return words;
+}
+
+// With a normaliser: its say-as types read by it, the module's four by the
+// converter as before, any other read as plain text with a note; only Danish
+// text is normalised.
+TEST_F(SsmlReaderTest, SayAsTypesOfTheNormaliser) {
+    nlpda_tool::normalise::Normaliser normaliser(host_->iface(), host_->converter());
+    const struct {
+        const char *ssml;
+        std::vector<std::string> words;
+        const char *note;  // a part of the one note, or null for none
+    } cases[] = {
+        {"<say-as interpret-as=\"date\" format=\"mdy\">12/24/2023</say-as>",
+         {"fire", "en", "tyvende", "december", "to", "tusind", "tre", "en", "tyve"}, nullptr},
+        {"<say-as interpret-as=\"time\">18:05</say-as>", {"atten", "nul", "fem"}, nullptr},
+        {"<say-as interpret-as=\"currency\">$10</say-as>", {"ti", "dollars"}, nullptr},
+        {"<say-as interpret-as=\"ordinal\">7</say-as>", {"syvende"}, nullptr},
+        {"<say-as interpret-as=\"date\">i går</say-as>", {"i", "går"}, "could not read «i går»: read as plain text"},
+        {"<say-as interpret-as=\"spelling\">kl. 5</say-as>", {"klokken", "fem"}, "no type the front end reads"},
+        {"Ring kl. 5 <lang xml:lang=\"en-GB\">at 5 p.m.</lang>",
+         {"Ring", "klokken", "fem", "at", "5", "p", ".", "m", "."}, nullptr},
+        {"<lang xml:lang=\"en-GB\">at <lang xml:lang=\"DA-dk\">kl. 5</lang></lang>", {"at", "klokken", "fem"},
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        std::vector<Utterance> utterances = Read(std::string("<speak>") + c.ssml + "</speak>", &normaliser);
+        ASSERT_EQ(utterances.size(), 1u) << c.ssml;
+        EXPECT_EQ(TokenWords(utterances[0].root.get()), c.words) << c.ssml;
+        if (c.note == nullptr) {
+            EXPECT_TRUE(utterances[0].notes.empty()) << c.ssml;
+            continue;
+        }
+        ASSERT_EQ(utterances[0].notes.size(), 1u) << c.ssml;
+        EXPECT_NE(utterances[0].notes[0].find(c.note), std::string::npos) << utterances[0].notes[0];
+    }
+}
+
+// A text cut by the utterance's size is normalised a piece at a time, and
+// no piece leaves anything unread.
+TEST_F(SsmlReaderTest, EveryPieceOfALongTextIsNormalised) {
+    nlpda_tool::normalise::Normaliser normaliser(host_->iface(), host_->converter());
+    std::string text;
+    for (int i = 0; i < 4000; ++i) text += "1.250 ";  // 24,000 bytes
+    const std::vector<std::string> read = {"en", "tusind", "to", "hundrede", "en", "halvtreds"};
+    std::vector<Utterance> utterances = Read("<speak>" + text + "</speak>", &normaliser);
+    ASSERT_GE(utterances.size(), 2u);
+    std::size_t numbers = 0;
+    for (const Utterance &utterance : utterances) {
+        const std::vector<std::string> tokens = TokenWords(utterance.root.get());
+        ASSERT_EQ(tokens.size() % read.size(), 0u);
+        for (std::size_t i = 0; i < tokens.size(); i += read.size())
+            EXPECT_EQ(std::vector<std::string>(tokens.begin() + i, tokens.begin() + i + read.size()), read);
+        numbers += tokens.size() / read.size();
+    }
+    EXPECT_EQ(numbers, 4000u);
+}
+
 TEST_F(SsmlReaderTest, ReferencesAndCdataKeepTheirSourceSpans) {
     std::vector<Utterance> utterances = Read("<speak>a&amp;b &#229;l<![CDATA[ hej]]></speak>");
     ASSERT_EQ(utterances.size(), 1u);
@@ -486,7 +550,7 @@ TEST(SsmlUnreadMarkup, EachElementAndAttributeNotActedOnIsNamedOnceWhereItFirstS
         "<foo xml:lang=\"en\"><p>in english</p></foo> <bar xml:lang=\"en\">text</bar>\n"
         "<sub alias=\"to\" xml:lang=\"da\">2</sub> <prosody contour=\"(0%,+20Hz)\" rate=\"slow\">a</prosody>\n"
         "<voice name=\"x\">b</voice> <break strength=\"x-weak\" time=\"1s\"/>"
-        "<say-as interpret-as=\"date\" format=\"dmy\">1/2</say-as></speak>",
+        "<say-as interpret-as=\"date\" format=\"dmy\" detail=\"1\">1/2</say-as></speak>",
         "in.xml");
     EXPECT_EQ(nlpda_tool::UnreadMarkupNotes(*document),
               (std::vector<std::string>{
@@ -499,7 +563,7 @@ TEST(SsmlUnreadMarkup, EachElementAndAttributeNotActedOnIsNamedOnceWhereItFirstS
                   "in.xml:4:1: <sub xml:lang> is not acted on",
                   "in.xml:4:39: <prosody contour> is not acted on",
                   "in.xml:5:1: <voice name> is not acted on",
-                  "in.xml:5:63: <say-as format> is not acted on",
+                  "in.xml:5:63: <say-as detail> is not acted on",  // its format is read
               }));
 }
 

@@ -122,8 +122,12 @@ TEST(LexiconFile, ReadsEntriesCommentsAndBlankLines) {
         "\n"
         "   \t \n"
         "kat\t  k a1 t  \r\n"
-        "Æble\tE:1 b l @\n");
-    EXPECT_EQ(lexicon.size(), 3u);
+        "Æble\tE:1 b l @\n"
+        "ok\to2 w k E1 j\t# 12\n"
+        "# ukendt\t?\t# 1\n");
+    EXPECT_EQ(lexicon.size(), 4u);
+    ASSERT_NE(lexicon.Find(u"ok"), nullptr);
+    EXPECT_EQ(*lexicon.Find(u"ok"), "o2 w k E1 j");
     ASSERT_NE(lexicon.Find(u"hund"), nullptr);
     EXPECT_EQ(*lexicon.Find(u"hund"), "h u1 n !");
     ASSERT_NE(lexicon.Find(u"kat"), nullptr);
@@ -323,6 +327,7 @@ TEST(LexiconFile, MalformedLinesNameFileAndLine) {
         {"\thund\n", "test.tsv:1: empty word"},
         {"# c\n\nhund\t\n", "test.tsv:3: bad pronunciation"},
         {"hund\th u1 n\tx\n", "test.tsv:1: more than one TAB"},
+        {"hund\th u1 n\t \n", "test.tsv:1: more than one TAB"},
         {"hu nd\th u n\n", "test.tsv:1: white space"},
         {"hund\th u7 n\n", "test.tsv:1: bad pronunciation"},
         {"h\xC3(nd\th u n\n", "test.tsv:1: invalid UTF-8"},
@@ -447,15 +452,16 @@ TEST(RulesFile, AbbreviationsAreTheFromsEndingInAPeriod) {
 // A fallback that counts its calls.
 class CountingG2p : public G2p {
   public:
-    std::optional<std::string> Pronounce(std::u16string_view word) override {
+    G2pAnswer Pronounce(std::u16string_view word) override {
         ++calls;
-        if (word == u"ukendt") return std::nullopt;
+        if (word == u"ukendt") return {};
+        if (word == u"tabt") return {std::nullopt, {"no phone for espeak-ng's \"Q\""}};
         if (word == u"lang") {
             std::string many;
             for (std::size_t i = 0; i <= kMaxPhonesPerWord; ++i) many += "a ";
-            return many;
+            return {many, {}};
         }
-        return std::string("a1");
+        return {"a1", {}};
     }
     int calls = 0;
 };
@@ -483,6 +489,24 @@ TEST(PronLookup, FallbackAnswerTheModuleCannotBuildIsNone) {
     EXPECT_EQ(lookup.Find(u"lang"), nullptr);
     EXPECT_EQ(lookup.Find(u"lang"), nullptr);
     EXPECT_EQ(g2p.calls, 1);
+    EXPECT_EQ(lookup.TakeNotes(), (std::vector<std::string>{"«lang»: the fallback's pronunciation is passed over: "
+                                                            "more than 256 phones"}));
+}
+
+// What the fallback lost is said for every utterance the word is asked in,
+// once each, whether the fallback or its cache answered.
+TEST(PronLookup, NotesWhatTheFallbackLost) {
+    CountingG2p g2p;
+    PronLookup lookup(nullptr, &g2p);
+    const std::vector<std::string> lost = {"«tabt»: no phone for espeak-ng's \"Q\""};
+    for (int utterance = 0; utterance < 2; ++utterance) {
+        EXPECT_EQ(lookup.Find(u"tabt"), nullptr);
+        ASSERT_NE(lookup.Find(u"kat"), nullptr);
+        EXPECT_EQ(lookup.Find(u"tabt"), nullptr);
+        EXPECT_EQ(lookup.TakeNotes(), lost);
+    }
+    EXPECT_TRUE(lookup.TakeNotes().empty());
+    EXPECT_EQ(g2p.calls, 2);
 }
 
 TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
@@ -494,11 +518,11 @@ TEST(PronLookup, WithoutFallbackUnknownWordsHaveNone) {
 // A fallback several threads may call: counts its calls per word.
 class ThreadSafeCountingG2p : public G2p {
   public:
-    std::optional<std::string> Pronounce(std::u16string_view word) override {
+    G2pAnswer Pronounce(std::u16string_view word) override {
         const std::lock_guard<std::mutex> hold(lock_);
         ++calls_[std::u16string(word)];
-        if (word == u"ukendt") return std::nullopt;
-        return word.size() % 2 == 0 ? "a1" : "e1 n";
+        if (word == u"ukendt") return {};
+        return {word.size() % 2 == 0 ? "a1" : "e1 n", {}};
     }
     std::map<std::u16string, int> calls() {
         const std::lock_guard<std::mutex> hold(lock_);
@@ -539,14 +563,15 @@ TEST(FallbackCache, StaysBoundedOverALargeVocabulary) {
     CountingG2p g2p;
     FallbackCache cache(&g2p);
     std::string pron;
+    std::vector<std::string> losses;
     for (std::size_t i = 0; i < 2 * kMaxCachedPronunciations; ++i)
         ASSERT_TRUE(cache.Find(u"ord" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
                                    std::u16string(1, static_cast<char16_t>(0x4E00 + i / 26)),
-                               &pron));
+                               &pron, &losses));
     EXPECT_EQ(pron, "a1");
     // the first word was let go on the way and is asked anew
     const int before = g2p.calls;
-    ASSERT_TRUE(cache.Find(u"orda一", &pron));
+    ASSERT_TRUE(cache.Find(u"orda一", &pron, &losses));
     EXPECT_EQ(g2p.calls, before + 1);
 }
 

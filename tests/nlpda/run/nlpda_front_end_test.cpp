@@ -16,6 +16,7 @@
 #include "input/input_error.h"
 #include "output/checked_output.h"
 #include "run/front_end.h"
+#include "nlpda/run/front_end_fixture.h"
 #include "run/options.h"
 
 namespace nlpda_tool {
@@ -37,8 +38,10 @@ std::string ParseError(std::vector<const char *> args) {
 
 TEST(Options, ReadsEveryOption) {
     const Options options = Parse({"--format", "ipa", "--lexicon", "a.tsv", "--lexicon=b.tsv", "--no-g2p", "--rules",
-                                   "r.tsv", "--ssml", "--verbose", "Kom", "du"});
+                                   "r.tsv", "--ssml", "--verbose", "--no-normalise", "Kom", "du"});
     EXPECT_EQ(options.format, OutputFormat::kIpa);
+    EXPECT_FALSE(options.normalise);
+    EXPECT_TRUE(Parse({}).normalise);
     EXPECT_EQ(options.lexicons, (std::vector<std::string>{"a.tsv", "b.tsv"}));
     EXPECT_FALSE(options.g2p);
     EXPECT_EQ(options.rules_files, (std::vector<std::string>{"r.tsv"}));
@@ -90,49 +93,62 @@ TEST(Options, EveryRulesFileIsKeptInOrder) {
               (std::vector<std::string>{"a.tsv", "b.tsv", "a.tsv"}));
 }
 
+// What espeak-ng users type means the same here, or is refused saying what
+// it meant there: -v is the voice, never --verbose.
+TEST(Options, EspeakHabitsMeanWhatTheyMeanThere) {
+    for (const char *voice : {"da", "da-DK", "DA-dk", "Da"}) {
+        EXPECT_EQ(ParseError({"-v", voice, "hej"}), "") << voice;
+        EXPECT_EQ(ParseError({"--voice", voice}), "") << voice;
+        EXPECT_EQ(ParseError({("--voice=" + std::string(voice)).c_str()}), "") << voice;
+    }
+    const Options attached = Parse({"-vda", "-j3", "-fbog.txt"});
+    EXPECT_EQ(attached.jobs, 3u);
+    EXPECT_EQ(attached.input_file, "bog.txt");
+    EXPECT_TRUE(attached.texts.empty());
+    EXPECT_FALSE(attached.verbose);
+
+    const Options voiced = Parse({"-v", "da", "Hej", "med", "dig."});
+    EXPECT_FALSE(voiced.verbose);
+    EXPECT_EQ(voiced.texts, (std::vector<std::string>{"Hej", "med", "dig."}));
+    EXPECT_EQ(Parse({"--ipa"}).format, OutputFormat::kIpa);
+    EXPECT_TRUE(Parse({"-m"}).ssml);
+    EXPECT_EQ(Parse({"-q", "--quiet", "--stdin"}).source, InputSource::kStdin);
+
+    const struct {
+        std::vector<const char *> args;
+        const char *message;
+    } refused[] = {
+        {{"-v", "en"}, "no voice \"en\": nlpda speaks Danish only"},
+        {{"-v", "dan"}, "no voice \"dan\""},
+        {{"--voice=da_DK"}, "no voice \"da_DK\""},
+        {{"-v"}, "option -v needs a value"},
+        {{"-x", "hej"}, "option -x is not supported (in espeak-ng it writes phoneme mnemonics): --ipa writes IPA"},
+        {{"-X"}, "option -X is not supported"},
+        {{"-a", "50"}, "option -a is not supported (in espeak-ng it sets the amplitude)"},
+        {{"-z"}, "option -z is not supported"},
+        {{"-qm"}, "unknown option -qm"},
+        {{"--ipa=yes"}, "takes no value"},
+        {{"-q=1"}, "unknown option -q=1"},
+    };
+    for (const auto &c : refused)
+        EXPECT_NE(ParseError(c.args).find(c.message), std::string::npos)
+            << c.args.front() << ": " << ParseError(c.args);
+}
+
 TEST(Options, HelpNamesEveryOptionWithAnExample) {
     const std::string help = HelpText();
-    for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--format table",
-                               "--format ipa", "--format json", "--verbose", "--jobs N", "--help", "--version"})
+    for (const char *option : {"-f FILE", "--ssml", "--lexicon FILE", "--no-g2p", "--rules FILE", "--no-normalise",
+                               "--format table", "--format ipa", "--format json", "--verbose", "--jobs N", "--help",
+                               "--version", "-v VOICE", "--voice VOICE", "--ipa", "-q, --quiet", "-m, --ssml"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("nlpda --format json \"Kom du 3. maj?\""), std::string::npos);
     EXPECT_NE(help.find("as far\n                       as the lexicons cover"), std::string::npos);
 }
 
-// A file name of this test's own: ctest runs every test as a process of its
-// own, several at once, and several builds share the temporary folder.
-std::string TempPath(const std::string &name) {
-    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-    return testing::TempDir() + "nlpda_" + test->test_suite_name() + "_" + test->name() + "_" +
-           std::to_string(getpid()) + "_" + name;
-}
-
-class FrontEndTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        lexicon_ = TempPath("lexicon.tsv");
-        std::ofstream(lexicon_) << "kom\tk C1 m !\ndu\td u1\ntre\tt r e:1 !\nmaj\tm A1 j !\n";
-        written_.push_back(lexicon_);
-    }
-    void TearDown() override {
-        for (const std::string &path : written_) std::remove(path.c_str());
-    }
-
-    int Run(std::vector<const char *> args) {
-        args.insert(args.begin(), "nlpda");
-        out_.str("");
-        err_.str("");
-        return RunFrontEnd(static_cast<int>(args.size()), args.data(), out_, err_);
-    }
-
-    std::string lexicon_;
-    std::vector<std::string> written_;  // files to remove after the test
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
-
+// The module's own reading of the sentence: «3.» spelled as a digit with the
+// «.» a long break after it.
 TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
-    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
+    ASSERT_EQ(Run({"--no-g2p", "--no-normalise", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
     EXPECT_EQ(out_.str(),
               "# 1: Kom du 3. maj?\n"
               "word  flag      delay  break  syllables\n"
@@ -142,6 +158,38 @@ TEST_F(FrontEndTest, TableOfTheRoadOfOneSentence) {
               "maj   question  long   1      mɑjˀ(1)\n"
               "\n");
     EXPECT_EQ(err_.str(), "");
+}
+
+// Normalised, as by default: «3.» before a month is the ordinal, its dot no pause.
+TEST_F(FrontEndTest, TableOfTheNormalisedSentence) {
+    ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), "Kom du 3. maj?"}), 0) << err_.str();
+    EXPECT_EQ(out_.str(),
+              "# 1: Kom du 3. maj?\n"
+              "word    flag      delay  break  syllables\n"
+              "Kom     question  -      1      kʰʌm̚ˀ(1)\n"
+              "du      question  -      1      d̥u(1)\n"
+              "tredje  question  -      1      ʦʁɑð(1).jə(0)\n"
+              "maj     question  long   1      mɑjˀ(1)\n"
+              "\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+// A normalised token carries the kind of its reading and the text it was
+// read from, beside its span.
+TEST_F(FrontEndTest, JsonShowsWhatATokenWasReadFrom) {
+    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Kom kl. 18.00"}), 0);
+    const nlohmann::json line = nlohmann::json::parse(out_.str());
+    const nlohmann::json &tokens = line["tree"]["daughters"];
+    ASSERT_EQ(tokens.size(), 3u);
+    EXPECT_EQ(tokens[0]["features"].count("reading"), 0u);
+    EXPECT_EQ(tokens[1]["daughters"][0]["features"]["text"], "klokken");
+    EXPECT_EQ(tokens[1]["features"]["reading"], "abbreviation");
+    EXPECT_EQ(tokens[1]["features"]["original"], "kl.");
+    EXPECT_EQ(tokens[2]["daughters"][0]["features"]["text"], "atten");
+    EXPECT_EQ(tokens[2]["features"]["reading"], "time");
+    EXPECT_EQ(tokens[2]["features"]["original"], "18.00");
+    EXPECT_EQ(tokens[2]["features"]["offset"], "8");
+    EXPECT_EQ(tokens[2]["features"]["length"], "5");
 }
 
 TEST_F(FrontEndTest, TableCellsWiderThanTheLimitAreCutWithAMark) {
@@ -163,16 +211,16 @@ TEST_F(FrontEndTest, IpaMarksBreaksAndUnknownWords) {
 }
 
 TEST_F(FrontEndTest, JsonCarriesTreeSpansAndPassedOverText) {
-    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Hej ½ du. Ja"}), 0);
+    ASSERT_EQ(Run({"--no-g2p", "--format", "json", "Hej ✓ du. Ja"}), 0);
     std::istringstream lines(out_.str());
     std::string line;
     std::vector<nlohmann::json> utterances;
     while (std::getline(lines, line)) utterances.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(utterances.size(), 2u);
     EXPECT_EQ(utterances[0]["utterance"], 1);
-    EXPECT_EQ(utterances[0]["text"], "Hej ½ du.");
+    EXPECT_EQ(utterances[0]["text"], "Hej ✓ du.");
     EXPECT_EQ(utterances[0]["passed_over"],
-              nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "½"}])"));
+              nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "✓"}])"));
     const nlohmann::json &first_token = utterances[0]["tree"]["daughters"][0];
     EXPECT_EQ(first_token["features"]["tag"], "token");
     EXPECT_EQ(first_token["features"]["offset"], "0");
@@ -182,7 +230,12 @@ TEST_F(FrontEndTest, JsonCarriesTreeSpansAndPassedOverText) {
 }
 
 TEST_F(FrontEndTest, VerboseReportsWhatWasPassedOver) {
+    ASSERT_EQ(Run({"--no-g2p", "--verbose", "Hej ✓"}), 0);
+    EXPECT_NE(err_.str().find("passed over «✓» (characters 4 to 5)"), std::string::npos) << err_.str();
+    // What the normaliser reads is not passed over; without it, the module passes it over.
     ASSERT_EQ(Run({"--no-g2p", "--verbose", "Hej ½"}), 0);
+    EXPECT_EQ(err_.str().find("passed over"), std::string::npos) << err_.str();
+    ASSERT_EQ(Run({"--no-g2p", "--no-normalise", "--verbose", "Hej ½"}), 0);
     EXPECT_NE(err_.str().find("passed over «½» (characters 4 to 5)"), std::string::npos) << err_.str();
 }
 
@@ -271,23 +324,6 @@ std::string ManyUtterances(std::size_t count) {
     }
     return text;
 }
-
-class JobsTest : public FrontEndTest {
-  protected:
-    // stdout, stderr and the exit code of a run with the options and jobs.
-    std::string RunWith(std::vector<const char *> args, const char *jobs) {
-        args.insert(args.begin(), {"--jobs", jobs});
-        const int code = Run(args);
-        return "exit " + std::to_string(code) + "\n--- stdout\n" + out_.str() + "--- stderr\n" + err_.str();
-    }
-
-    std::string WriteInput(const std::string &name, const std::string &text) {
-        const std::string path = TempPath(name);
-        std::ofstream(path, std::ios::binary) << text;
-        written_.push_back(path);
-        return path;
-    }
-};
 
 TEST_F(JobsTest, ManyJobsPrintWhatOneDoesInTheSameOrder) {
     const std::string input = WriteInput("nlpda_jobs_input.txt", ManyUtterances(700));

@@ -33,15 +33,19 @@ WavOutput::WavOutput(WavTarget target, VoiceSettings voice) : target_(std::move(
         MakeFolder(target_.dir);
 }
 
-void WavOutput::Speak(const SpeechPlan &plan) {
+void WavOutput::Speak(const SpeechPlan &plan, bool ends_file) {
     if (single_) {
         SpeakInto(plan, *single_);
         return;
     }
-    WavFile file((std::filesystem::path(target_.dir) / UtteranceWavName(plan.utterance_number)).string(),
-                 target_.max_data_bytes);
-    SpeakInto(plan, file);
-    file.Commit(voice_.SampleRate());
+    if (!open_)
+        open_ = std::make_unique<WavFile>(
+            (std::filesystem::path(target_.dir) / UtteranceWavName(plan.utterance_number)).string(),
+            target_.max_data_bytes);
+    SpeakInto(plan, *open_);
+    if (!ends_file) return;
+    open_->Commit(voice_.SampleRate());
+    open_.reset();
 }
 
 void WavOutput::SpeakInto(const SpeechPlan &plan, WavFile &file) {

@@ -34,8 +34,10 @@ class WavOutput {
     // anything is done; throws InputError then.
     WavOutput(WavTarget target, VoiceSettings voice);
 
-    // Speaks the plan into the single file, or into a file of its own.
-    void Speak(const SpeechPlan &plan);
+    // Speaks the plan into the single file, or into a file of its own in
+    // the folder, which ends with the plan unless ends_file is false: the
+    // pieces of a line of --lines, which share its number, fill one file.
+    void Speak(const SpeechPlan &plan, bool ends_file = true);
 
     // Completes the single file (nothing for a folder). Until then its name
     // is untouched; a WavOutput destroyed without Finish leaves it so.
@@ -47,6 +49,7 @@ class WavOutput {
     WavTarget target_;
     EspeakVoice voice_;
     std::unique_ptr<WavFile> single_;
+    std::unique_ptr<WavFile> open_;  // the folder's file that the next plan goes on
     std::vector<std::int16_t> samples_;  // of the phrase being spoken
 };
 

@@ -28,9 +28,10 @@ struct FramedUtterance {
 
 class PlainTextFramer {
   public:
-    // abbreviations: see SentenceSplitter.
-    PlainTextFramer(ByteSource &source, std::vector<std::string> abbreviations)
-        : splitter_(source, std::move(abbreviations)) {}
+    // abbreviations and period_rules: see SentenceSplitter.
+    PlainTextFramer(ByteSource &source, std::vector<std::string> abbreviations,
+                    PeriodRules period_rules = PeriodRules::kRulesOnly)
+        : splitter_(source, std::move(abbreviations), period_rules) {}
 
     // The next utterance that holds anything but white space; false at the end.
     bool Next(FramedUtterance *out);

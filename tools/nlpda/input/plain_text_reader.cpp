@@ -5,6 +5,8 @@
 
 #include "input/ascii_space.h"
 #include "input/input_error.h"
+#include "normalise/normalised_tokens.h"
+#include "text/language_tag.h"
 #include "text/text_rules.h"
 #include "text/utf.h"
 
@@ -26,8 +28,8 @@ constexpr char kLineFeed = '\n';
     } else {
         column += CountCharacters(before);
     }
-    throw InputError(LocatedMessage(name, line, column,
-                                    "invalid UTF-8 at byte offset " + std::to_string(framed.raw.byte_offset + bad)));
+    throw InputError(name, line, column,
+                     "invalid UTF-8 at byte offset " + std::to_string(framed.raw.byte_offset + bad));
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ constexpr char kLineFeed = '\n';
 // memory warm for it.
 void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
-                             Utterance *out) {
+                             Utterance *out, normalise::Normaliser *normaliser) {
     const std::string_view bytes = raw_bytes.substr(framed.mark_bytes);
     std::size_t bad = 0;
     if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, raw_bytes, name, bad + framed.mark_bytes);
@@ -55,20 +57,28 @@ void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw
     out->passed_over.clear();
     out->notes.clear();
     SpanFromCharacter(scratch, framed.first_char, framed.characters);
-    if (replacer != nullptr)
-        builder.AddText(out->root.get(), ApplyRulesWithin(replacer, *scratch, kMaxRuledUnits, &out->notes),
-                        &out->passed_over);
-    else
-        builder.AddTextInPlace(out->root.get(), *scratch, &out->passed_over);
+    normalise::Normaliser *danish = IsDanishTag(kDefaultLanguage) ? normaliser : nullptr;
+    if (replacer != nullptr) {
+        SpannedText ruled = ApplyRulesWithin(replacer, *scratch, kMaxRuledUnits, &out->notes);
+        normalise::AddNormalisedTokens(builder, danish, out->root.get(), ruled, out);
+    } else {
+        normalise::AddNormalisedTokens(builder, danish, out->root.get(), *scratch, out);
+    }
 }
 
 PlainTextReader::PlainTextReader(ByteSource &source, std::vector<std::string> abbreviations,
-                                 const TokenTreeBuilder &builder, HReplacer replacer)
-    : name_(source.name()), framer_(source, std::move(abbreviations)), builder_(builder), replacer_(replacer) {}
+                                 const TokenTreeBuilder &builder, HReplacer replacer,
+                                 normalise::Normaliser *normaliser)
+    : name_(source.name()),
+      framer_(source, std::move(abbreviations),
+              normaliser != nullptr ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly),
+      builder_(builder),
+      replacer_(replacer),
+      normaliser_(normaliser) {}
 
 bool PlainTextReader::Next(Utterance *out) {
     if (!framer_.Next(&framed_)) return false;
-    BuildPlainUtteranceInto(framed_, framed_.raw.bytes, name_, builder_, replacer_, &scratch_, out);
+    BuildPlainUtteranceInto(framed_, framed_.raw.bytes, name_, builder_, replacer_, &scratch_, out, normaliser_);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "text/spanned_text.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_tool {
 
@@ -24,15 +25,17 @@ namespace nlpda_tool {
 // decoded into, its buffers reused from one utterance to the next; what it
 // holds before and after is of no meaning. Invalid UTF-8 throws InputError
 // naming the byte offset, line and column, before out is touched.
+// normaliser (may be null: none) normalises the text after the rules.
 void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
                              const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
-                             Utterance *out);
+                             Utterance *out, normalise::Normaliser *normaliser = nullptr);
 
 class PlainTextReader {
   public:
-    // replacer may be null. abbreviations: see SentenceSplitter.
+    // replacer may be null. abbreviations: see SentenceSplitter. normaliser
+    // (may be null: none) normalises each utterance and answers the cutter.
     PlainTextReader(ByteSource &source, std::vector<std::string> abbreviations, const TokenTreeBuilder &builder,
-                    HReplacer replacer);
+                    HReplacer replacer, normalise::Normaliser *normaliser = nullptr);
 
     // The next utterance that holds anything but white space, built in out
     // in place of what it held; false at the end. Invalid UTF-8 throws
@@ -48,6 +51,7 @@ class PlainTextReader {
     SpannedText scratch_;
     const TokenTreeBuilder &builder_;
     HReplacer replacer_;
+    normalise::Normaliser *normaliser_;
 };
 
 }  // namespace nlpda_tool

@@ -8,12 +8,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "normalise/sentence_ends.h"
+#include "input/read_block.h"
 #include "text/spanned_text.h"
 
 namespace nlpda_tool {
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 16;
 constexpr std::string_view kTerminals = ".!?";
 static_assert(kTerminals.size() == 3, "the block scan tests each terminal");
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
@@ -179,6 +180,7 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeTerminal(std::size_t at) const 
     const bool lone_period = run_end == at + 1 && buffer_[at] == kPeriod && end == run_end;
     if (lone_period) {
         if (EndsWithAbbreviation(run_end)) return {Verdict::kNoCut, run_end};
+        if (period_rules_ == PeriodRules::kNormaliser) return JudgeByNormaliser(at, end);
         if (at > start_ && IsDigit(buffer_[at - 1])) return JudgeAfterNumber(at, end);
     }
     return {Verdict::kCut, end};
@@ -193,6 +195,24 @@ SentenceSplitter::Verdict SentenceSplitter::JudgeAfterNumber(std::size_t period,
     if (next == buffer_.size()) return {Verdict::kCut, after};
     if (StartsWithSmallLetterOrDigit(std::string_view(buffer_).substr(next))) return {Verdict::kNoCut, period + 1};
     return {Verdict::kCut, after};
+}
+
+// The normaliser answers from the word before the period and enough of the
+// word after it.
+SentenceSplitter::Verdict SentenceSplitter::JudgeByNormaliser(std::size_t period, std::size_t after) const {
+    const std::string_view before(buffer_.data() + start_, period - start_);
+    if (!normalise::PeriodDependsOnNextWord(before)) {
+        if (normalise::PeriodMayEndSentence(before, {})) return {Verdict::kCut, after};
+        return {Verdict::kNoCut, period + 1};
+    }
+    std::size_t next = after;
+    while (next < buffer_.size() && IsIn(kWhiteSpaceSet, buffer_[next])) ++next;
+    const std::string_view following = std::string_view(buffer_).substr(next, normalise::kPeriodLookahead);
+    const bool word_ends = following.find_first_of(kWhiteSpace) != std::string_view::npos;
+    if (!end_of_input_ && (next == buffer_.size() || (following.size() < normalise::kPeriodLookahead && !word_ends)))
+        return {Verdict::kNeedMore, 0};
+    if (normalise::PeriodMayEndSentence(before, following)) return {Verdict::kCut, after};
+    return {Verdict::kNoCut, period + 1};
 }
 
 // A blank line ends the utterance before it.
@@ -236,13 +256,17 @@ std::size_t SentenceSplitter::ClosersEnd(std::size_t at) const {
     }
 }
 
-std::size_t SentenceSplitter::ForcedCut() const {
-    const std::string_view head(buffer_.data() + start_, kMaxUtteranceBytes);
+std::size_t ForcedCutLength(std::string_view pending) {
+    const std::string_view head = pending.substr(0, kMaxUtteranceBytes);
     const std::size_t blank = head.find_last_of(kWhiteSpace);
-    if (blank != std::string_view::npos) return start_ + blank + 1;
-    std::size_t cut = start_ + kMaxUtteranceBytes;
-    while (cut > start_ && !StartsCharacter(static_cast<unsigned char>(buffer_[cut]))) --cut;
-    return cut == start_ ? start_ + kMaxUtteranceBytes : cut;
+    if (blank != std::string_view::npos) return blank + 1;
+    std::size_t cut = kMaxUtteranceBytes;
+    while (cut > 0 && cut < pending.size() && !StartsCharacter(static_cast<unsigned char>(pending[cut]))) --cut;
+    return cut == 0 ? kMaxUtteranceBytes : cut;
+}
+
+std::size_t SentenceSplitter::ForcedCut() const {
+    return start_ + ForcedCutLength(std::string_view(buffer_).substr(start_));
 }
 
 // Hands out buffer_[start_, end) without moving what follows.
@@ -256,21 +280,10 @@ void SentenceSplitter::Emit(std::size_t end, RawUtterance *out) {
     cut_.reset();
 }
 
-// Drops what was handed out once it is at least half the buffer: the bytes
-// kept are then no more than those dropped.
-void SentenceSplitter::Compact() {
-    if (start_ == 0 || start_ < buffer_.size() - start_) return;
-    buffer_.erase(0, start_);
-    scan_ -= start_;
-    start_ = 0;
-}
-
 void SentenceSplitter::Fill() {
-    Compact();
-    const std::size_t old_size = buffer_.size();
-    buffer_.resize(old_size + kReadBlock);
-    const std::size_t got = source_.Read(buffer_.data() + old_size, kReadBlock);
-    buffer_.resize(old_size + got);
+    const std::size_t start = start_;
+    const std::size_t got = ReadNextBlock(source_, &buffer_, &start_);
+    scan_ -= start - start_;
     bytes_read_ += got;
     if (got == 0) end_of_input_ = true;
 }

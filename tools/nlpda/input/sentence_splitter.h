@@ -6,8 +6,11 @@
 // before a blank line. A lone "." does not end one after a known abbreviation
 // (as written, preceded by no letter or digit), nor after a number when the
 // next word starts with a small letter or a digit: «Kom du 3. maj?» is one
-// utterance. An utterance that would grow past kMaxUtteranceBytes is cut at
-// its last white space (or, with none, at a character boundary).
+// utterance. With PeriodRules::kNormaliser, the normaliser answers for a lone
+// "." instead (its abbreviations, initials and ordinals; see
+// normalise/sentence_ends.h). An utterance that would grow past
+// kMaxUtteranceBytes is cut at its last white space (or, with none, at a
+// character boundary).
 #pragma once
 
 #include <cstddef>
@@ -27,17 +30,28 @@ inline constexpr std::size_t kMaxUtteranceBytes = 1 << 14;
 // (".", "!", "?" or a line feed), or bytes.size() when there is none.
 std::size_t FindCutCandidate(std::string_view bytes, std::size_t from);
 
+// Where an utterance that would grow past kMaxUtteranceBytes is cut: after
+// the last white space among its first kMaxUtteranceBytes bytes or, with
+// none, at the last character boundary there. pending holds at least
+// kMaxUtteranceBytes bytes; the result is from 1 to kMaxUtteranceBytes.
+std::size_t ForcedCutLength(std::string_view pending);
+
 // The bytes of one utterance and where they start in the input.
 struct RawUtterance {
     std::string bytes;
     std::uint64_t byte_offset = 0;
 };
 
+// Who says whether a lone "." after a word or number ends a sentence: the
+// abbreviations of --rules and the ordinal test alone, or the normaliser too.
+enum class PeriodRules { kRulesOnly, kNormaliser };
+
 class SentenceSplitter {
   public:
     // abbreviations: UTF-8 words ending in ".", such as "kl.".
-    SentenceSplitter(ByteSource &source, std::vector<std::string> abbreviations)
-        : source_(source), abbreviations_(std::move(abbreviations)) {}
+    SentenceSplitter(ByteSource &source, std::vector<std::string> abbreviations,
+                     PeriodRules period_rules = PeriodRules::kRulesOnly)
+        : source_(source), abbreviations_(std::move(abbreviations)), period_rules_(period_rules) {}
 
     // The next utterance; false at the end of the input. Utterances cover the
     // input without gap or overlap, white space between sentences included.
@@ -61,16 +75,17 @@ class SentenceSplitter {
     Verdict JudgeTerminal(std::size_t at) const;
     Verdict JudgeLineFeed(std::size_t at) const;
     Verdict JudgeAfterNumber(std::size_t period, std::size_t after) const;
+    Verdict JudgeByNormaliser(std::size_t period, std::size_t after) const;
     bool EndsWithAbbreviation(std::size_t end) const;
     std::size_t ClosersEnd(std::size_t at) const;
     std::size_t ForcedCut() const;
     std::size_t Pending() const { return buffer_.size() - start_; }
     void Emit(std::size_t end, RawUtterance *out);
-    void Compact();
     void Fill();
 
     ByteSource &source_;
     std::vector<std::string> abbreviations_;
+    PeriodRules period_rules_;
     // Bytes read; those from start_ on are not yet handed out. The part
     // before start_ is dropped only when it is at least half the buffer, so
     // each byte is moved a bounded number of times however short the

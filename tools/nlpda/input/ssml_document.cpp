@@ -141,7 +141,7 @@ std::size_t SsmlDocument::ElementOffset(pugi::xml_node element) {
 
 void SsmlDocument::Fail(std::size_t byte, const std::string &message) const {
     const Position at = PositionAt(byte);
-    throw InputError(LocatedMessage(name_, at.line, at.column, message));
+    throw InputError(name_, at.line, at.column, message);
 }
 
 SsmlDocument::Position SsmlDocument::PositionAt(std::size_t byte) const {

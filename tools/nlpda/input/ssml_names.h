@@ -26,6 +26,7 @@ inline constexpr char kAlphabet[] = "alphabet";
 inline constexpr char kIpaAlphabet[] = "ipa";
 inline constexpr char kTime[] = "time";
 inline constexpr char kInterpretAs[] = "interpret-as";
+inline constexpr char kFormat[] = "format";
 inline constexpr char kName[] = "name";
 inline constexpr char kRate[] = "rate";
 inline constexpr char kPitch[] = "pitch";
@@ -52,7 +53,7 @@ inline constexpr std::array<ElementRead, 12> kElementsRead = {{
     {kSub, {kAlias}},
     {kPhoneme, {kPh, kAlphabet}},
     {kBreak, {kTime}},
-    {kSayAs, {kInterpretAs}},
+    {kSayAs, {kInterpretAs, kFormat}},
     {kLang, {kLangAttribute}},
     {kVoice, {kLangAttribute}},
     {kMark, {kName}},

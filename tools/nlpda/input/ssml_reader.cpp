@@ -11,6 +11,7 @@
 #include "input/ssml_names.h"
 #include "input/xml_reference.h"
 #include "module/item_features.h"
+#include "normalise/normalised_tokens.h"
 #include "text/language_tag.h"
 #include "text/text_rules.h"
 #include "text/utf.h"
@@ -24,6 +25,14 @@ constexpr char kWhiteSpace[] = " \t\r\n";
 constexpr char16_t kWhiteSpace16[] = u" \t\r\n";
 constexpr unsigned char kFirstContinuation = 0x80;
 constexpr unsigned char kFirstLead = 0xC0;
+// The say-as types the module's converter reads.
+constexpr std::string_view kModuleSayAsTypes[] = {"cardinal", "ordinal", "digits", "characters"};
+
+bool IsModuleSayAsType(std::string_view type) {
+    for (const std::string_view known : kModuleSayAsTypes)
+        if (type == known) return true;
+    return false;
+}
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -95,6 +104,18 @@ std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0xE0) return 2;
     if (lead < 0xF0) return 3;
     return 4;
+}
+
+// Whether nothing follows the node in its utterance: it is the last of its
+// parent's, and so on up to the element that makes the utterance.
+bool EndsUtterance(pugi::xml_node node) {
+    for (; node; node = node.parent()) {
+        if (node.next_sibling()) return false;
+        const pugi::xml_node parent = node.parent();
+        if (IsNamed(parent, ssml::kParagraph) || IsNamed(parent, ssml::kSentence) || IsNamed(parent, ssml::kSpeak))
+            return true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -269,6 +290,12 @@ void SsmlReader::NoteText(const SpannedText &text) {
     span_end_ = end;
 }
 
+// The normaliser for text at the node: none unless its language is Danish.
+normalise::Normaliser *SsmlReader::NormaliserFor(pugi::xml_node node) const {
+    if (normaliser_ == nullptr || !IsDanishTag(LanguageAt(node))) return nullptr;
+    return normaliser_;
+}
+
 // A text longer than the room left is cut at white space, and the rest goes
 // to the next utterance; a run without white space longer than a whole
 // utterance is cut between characters.
@@ -277,7 +304,7 @@ void SsmlReader::ReadText(pugi::xml_node node) {
     while (cursor.at < cursor.value.size()) {
         const std::string_view rest = cursor.value.substr(cursor.at);
         if (weight_ + rest.size() <= kMaxUtteranceBytes) {
-            AddTextPiece(&cursor, rest.size());
+            AddTextPiece(node, &cursor, rest.size(), EndsUtterance(node));
             return;
         }
         const std::size_t room = kMaxUtteranceBytes - weight_;
@@ -287,18 +314,22 @@ void SsmlReader::ReadText(pugi::xml_node node) {
             continue;
         }
         if (take == 0) take = CutAtCharacter(rest, room);
-        AddTextPiece(&cursor, take);
+        AddTextPiece(node, &cursor, take, true);
         Flush();
     }
 }
 
-void SsmlReader::AddTextPiece(TextCursor *cursor, std::size_t bytes) {
+// ends_utterance: nothing follows the piece in its utterance (the last of a
+// text that ends it, or a piece cut off by the size).
+void SsmlReader::AddTextPiece(pugi::xml_node node, TextCursor *cursor, std::size_t bytes, bool ends_utterance) {
     Item parent = Parent();
     const SpannedText text = TakeText(cursor, bytes);
     weight_ += bytes;
     NoteText(text);
     Item last_before = item_last_daughter(parent);
-    in_chunk_ = builder_.AddText(parent, RuledText(text), &current_->passed_over, in_chunk_);
+    SpannedText ruled = RuledText(text);
+    in_chunk_ = normalise::AddNormalisedTokens(builder_, NormaliserFor(node), parent, ruled, &*current_, in_chunk_,
+                                               ends_utterance);
     MarkSpokenAfter(parent, last_before);
 }
 
@@ -397,6 +428,17 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
     SetFeatureUtf8(say_as, kInterpretAsKey, type);
     const SourceSpan span = ElementSpan(element);
     builder_.MarkSpan(say_as, span);
+    normalise::Normaliser *normaliser = NormaliserFor(element);
+    if (normaliser != nullptr && !IsModuleSayAsType(type)) {
+        if (ReadSayAsByNormaliser(element, say_as, content)) return;
+        if (normalise::Normaliser::ReadsSayAsType(type))
+            current_->notes.push_back("say-as \"" + type + "\" could not read «" + written + "»: read as plain text");
+        else
+            current_->notes.push_back("say-as \"" + type + "\" is no type the front end reads: «" + written +
+                                      "» read as plain text");
+        ReadSayAsAsText(say_as, content, normaliser);
+        return;
+    }
     std::unique_ptr<std::remove_pointer_t<CStr>, CStrFree> out(CStrCreate(kConverterCapacity));
     if (!out) throw std::bad_alloc();
     const int result = converter_ != nullptr && !written.empty()
@@ -411,7 +453,26 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
         return;
     }
     current_->notes.push_back("say-as \"" + type + "\" could not read «" + written + "»: read as written");
-    in_chunk_ = builder_.AddText(say_as, RuledText(content), &current_->passed_over, in_chunk_);
+    ReadSayAsAsText(say_as, content, normaliser);
+}
+
+// A say-as of a type the normaliser reads ("date", "time" ...), in Danish.
+bool SsmlReader::ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, const SpannedText &content) {
+    normalise::Normaliser *normaliser = NormaliserFor(element);
+    normalise::NormalisedText &read = normaliser->scratch();
+    if (!normaliser->ReadSayAs(element.attribute(ssml::kInterpretAs).value(),
+                               element.attribute(ssml::kFormat).value(), content, &read))
+        return false;
+    normalise::AddReadTokens(builder_, say_as, read, &*current_, in_chunk_);
+    MarkSpokenAfter(say_as, nullptr);
+    in_chunk_ = true;
+    return true;
+}
+
+// The content as plain text: the rules, then the normaliser (may be null).
+void SsmlReader::ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser) {
+    SpannedText ruled = RuledText(content);
+    in_chunk_ = normalise::AddNormalisedTokens(builder_, normaliser, say_as, ruled, &*current_, in_chunk_, false);
     MarkSpokenAfter(say_as, nullptr);
 }
 

@@ -17,8 +17,12 @@
 //                        carries the written text
 //   <break time>         a "break" item, with "time" when given
 //   <say-as interpret-as> a "say-as" item holding "text" tokens of the
-//                        words the module's converter reads; text it cannot
-//                        read is tokenized as written, with a note
+//                        words the module's converter reads ("cardinal",
+//                        "ordinal", "digits", "characters") or, in Danish
+//                        text, the normaliser reads ("date", "time",
+//                        "telephone", "currency", "measure", "fraction",
+//                        "address"); text neither can read is tokenized as
+//                        written (normalised), with a note
 //   <lang>, <voice> with xml:lang   an item of that tag and language,
 //                        holding what the element holds
 //   <mark name>          a "mark" item with "name", where it stands (no
@@ -32,7 +36,9 @@
 // language tag that IsDanishTag takes for Danish ("da", "DA-dk",
 // "da-DK-x-…") goes on the root or item as kDanishTag, which the module
 // compares exactly, with the tag as written beside it under
-// kWrittenLangKey when the two differ.
+// kWrittenLangKey when the two differ. Danish text (IsDanishTag) is
+// normalised when a normaliser is given, each piece of a text cut by the
+// size on its own.
 #pragma once
 
 #include <functional>
@@ -45,6 +51,7 @@
 #include "input/ssml_document.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
+#include "normalise/normaliser.h"
 
 namespace nlpda_tool {
 
@@ -54,10 +61,14 @@ inline constexpr std::size_t kMarkupItemBytes = 8;
 
 class SsmlReader {
   public:
-    // replacer and converter may be null.
+    // replacer, converter and normaliser may be null (no normalisation).
     SsmlReader(const SsmlDocument &document, const TokenTreeBuilder &builder, HReplacer replacer,
-               HConverter converter)
-        : document_(document), builder_(builder), replacer_(replacer), converter_(converter) {}
+               HConverter converter, normalise::Normaliser *normaliser = nullptr)
+        : document_(document),
+          builder_(builder),
+          replacer_(replacer),
+          converter_(converter),
+          normaliser_(normaliser) {}
 
     // Hands every utterance that holds anything to emit, in document order.
     void Read(const std::function<void(Utterance &&)> &emit);
@@ -92,6 +103,9 @@ class SsmlReader {
     void ReadPhoneme(pugi::xml_node element);
     void ReadBreak(pugi::xml_node element);
     void ReadSayAs(pugi::xml_node element);
+    bool ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, const SpannedText &content);
+    void ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser);
+    normalise::Normaliser *NormaliserFor(pugi::xml_node node) const;
     void ReadMark(pugi::xml_node element);
     // <prosody> and <emphasis>: what they hold, with their features.
     void ReadSpoken(pugi::xml_node element);
@@ -105,7 +119,7 @@ class SsmlReader {
     // Starts a new utterance first when the current one has something and
     // bytes more would take it past its size.
     void MakeRoom(std::size_t bytes);
-    void AddTextPiece(TextCursor *cursor, std::size_t bytes);
+    void AddTextPiece(pugi::xml_node node, TextCursor *cursor, std::size_t bytes, bool ends_utterance);
     SpannedText RuledText(const SpannedText &text);
     TextCursor CursorAt(pugi::xml_node node) const;
     // The next bytes of the cursor's value (whole characters), each unit
@@ -121,6 +135,7 @@ class SsmlReader {
     const TokenTreeBuilder &builder_;
     HReplacer replacer_;
     HConverter converter_;
+    normalise::Normaliser *normaliser_;
     const std::function<void(Utterance &&)> *emit_ = nullptr;
     std::optional<Utterance> current_;
     std::string root_language_;

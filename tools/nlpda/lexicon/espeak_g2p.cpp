@@ -3,6 +3,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <mutex>
+#include <utility>
 
 #include "lexicon/espeak_engine.h"
 #include "lexicon/espeak_phoneme_map.h"
@@ -41,9 +42,10 @@ std::string EspeakG2p::Mnemonics(const std::string &utf8_text) {
     return mnemonics;
 }
 
-std::optional<std::string> EspeakG2p::Pronounce(std::u16string_view word) {
-    if (word.empty() || word.size() > kMaxG2pWordUnits) return std::nullopt;
-    return EspeakToPronunciation(Mnemonics(EncodeUtf8(word)));
+G2pAnswer EspeakG2p::Pronounce(std::u16string_view word) {
+    if (word.empty() || word.size() > kMaxG2pWordUnits) return {};
+    EspeakConversion conversion = ConvertEspeakMnemonics(Mnemonics(EncodeUtf8(word)));
+    return {std::move(conversion.pronunciation), std::move(conversion.losses)};
 }
 
 }  // namespace nlpda_tool

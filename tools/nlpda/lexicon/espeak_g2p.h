@@ -25,7 +25,7 @@ class EspeakG2p : public G2p {
     EspeakG2p(const EspeakG2p &) = delete;
     EspeakG2p &operator=(const EspeakG2p &) = delete;
 
-    std::optional<std::string> Pronounce(std::u16string_view word) override;
+    G2pAnswer Pronounce(std::u16string_view word) override;
 
     // espeak-ng's own mnemonics for the text, phonemes separated by
     // kEspeakPhonemeSeparator and words by blanks.

@@ -17,10 +17,15 @@ constexpr char kPrimaryStress = '\'';
 constexpr char kSecondaryStress = ',';
 constexpr char kUnstressed = '%';
 constexpr char kStressOnPrevious = '=';
+constexpr char kSyllabicMark = '-';
 constexpr int kPrimaryTone = 1;
 constexpr int kSecondaryTone = 2;
-constexpr char kLanguageSwitchOpen = '(';
-constexpr std::string_view kSeparators = "~ \t\r\n";
+// A language switch: "(en)" before the phonemes of that language.
+constexpr char kLanguageOpen = '(';
+constexpr char kLanguageClose = ')';
+constexpr std::string_view kDanishName = "da";
+constexpr std::string_view kEnglishName = "en";
+constexpr std::string_view kSeparators = "\t \r\n";
 // The suffix that lengthens a mnemonic ("o:").
 constexpr char kEspeakLengthMark = ':';
 
@@ -38,6 +43,17 @@ struct Phone {
 
 bool IsStodSonorant(const Phone &phone) {
     return std::find(kStodSonorants.begin(), kStodSonorants.end(), phone.symbol) != kStodSonorants.end();
+}
+
+// Whether the symbol is the long form of a short vowel ("o:" of "o"), which
+// it spells with one more byte.
+bool IsLongSymbol(std::string_view symbol) {
+    return symbol.size() > 1 && LongFormOf(symbol.substr(0, symbol.size() - 1)) == symbol;
+}
+
+// A vowel written long: a long symbol of its own row, or a short one espeak-ng lengthened.
+bool IsLong(const Phone &phone) {
+    return IsLongSymbol(phone.symbol) || (phone.lengthened && !LongFormOf(phone.symbol).empty());
 }
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
@@ -80,22 +96,71 @@ bool TakeLength(std::string_view *mnemonic) {
     return lengthened;
 }
 
+// Removes the syllabic mark espeak-ng writes right after a consonant that
+// forms a syllable of its own ("j-" in «dagen»), never the whole mnemonic;
+// true when there was one.
+bool TakeSyllabicMark(std::string_view *mnemonic) {
+    if (mnemonic->size() < 2 || mnemonic->back() != kSyllabicMark) return false;
+    mnemonic->remove_suffix(1);
+    return true;
+}
+
 Phone *LastVowel(std::vector<Phone> &phones) {
     for (auto it = phones.rbegin(); it != phones.rend(); ++it)
         if (it->vowel) return &*it;
     return nullptr;
 }
 
+const EspeakPhoneme *FindIn(std::span<const EspeakPhoneme> table, std::string_view mnemonic) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
+    return found == table.end() ? nullptr : &*found;
+}
+
 class PhoneCollector {
   public:
-    void Add(std::string_view mnemonic) {
-        if (mnemonic.empty() || mnemonic.front() == kLanguageSwitchOpen) return;
+    // One token of espeak-ng's answer: a mnemonic, a language mark, or
+    // mnemonics with marks glued to them ("z(da)").
+    void AddToken(std::string_view token) {
+        while (!token.empty()) {
+            const std::size_t open = token.find(kLanguageOpen);
+            if (open != 0) {
+                Add(token.substr(0, open));
+                if (open == std::string_view::npos) return;
+                token.remove_prefix(open);
+            }
+            const std::size_t close = token.find(kLanguageClose);
+            if (close == std::string_view::npos) {  // an unclosed mark: no language of its own
+                Lose(token);
+                return;
+            }
+            SwitchTo(token.substr(1, close - 1));
+            token.remove_prefix(close + 1);
+        }
+    }
+
+    std::vector<Phone> &phones() { return phones_; }
+    std::vector<std::string> &losses() { return losses_; }
+
+  private:
+    void Add(std::string_view written) {
+        std::string_view mnemonic = written;
         const int stress = TakeStress(&mnemonic);
         if (stress >= 0) pending_tone_ = stress;
         if (mnemonic.empty()) return;
-        const bool lengthened = TakeLength(&mnemonic);
-        const EspeakPhoneme *row = FindEspeakPhoneme(mnemonic);
-        if (row == nullptr) return;
+        // A mnemonic of its own ("i:" in English, "@-" in Danish) before a
+        // short one lengthened, or a consonant marked syllabic.
+        bool lengthened = false;
+        const EspeakPhoneme *row = FindEspeakPhoneme(language_, mnemonic);
+        if (row == nullptr) {
+            lengthened = TakeLength(&mnemonic);
+            if (lengthened) row = FindEspeakPhoneme(language_, mnemonic);
+        }
+        if (row == nullptr && TakeSyllabicMark(&mnemonic)) row = FindEspeakPhoneme(language_, mnemonic);
+        if (row == nullptr) {
+            Lose(written);
+            return;
+        }
         switch (row->kind) {
             case Kind::kVowel: AddVowel(*row, lengthened); break;
             case Kind::kConsonant: AddSymbols(row->symbols); break;
@@ -107,9 +172,18 @@ class PhoneCollector {
         }
     }
 
-    std::vector<Phone> &phones() { return phones_; }
+    void SwitchTo(std::string_view name) {
+        language_ = EspeakLanguageNamed(name);
+        language_name_ = name;
+    }
 
-  private:
+    void Lose(std::string_view written) {
+        std::string loss = "no phone for espeak-ng's ";
+        if (language_ != EspeakLanguage::kDanish) loss += "(" + language_name_ + ") ";
+        loss += "\"" + std::string(written) + "\"";
+        losses_.push_back(std::move(loss));
+    }
+
     void AddVowel(const EspeakPhoneme &row, bool lengthened) {
         const std::size_t first = phones_.size();
         AddSymbols(row.symbols);
@@ -139,9 +213,27 @@ class PhoneCollector {
     }
 
     std::vector<Phone> phones_;
+    std::vector<std::string> losses_;
+    EspeakLanguage language_ = EspeakLanguage::kDanish;
+    std::string language_name_{kDanishName};
     int pending_tone_ = 0;
     bool pending_glottal_ = false;
 };
+
+// Danish has no doubled consonants, but espeak-ng's answer has them where it
+// reads a compound as two words («ElementTree»: "... n t t R ..."): a
+// consonant the same as the one before it is merged into that one. Two
+// like vowels stay two syllables («https», spelled: "... p ,e 'e s").
+void MergeDoubledConsonants(std::vector<Phone> &phones) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        if (kept > 0 && !phones[i].vowel && !phones[kept - 1].vowel && phones[i].symbol == phones[kept - 1].symbol)
+            continue;
+        if (kept != i) phones[kept] = std::move(phones[i]);
+        ++kept;
+    }
+    phones.resize(kept);
+}
 
 // Moves each vowel's stød to the phone that carries it: the sonorant after a
 // short vowel when that sonorant closes the syllable (the module gives a lone
@@ -149,10 +241,9 @@ class PhoneCollector {
 void PlaceStod(std::vector<Phone> &phones) {
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].wants_stod) continue;
-        const bool long_vowel = phones[i].lengthened && !LongFormOf(phones[i].symbol).empty();
         const bool sonorant_closes = i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) &&
                                      (i + 2 == phones.size() || !phones[i + 2].vowel);
-        phones[long_vowel || !sonorant_closes ? i : i + 1].stod = true;
+        phones[IsLong(phones[i]) || !sonorant_closes ? i : i + 1].stod = true;
     }
 }
 
@@ -164,19 +255,40 @@ std::string Field(const Phone &phone) {
     return field;
 }
 
+// The primary subtag of a language name: "en" of "en-us".
+std::string_view PrimarySubtag(std::string_view name) { return name.substr(0, name.find('-')); }
+
 }  // namespace
 
-const EspeakPhoneme *FindEspeakPhoneme(std::string_view mnemonic) {
-    const auto found = std::find_if(kEspeakDanishPhonemes.begin(), kEspeakDanishPhonemes.end(),
-                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
-    return found == kEspeakDanishPhonemes.end() ? nullptr : &*found;
+EspeakLanguage EspeakLanguageNamed(std::string_view name) {
+    const std::string_view primary = PrimarySubtag(name);
+    if (primary == kDanishName) return EspeakLanguage::kDanish;
+    if (primary == kEnglishName) return EspeakLanguage::kEnglish;
+    return EspeakLanguage::kOther;
 }
 
-std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
+std::span<const EspeakPhoneme> EspeakOwnPhonemes(EspeakLanguage language) {
+    switch (language) {
+        case EspeakLanguage::kDanish: return kEspeakDanishPhonemes;
+        case EspeakLanguage::kEnglish: return kEspeakEnglishPhonemes;
+        case EspeakLanguage::kOther: break;
+    }
+    return {};
+}
+
+const EspeakPhoneme *FindEspeakPhoneme(EspeakLanguage language, std::string_view mnemonic) {
+    if (const EspeakPhoneme *own = FindIn(EspeakOwnPhonemes(language), mnemonic)) return own;
+    return FindIn(kEspeakBasePhonemes, mnemonic);
+}
+
+EspeakConversion ConvertEspeakMnemonics(std::string_view mnemonics) {
     PhoneCollector collector;
-    for (std::string_view mnemonic : SplitWords(mnemonics)) collector.Add(mnemonic);
+    for (std::string_view token : SplitWords(mnemonics)) collector.AddToken(token);
+    EspeakConversion conversion;
+    conversion.losses = std::move(collector.losses());
     std::vector<Phone> &phones = collector.phones();
-    if (phones.empty()) return std::nullopt;
+    if (phones.empty()) return conversion;
+    MergeDoubledConsonants(phones);
     PlaceStod(phones);
     std::string text;
     for (const Phone &phone : phones) {
@@ -187,7 +299,8 @@ std::optional<std::string> EspeakToPronunciation(std::string_view mnemonics) {
             text += StodField();
         }
     }
-    return text;
+    conversion.pronunciation = std::move(text);
+    return conversion;
 }
 
 }  // namespace nlpda_tool

@@ -1,5 +1,8 @@
-// espeak-ng's Danish phoneme mnemonics, each with the module's phone
-// symbols nearest to it: the table the mapping of espeak_phoneme_map.h reads.
+// espeak-ng's phoneme mnemonics as its Danish voice writes them, each with
+// the module's phone symbols nearest to it: the tables the mapping of
+// espeak_phoneme_map.h reads. espeak-ng reads a mnemonic in the table of the
+// language it stands in (Danish, or English between "(en)" and "(da)"), then
+// in the base table both build on; so do we.
 #pragma once
 
 #include <array>
@@ -24,7 +27,7 @@ struct EspeakPhoneme {
     bool stod;  // a Danish vowel phoneme with stød
 };
 
-// The rows by kind, as the table writes them.
+// The rows by kind, as the tables write them.
 namespace espeak_rows {
 
 constexpr EspeakPhoneme Vowel(std::string_view mnemonic, std::string_view symbols, bool stod = false) {
@@ -35,11 +38,10 @@ constexpr EspeakPhoneme Consonant(std::string_view mnemonic, std::string_view sy
 }
 constexpr EspeakPhoneme Silent(std::string_view mnemonic) { return {mnemonic, "", EspeakPhonemeKind::kSilent, false}; }
 
-// espeak-ng's Danish voice: the Danish table first, then the shared tables
-// it builds on. The comment gives espeak-ng's IPA where the symbol differs.
-// Every mnemonic it can write, in table order.
+// espeak-ng's Danish table. The comment gives espeak-ng's IPA where the
+// symbol differs.
 inline constexpr std::array kEspeakDanishPhonemes = {
-    // Danish vowels, plain and with stød.
+    // Vowels, plain and with stød.
     Vowel("i", "i"), Vowel("?i", "i", true), Vowel("I", "i"),  // ɪ
     Vowel("e", "e"), Vowel("?e", "e", true),
     Vowel("E", "E"), Vowel("?E", "E", true),                      // ɛ
@@ -58,17 +60,69 @@ inline constexpr std::array kEspeakDanishPhonemes = {
     Vowel("3", "@"),                                              // ɐ
     Vowel("@", "@"), Vowel("@-", "@"),                            // ə
     Vowel("aI", "A j"),                                           // aɪ
-    Vowel("a", "a"),
-    // Syllabic consonants of the shared table.
+    // Consonants.
+    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
+    Consonant("r", "r"), Consonant("R", "r"),                     // ʁ
+    Consonant("t", "t"), Consonant("p", "p"), Consonant("l", "l"), Consonant("l/3", "l"),
+    Consonant("j", "j"), Consonant("v", "v"), Consonant("s", "s"),
+};
+
+// espeak-ng's English table, for the words the Danish voice reads as English:
+// each phoneme as the nearest phones of a Danish reading. Diphthongs end in
+// j or w, as Danish ones do; r-coloured and reduced vowels are ə; nasal
+// vowels are the vowel and ŋ, as Danish reads French loans.
+inline constexpr std::array kEspeakEnglishPhonemes = {
+    // Reduced vowels: ə, ɐ.
+    Vowel("@", "@"), Vowel("@2", "@"), Vowel("@5", "@"), Vowel("@#", "@"), Vowel("3", "@"),
+    Vowel("a#", "@"), Vowel("a#2", "@"),
+    Vowel("@L", "@ l"),                                           // əl
+    // Front vowels.
+    Vowel("i", "i"), Vowel("i:", "i:"),                           // i, iː
+    Vowel("I", "i"), Vowel("I#", "i"), Vowel("I2", "i"), Vowel("I2#", "i"),  // ɪ
+    Vowel("e:", "e:"),                                            // eː
+    Vowel("E", "E"), Vowel("E#", "E"), Vowel("E2", "E"), Vowel("e#", "E"),  // ɛ
+    Vowel("e@", "E:"),                                            // eə, ɛː
+    Vowel("a", "a"), Vowel("aa", "a"), Vowel("a2", "a"),          // a, æ
+    Vowel("3:", "Q:"),                                            // ɜː
+    // Back vowels.
+    Vowel("A:", "A:"), Vowel("A@", "A:"), Vowel("A#", "A:"),      // ɑː
+    Vowel("A~", "A N"),                                           // ɑ̃
+    Vowel("0", "O"), Vowel("0#", "O"), Vowel("02", "O"), Vowel("O2", "O"),  // ɒ
+    Vowel("O", "c"),                                              // ɔ
+    Vowel("O:", "c:"), Vowel("O@", "c:"), Vowel("o@", "c:"),      // ɔː
+    Vowel("O~", "c N"),                                           // ɔ̃
+    Vowel("o:", "o:"),                                            // oː
+    Vowel("U", "u"), Vowel("u:", "u:"),                           // ʊ, uː
+    Vowel("V", "C"),                                              // ʌ
+    // Diphthongs and vowels before r.
+    Vowel("aI", "A j"), Vowel("aI@", "A j @"), Vowel("aI3", "A j @"),  // aɪ, aɪə
+    Vowel("aU", "A w"), Vowel("aU@", "A w @"),                    // aʊ, aʊə
+    Vowel("eI", "E j"),                                           // eɪ
+    Vowel("OI", "c j"),                                           // ɔɪ
+    Vowel("oU", "o w"), Vowel("oU#", "o w"),                      // əʊ
+    Vowel("i@", "i @"), Vowel("i@3", "i @"),                      // ɪə
+    Vowel("U@", "u @"),                                           // ʊə
+    Vowel("IR", "i r"), Vowel("VR", "C r"),                       // ɪɹ, ʌɹ
+    // Consonants of the English table.
+    Consonant("t#", "t"), Consonant("t2", "t"), Consonant("d#", "d"),  // t, ɾ, d
+    Consonant("n", "n"), Consonant("l", "l"), Consonant("r-", "r"),    // ɹ
+    Consonant("z#", "s"), Consonant("z/2", "s"),                  // z
+    Consonant("w#", "w"),                                         // ʍ
+};
+
+// espeak-ng's base table, on which the Danish and the English tables build.
+inline constexpr std::array kEspeakBasePhonemes = {
+    // Vowels and syllabic consonants.
+    Vowel("a", "a"), Vowel("e", "e"), Vowel("i", "i"), Vowel("o", "o"), Vowel("u", "u"),
+    Vowel("@", "@"), Vowel("@-", "@"),
     Consonant("m-", "m"), Consonant("n-", "n"), Consonant("N-", "N"), Consonant("r-", "r"),
     Consonant("l-", "l"),
-    // Danish consonants.
-    Consonant("3-", "r"),                                         // ɐ̯, the vocalised r
+    // Consonants.
     Consonant("R", "r"), Consonant("R2", "r"), Consonant("R3", "r"),  // ʁ
     Consonant("r", "r"), Consonant("r/", "r"), Consonant("r.", "r"), Consonant("r\"", "r"),
     Consonant("*", "r"), Consonant("**", "r"),                    // ɾ, r
     Consonant("p", "p"), Consonant("t", "t"), Consonant("k", "k"),
-    Consonant("t[", "t"), Consonant("t#", "t"),
+    Consonant("t[", "t"),
     Consonant("b", "b"), Consonant("d", "d"), Consonant("d[", "d"), Consonant("g", "g"),
     Consonant("c", "k"), Consonant("q", "k"),                     // c, q
     Consonant("J", "g"),                                          // ɟ
@@ -96,7 +150,7 @@ inline constexpr std::array kEspeakDanishPhonemes = {
     EspeakPhoneme{"?", "", EspeakPhonemeKind::kGlottal, false},
     EspeakPhoneme{":", "", EspeakPhonemeKind::kLength, false},
     // Pauses, boundaries and virtual phonemes.
-    Silent("_"), Silent("_:"), Silent("_::"), Silent("_!"), Silent("_|"), Silent("_^_"),
+    Silent("_"), Silent("_:"), Silent("_::"), Silent("_:::"), Silent("_!"), Silent("_|"), Silent("_^_"),
     Silent("_;_"), Silent("_X1"), Silent("||"), Silent("-"), Silent(";"), Silent("1"),
     Silent("#X1"), Silent("#@"), Silent("#a"), Silent("#e"), Silent("#i"), Silent("#o"),
     Silent("#u"),
@@ -104,6 +158,8 @@ inline constexpr std::array kEspeakDanishPhonemes = {
 
 }  // namespace espeak_rows
 
+using espeak_rows::kEspeakBasePhonemes;
 using espeak_rows::kEspeakDanishPhonemes;
+using espeak_rows::kEspeakEnglishPhonemes;
 
 }  // namespace nlpda_tool

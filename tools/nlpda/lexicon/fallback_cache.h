@@ -4,7 +4,7 @@
 // with its own lock, so threads asking for different words rarely wait on
 // each other; the lock of a shard is held while its word is pronounced. A
 // fallback answer that is no valid pronunciation (more phones than the module
-// builds for a word) is kept as none.
+// builds for a word) is kept as none, and why among the answer's losses.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "lexicon/g2p.h"
 #include "lexicon/word_hash.h"
@@ -31,8 +32,10 @@ class FallbackCache {
     FallbackCache(const FallbackCache &) = delete;
     FallbackCache &operator=(const FallbackCache &) = delete;
 
-    // Copies the word's pronunciation into *pron; false when it has none.
-    bool Find(std::u16string_view word, std::string *pron);
+    // Copies the word's pronunciation into *pron and what the fallback lost
+    // on the way into *losses (emptied first); false when it has no
+    // pronunciation. Any thread may call it.
+    bool Find(std::u16string_view word, std::string *pron, std::vector<std::string> *losses);
 
   private:
     static constexpr std::size_t kShards = 16;
@@ -40,10 +43,10 @@ class FallbackCache {
 
     struct Shard {
         std::mutex lock;
-        std::unordered_map<std::u16string, std::optional<std::string>, WordHash, WordEqual> answers;
+        std::unordered_map<std::u16string, G2pAnswer, WordHash, WordEqual> answers;
     };
 
-    const std::optional<std::string> &Answer(Shard &shard, std::u16string_view word);
+    const G2pAnswer &Answer(Shard &shard, std::u16string_view word);
 
     G2p *fallback_;
     std::array<Shard, kShards> shards_;

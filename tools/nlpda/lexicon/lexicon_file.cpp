@@ -21,12 +21,18 @@ std::string_view Trimmed(std::string_view text) {
 
 // One "word<TAB>pronunciation" line, already known not to be blank or a comment.
 void AddEntry(std::string_view line, const std::string &name, std::uint64_t number, Lexicon *lexicon) {
-    auto fail = [&](const std::string &why) { throw InputError(LocatedMessage(name, number, 0, why)); };
+    auto fail = [&](const std::string &why) { throw InputError(name, number, 0, why); };
     const std::size_t tab = line.find(kColumnSeparator);
     if (tab == std::string_view::npos) fail("expected \"word<TAB>pronunciation\"");
-    if (line.find(kColumnSeparator, tab + 1) != std::string_view::npos) fail("more than one TAB");
+    std::string_view pron_column = line.substr(tab + 1);
+    // A third column is a comment (--oov writes "# count" there).
+    if (const std::size_t third = pron_column.find(kColumnSeparator); third != std::string_view::npos) {
+        if (!Trimmed(pron_column.substr(third + 1)).starts_with(kCommentMark))
+            fail("more than one TAB (a third column is a comment, starting with '#')");
+        pron_column = pron_column.substr(0, third);
+    }
     const std::string_view word = line.substr(0, tab);
-    const std::string_view pron = Trimmed(line.substr(tab + 1));
+    const std::string_view pron = Trimmed(pron_column);
     if (word.empty()) fail("empty word");
     if (word.find_first_of(kWhiteSpace) != std::string_view::npos) fail("white space in the word");
     std::u16string wide;

@@ -1,7 +1,8 @@
-// Lexicon files: UTF-8 lines "word<TAB>pronunciation", '#' comment lines and
-// blank lines. A malformed line is an InputError naming the file and line
-// (and column, for a NUL); a line longer than kMaxLexiconLineBytes is
-// refused as soon as it is seen to be, without being read whole.
+// Lexicon files: UTF-8 lines "word<TAB>pronunciation", optionally followed by
+// "<TAB># comment", '#' comment lines and blank lines. A malformed line is an
+// InputError naming the file and line (and column, for a NUL); a line longer
+// than kMaxLexiconLineBytes is refused as soon as it is seen to be, without
+// being read whole.
 #pragma once
 
 #include <cstddef>

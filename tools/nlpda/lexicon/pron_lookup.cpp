@@ -1,5 +1,9 @@
 #include "lexicon/pron_lookup.h"
 
+#include <algorithm>
+
+#include "text/utf.h"
+
 namespace nlpda_tool {
 
 PronLookup::PronLookup(const Lexicon *lexicon, G2p *fallback)
@@ -24,8 +28,19 @@ const std::string *PronLookup::FindPadded(PaddedWord word) {
 }
 
 const std::string *PronLookup::FromFallback(std::u16string_view word) {
-    if (cache_ == nullptr || !cache_->Find(word, &fallback_answer_)) return nullptr;
+    const bool found = cache_ != nullptr && cache_->Find(word, &fallback_answer_, &losses_);
+    if (oov_ != nullptr) oov_->Count(word, found ? &fallback_answer_ : nullptr);
+    if (cache_ != nullptr && !losses_.empty()) NoteLosses(word);
+    if (!found) return nullptr;
     return &fallback_answer_;
+}
+
+void PronLookup::NoteLosses(std::u16string_view word) {
+    const std::string named = "«" + EncodeUtf8(word) + "»: ";
+    for (const std::string &loss : losses_) {
+        std::string note = named + loss;
+        if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(std::move(note));
+    }
 }
 
 }  // namespace nlpda_tool

@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "lexicon/fallback_cache.h"
 #include "lexicon/g2p.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/oov_list.h"
 #include "module/module_host.h"
 
 namespace nlpda_tool {
@@ -27,14 +30,26 @@ class PronLookup : public PronSource {
     const std::string *Find(std::u16string_view word) override;
     const std::string *FindPadded(PaddedWord word) override;
 
+    // From now on every word no lexicon holds is counted in *oov (borrowed;
+    // null: none), with the fallback's answer.
+    void CountUnlistedIn(OovList *oov) { oov_ = oov; }
+
+    // What the fallback lost of the words asked since the last call, one
+    // line each naming the word («ok»: ...), each line once.
+    std::vector<std::string> TakeNotes() { return std::exchange(notes_, {}); }
+
   private:
     // The fallback's answer, for a word no lexicon lists.
     const std::string *FromFallback(std::u16string_view word);
+    void NoteLosses(std::u16string_view word);
 
     const Lexicon *lexicon_;
     std::unique_ptr<FallbackCache> own_cache_;
     FallbackCache *cache_;
     std::string fallback_answer_;  // the last answer from the cache
+    std::vector<std::string> losses_;  // the last answer's losses
+    std::vector<std::string> notes_;
+    OovList *oov_ = nullptr;
 };
 
 }  // namespace nlpda_tool

@@ -110,18 +110,19 @@ void TokenTreeBuilder::MarkSpan(Item item, SourceSpan span) const {
 }
 
 bool TokenTreeBuilder::AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
-                               bool continues) const {
-    return AddTextInPlace(parent, text, passed_over, continues);
+                               bool continues, TokenObserver *observer) const {
+    return AddTextInPlace(parent, text, passed_over, continues, observer);
 }
 
 bool TokenTreeBuilder::AddTextInPlace(Item parent, SpannedText &text, std::vector<PassedOver> *passed_over,
-                                      bool continues) const {
-    return AddMarkable(parent, text.text, text, passed_over, continues);
+                                      bool continues, TokenObserver *observer) const {
+    return AddMarkable(parent, text.text, text, passed_over, continues, observer);
 }
 
 // units are left as they came: every end marked in them is put back.
 bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const SpannedText &text,
-                                   std::vector<PassedOver> *passed_over, bool continues) const {
+                                   std::vector<PassedOver> *passed_over, bool continues,
+                                   TokenObserver *observer) const {
     const char16_t *all = units.c_str();
     std::size_t at = 0;
     bool in_chunk = continues;
@@ -130,7 +131,7 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
         const std::u16string joined = kWordBefore + text.text;
         const std::int32_t legal = iface_->GetLegalLen(iface_, joined.c_str());
         const std::size_t length = legal > 1 ? Bounded(legal - 1, text.text.size()) : 0;
-        if (length > 0) AddChunk(parent, units, text, 0, length, passed_over);
+        if (length > 0) AddChunk(parent, units, text, 0, length, passed_over, observer);
         at = length;
         in_chunk = length == text.text.size();
     }
@@ -139,7 +140,7 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
         const std::int32_t legal = iface_->GetLegalLen(iface_, all + at);
         if (legal > 0) {
             const std::size_t length = Bounded(legal, remaining);
-            AddChunk(parent, units, text, at, at + length, passed_over);
+            AddChunk(parent, units, text, at, at + length, passed_over, observer);
             at += length;
             in_chunk = at == text.text.size();
         } else {
@@ -156,7 +157,7 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
 // The token's text is ended in place for as long as the tree takes its copy.
 // Inline: it runs for every token.
 template <SpanFeatures kSpans>
-inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
+inline Item TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
                                              std::size_t length, const SpannedText &text, std::size_t first) const {
     const EndMark token_end(units + length);
     Item token = AddDaughter(parent);
@@ -165,12 +166,13 @@ inline void TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, 
     // The span is worked out only for an output that shows it.
     if constexpr (kSpans == SpanFeatures::kWrite) SetSpan(token, SpanOf(text, first, first + length));
     SetTerminatedFeature(AddDaughter(token), kTextKey, units);
+    return token;
 }
 
 template <SpanFeatures kSpans>
 void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text,
-                                      std::size_t begin, std::size_t end,
-                                      std::vector<PassedOver> *passed_over) const {
+                                      std::size_t begin, std::size_t end, std::vector<PassedOver> *passed_over,
+                                      TokenObserver *observer) const {
     char16_t *const chunk = units.data() + begin;
     const std::size_t size = end - begin;
     // The units GetToken reads end where the chunk does, so that no token
@@ -181,7 +183,8 @@ void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const 
         TokenType type = TOKEN_OTHER;
         const std::size_t length = Bounded(iface->GetToken(iface, chunk + at, &type), size - at);
         if (const char16_t *name = TypeName(type)) {
-            AddMarkedToken<kSpans>(parent, name, chunk + at, length, text, begin + at);
+            Item token = AddMarkedToken<kSpans>(parent, name, chunk + at, length, text, begin + at);
+            if (observer != nullptr) observer->TokenMade(token, begin + at, begin + at + length);
         } else if (type != TOKEN_SPACE) {
             PassOver(text, begin + at, begin + at + length, passed_over);
         }
@@ -190,11 +193,12 @@ void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const 
 }
 
 void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
-                                std::size_t end, std::vector<PassedOver> *passed_over) const {
+                                std::size_t end, std::vector<PassedOver> *passed_over,
+                                TokenObserver *observer) const {
     if (spans_ == SpanFeatures::kWrite)
-        AddChunkTokens<SpanFeatures::kWrite>(parent, units, text, begin, end, passed_over);
+        AddChunkTokens<SpanFeatures::kWrite>(parent, units, text, begin, end, passed_over, observer);
     else
-        AddChunkTokens<SpanFeatures::kOmit>(parent, units, text, begin, end, passed_over);
+        AddChunkTokens<SpanFeatures::kOmit>(parent, units, text, begin, end, passed_over, observer);
 }
 
 }  // namespace nlpda_tool

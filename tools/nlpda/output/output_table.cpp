@@ -128,20 +128,30 @@ void AppendRow(const Table &table, const Row &row, const Widths &widths, std::st
     *text += '\n';
 }
 
-}  // namespace
+// What of a block an utterance writes: the heading "# N: text" and the
+// column headings when it opens it, the blank line when it closes it. An
+// utterance is a whole block; a piece of a line (--lines) is part of one.
+struct BlockPart {
+    bool opens = true;
+    bool closes = true;
+};
 
 // The table is put together in one string, its room reserved once, and
 // written at once: the stream then takes one write per utterance rather than
 // several per cell.
-void WriteTable(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
+void WriteTableBlock(const Utterance &utterance, const char16_t *module_language, BlockPart part,
+                     std::ostream &out) {
     Table table;
-    AddRow(&table, [](std::size_t column, std::string *cell) { *cell += kHeadings[column]; });
+    if (part.opens) AddRow(&table, [](std::size_t column, std::string *cell) { *cell += kHeadings[column]; });
+    const std::size_t headings = table.rows.size();
     SpokenUnitReader reader(utterance.root.get(), module_language);
     while (const SpokenUnit *unit = reader.Next())
         AddRow(&table, [unit](std::size_t column, std::string *cell) { AppendUnitCell(*unit, column, cell); });
-    out << "# " << utterance.number << ": " << OneLine(utterance.text) << '\n';
-    if (table.rows.size() == 1) {
-        out << "(no words)\n\n";
+    if (part.opens)
+        out << "# " << utterance.number << ": " << OneLine(utterance.text) << (part.closes ? "" : " …") << '\n';
+    if (table.rows.size() == headings) {
+        if (part.opens && part.closes) out << "(no words)\n";
+        if (part.closes) out << '\n';
         return;
     }
     Widths widths{};
@@ -153,8 +163,20 @@ void WriteTable(const Utterance &utterance, const char16_t *module_language, std
     std::string text;
     text.reserve(bytes);
     for (const Row &row : table.rows) AppendRow(table, row, widths, &text);
-    text += '\n';
+    if (part.closes) text += '\n';
     out << text;
+}
+
+}  // namespace
+
+void WriteTable(const Utterance &utterance, const char16_t *module_language, std::ostream &out) {
+    WriteTableBlock(utterance, module_language, BlockPart{}, out);
+}
+
+// The rows of a later piece are aligned among themselves, without headings.
+void WriteTableLinePiece(const Utterance &utterance, LinePiece piece, const char16_t *module_language,
+                         std::ostream &out) {
+    WriteTableBlock(utterance, module_language, BlockPart{piece.first, piece.last}, out);
 }
 
 }  // namespace nlpda_tool

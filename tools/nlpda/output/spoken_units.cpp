@@ -67,10 +67,17 @@ void SpokenUnitReader::ReadSyllable(Item syllable) {
     Syllable &read = unit_.syllable_store[unit_.syllable_count++];
     ReadFeature(syllable, kToneKey, &read.tone);
     read.phones.clear();
+    read.phone_ends.clear();
+    const bool apart = fields_ == UnitFields::kPhonesApart;
     Utf8Appender phones(&read.phones);
     const char16_t *phone_tag = PhoneTagName();
-    for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone))
-        if (IsTag(TagOf(phone), phone_tag)) phones.Append(item_feat_wstring(phone, kNameKey));
+    for (Item phone = item_daughter(syllable); phone != nullptr; phone = item_next(phone)) {
+        if (!IsTag(TagOf(phone), phone_tag)) continue;
+        phones.Append(item_feat_wstring(phone, kNameKey));
+        if (!apart) continue;
+        phones.Flush();
+        read.phone_ends.push_back(read.phones.size());
+    }
     phones.Flush();
 }
 

@@ -15,6 +15,9 @@ namespace nlpda_tool {
 struct Syllable {
     std::string phones;  // the IPA phone names run together
     std::string tone;    // "0", "1" or "2"
+    // Where each phone's name ends in phones, when the reader was asked for
+    // them (UnitFields::kPhonesApart); else empty.
+    std::vector<std::size_t> phone_ends;
 };
 
 // The delay of an explicit break, whose time tells a long break from a short one.
@@ -40,7 +43,9 @@ struct SpokenUnit {
 // shows: the syllables, the delay, the time of a "break" delay only, and the
 // name only of a word without syllables; flag and break stay empty. Each
 // feature left out is a lookup and an encoding saved per word.
-enum class UnitFields { kAll, kPronunciation };
+// kPhonesApart is kPronunciation with the end of each phone's name kept, for
+// a line of IPA that separates the phones.
+enum class UnitFields { kAll, kPronunciation, kPhonesApart };
 
 // Reads the units one at a time into a record of its own, which every call
 // overwrites: the formats take each unit as it comes, and the strings and

@@ -66,11 +66,12 @@ ordered_json FeaturesToJson(Item item) {
 }
 
 // {"features":{...},"daughters":[ — the node up to its first daughter.
-void AppendNodeStart(Item item, std::string *out) {
+void AppendNodeStart(Item item, const NodeMembers &members, std::string *out) {
     *out += "{\"";
     *out += kFeaturesKey;
     *out += "\":";
     *out += FeaturesToJson(item).dump();
+    if (members && item != nullptr) members(item, out);
     *out += ",\"";
     *out += kDaughtersKey;
     *out += "\":[";
@@ -90,8 +91,8 @@ UttPtr TreeFromJson(const ordered_json &tree, std::string *error) {
     return root;
 }
 
-void AppendTreeJson(Item root, std::string *out) {
-    AppendNodeStart(root, out);
+void AppendTreeJson(Item root, std::string *out, const NodeMembers &members) {
+    AppendNodeStart(root, members, out);
     if (root == nullptr) {
         *out += kNodeEnd;
         return;
@@ -114,7 +115,7 @@ void AppendTreeJson(Item root, std::string *out) {
         node.next = item_next(daughter);
         if (node.any) *out += ',';
         node.any = true;
-        AppendNodeStart(daughter, out);
+        AppendNodeStart(daughter, members, out);
         open.push_back({item_daughter(daughter), false});
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -35,7 +36,10 @@ UttPtr TreeFromJson(const nlohmann::ordered_json &tree, std::string *error);
 // text and one small value at a time. Every node carries "features" (in the
 // order first set; values as UTF-8, a lone surrogate as U+FFFD) and
 // "daughters" (possibly empty). Walks without recursion, so depth is no limit.
-void AppendTreeJson(Item root, std::string *out);
+// members, when given, may append further members of a node between its
+// "features" and its "daughters", each written as ,"key":value.
+using NodeMembers = std::function<void(Item node, std::string *out)>;
+void AppendTreeJson(Item root, std::string *out, const NodeMembers &members = {});
 
 // The same as a JSON value.
 nlohmann::ordered_json TreeToJson(Item root);

@@ -1,5 +1,7 @@
 #include "run/front_end.h"
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -25,7 +27,9 @@
 #include "lexicon/lexicon_file.h"
 #include "run/options.h"
 #include "run/ordered_run.h"
+#include "input/line_framer.h"
 #include "input/plain_text_framer.h"
+#include "input/text_framer.h"
 #include "run/progress_bar.h"
 #include "text/rules_file.h"
 #include "input/ssml_document.h"
@@ -33,6 +37,7 @@
 #include "input/ssml_unread_markup.h"
 #include "run/stop_signal.h"
 #include "run/utterance_worker.h"
+#include "output/phone_inventory.h"
 #include "output/verbose_report.h"
 #include "run/version.h"
 
@@ -41,6 +46,8 @@ namespace {
 
 constexpr char kArgumentsName[] = "<text>";
 constexpr char kRenderingFailed[] = "an utterance could not be rendered";
+// What errors call the lexicon lines given in memory.
+constexpr char kLexiconLinesName[] = "<lexicon entries>";
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
 // small (each batch holds at most kBatchBytes and one utterance of input).
@@ -62,6 +69,7 @@ constexpr std::size_t kBatchBytes = 1 << 14;
 // happens once a batch rather than once an utterance.
 struct WorkBatch {
     std::vector<FramedUtterance> framed;  // without their bytes
+    std::vector<LinePiece> pieces;        // where each framed one stands in its line
     std::string framed_bytes;
     std::vector<std::size_t> framed_ends;  // where each one's bytes end in framed_bytes
     std::vector<Utterance> built;
@@ -79,12 +87,15 @@ struct RenderedBatch {
     std::vector<std::uint64_t> text_ends;  // where each one's text ends in the input (TextEnd)
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
     std::vector<SpeechPlan> plans;         // each one's speech, for -w or --wav-dir
+    std::vector<LinePiece> pieces;         // where each one stands in its input line
     std::exception_ptr error;
     std::optional<std::uint64_t> bytes_read;  // for the progress bar
+    ReadCount read;                           // the lines and words of the batch, when progress is shown
 };
 
 // Adds the framed utterance to the batch, its bytes to the batch's buffer.
-void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
+void AddFramed(FramedUtterance &framed, LinePiece piece, WorkBatch *batch) {
+    batch->pieces.push_back(piece);
     batch->framed_bytes += framed.raw.bytes;
     batch->framed_ends.push_back(batch->framed_bytes.size());
     // The description is copied without the bytes, which stay with framed
@@ -100,6 +111,7 @@ void AddFramed(FramedUtterance &framed, WorkBatch *batch) {
 // moved each description again and again while it read.
 void ReserveFullBatch(WorkBatch *batch) {
     batch->framed.reserve(kBatchUtterances);
+    batch->pieces.reserve(kBatchUtterances);
     batch->framed_ends.reserve(kBatchUtterances);
     batch->framed_bytes.reserve(kBatchBytes);
 }
@@ -110,6 +122,8 @@ std::uint64_t TextEnd(const Utterance &utterance) { return utterance.span.offset
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
 
+}  // namespace
+
 class FrontEnd {
   public:
     FrontEnd(const Options &options, std::ostream &out, std::ostream &err)
@@ -117,23 +131,44 @@ class FrontEnd {
 
     void Run() {
         Prepare();
-        std::unique_ptr<ByteSource> source = OpenInput();
-        DecodedInput decoded(*source, options_.encoding, options_.keep_going ? &replacements_ : nullptr);
+        Process(*OpenInput());
+    }
+
+    // Reads the source through, decoded (see DecodedInput), and writes each
+    // utterance to out. Whether every line is an utterance is read off the
+    // options at each run.
+    void Process(ByteSource &raw) {
+        settings_.lines = options_.lines;
+        replacements_.emplace();
+        DecodedInput decoded(raw, options_.encoding, options_.keep_going ? &*replacements_ : nullptr);
+        ByteSource &source = decoded.source();
         std::string head;
-        const bool ssml = options_.ssml || StartsWithSsml(decoded.source(), &head);
-        PrefixedSource input(std::move(head), decoded.source());
-        const bool show_progress = options_.source == InputSource::kFile && StderrIsTerminal();
+        // Lines are plain text: a line that begins with <speak is text too.
+        const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(source, &head));
+        PrefixedSource input(std::move(head), source);
+        const bool show_progress =
+            options_.source != InputSource::kArguments && ProgressWanted(options_.source == InputSource::kStdin);
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
         if (options_.jobs > 1) RunParallel(input, ssml);
         else RunSerial(input, ssml);
         progress_.reset();
         if (wav_) wav_->Finish();
+        WriteOov();
         EndReplacements(input.name());
     }
 
-  private:
+    // What each thread's worker is made from, once Prepare has run.
+    const WorkerSettings &settings() const { return settings_; }
+
+    // Reads the lexicons and rules and starts the fallback, once for every
+    // input Process reads. Lexicon lines given in memory come after the
+    // files, so they win.
     void Prepare() {
         for (const std::string &path : options_.lexicons) LoadLexiconFile(path, &lexicon_);
+        if (!options_.lexicon_lines.empty()) {
+            std::istringstream lines(options_.lexicon_lines);
+            LoadLexicon(lines, kLexiconLinesName, &lexicon_);
+        }
         if (!options_.rules_files.empty()) rules_ = LoadRulesFiles(options_.rules_files);
         if (options_.verbose && !options_.lexicons.empty())
             err_ << "nlpda: " << lexicon_.size() << " words from " << options_.lexicons.size() << " lexicon file(s)\n";
@@ -147,8 +182,27 @@ class FrontEnd {
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
         settings_.rules = rules_ ? rules_->text.c_str() : nullptr;
         settings_.format = options_.format;
+        settings_.ipa = options_.ipa;
+        settings_.lines = options_.lines;
+        settings_.normalise = options_.normalise;
+        settings_.count_oov = !options_.oov_file.empty();
+        // Opened now, so that a file that cannot be written stops the run before it starts.
+        if (settings_.count_oov) {
+            oov_out_.open(options_.oov_file, std::ios::binary | std::ios::trunc);
+            if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
+        }
         if (!options_.wav_file.empty() || !options_.wav_dir.empty())
             wav_.emplace(WavTarget{options_.wav_file, options_.wav_dir}, options_.voice);
+    }
+
+    // The words no lexicon held, of every worker, once the run has ended well.
+    void WriteOov() {
+        if (!settings_.count_oov) return;
+        oov_.Write(oov_out_);
+        oov_out_.close();
+        if (!oov_out_) throw InputError(options_.oov_file + ": cannot be written");
+        if (options_.verbose)
+            err_ << "nlpda: " << oov_.size() << " words no lexicon held, in " << options_.oov_file << '\n';
     }
 
     // The utterance's speech for -w or --wav-dir; what it cannot speak goes
@@ -158,6 +212,7 @@ class FrontEnd {
         return PlanSpeech(utterance, worker.module_language(), &utterance.notes);
     }
 
+  private:
     std::unique_ptr<ByteSource> OpenInput() const {
         switch (options_.source) {
             case InputSource::kArguments: {
@@ -187,7 +242,7 @@ class FrontEnd {
     // --keep-going: the replacements in the input before character `before`
     // (all, when not given) that are not written yet, a line each.
     void WriteReplacements(std::uint64_t before = UINT64_MAX) {
-        const std::vector<std::string> listed = replacements_.TakeListed(before);
+        const std::vector<std::string> listed = replacements_->TakeListed(before);
         if (listed.empty()) return;
         progress_->Clear();
         err_ << ReportLines(listed);
@@ -196,11 +251,21 @@ class FrontEnd {
     // A run that replaced anything ends with exit code 2 and says how much.
     void EndReplacements(const std::string &name) {
         WriteReplacements();
-        if (replacements_.count() > 0) throw InputError(ReplacementSummary(name, replacements_.count()));
+        if (replacements_->count() > 0) throw InputError(ReplacementSummary(name, replacements_->count()));
     }
 
     std::vector<std::string> Abbreviations() const {
         return rules_ ? rules_->abbreviations : std::vector<std::string>();
+    }
+
+    PeriodRules SentenceEnds() const {
+        return options_.normalise ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly;
+    }
+
+    // Sentences, or lines with --lines.
+    std::unique_ptr<TextFramer> MakeFramer(ByteSource &input) const {
+        if (options_.lines) return std::make_unique<LineFramer>(input);
+        return std::make_unique<SentenceFramer>(input, Abbreviations(), SentenceEnds());
     }
 
     // The document, checked; --verbose names the markup it does not act on.
@@ -215,22 +280,28 @@ class FrontEnd {
         UtteranceWorker worker(settings_);
         if (ssml) {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
-            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter());
-            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, input.name()); });
+            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter(),
+                              worker.normaliser());
+            reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, LinePiece{}, input.name()); });
+            oov_.Merge(worker.oov());
             return;
         }
-        PlainTextFramer framer(input, Abbreviations());
+        const std::unique_ptr<TextFramer> framer = MakeFramer(input);
         FramedUtterance framed;
+        LinePiece piece;
         // One utterance for all: each is built into the buffers of the one before.
         Utterance utterance;
-        while (framer.Next(&framed)) {
+        while (framer->Next(&framed, &piece)) {
             worker.BuildPlainInto(framed, framed.raw.bytes, input.name(), &utterance);
-            Finish(worker, utterance, input.name());
-            progress_->Update(framer.bytes_read());
+            Finish(worker, utterance, piece, input.name());
+            CountRead(framed.raw.bytes, piece, &read_);
+            read_.bytes = framer->bytes_read();
+            progress_->Update(read_);
         }
+        oov_.Merge(worker.oov());
     }
 
-    void Finish(const UtteranceWorker &worker, Utterance &utterance, const std::string &name) {
+    void Finish(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece, const std::string &name) {
         WriteReplacements(TextEnd(utterance));
         worker.RunSteps(utterance);
         const std::optional<SpeechPlan> plan = PlanFor(worker, utterance);
@@ -239,11 +310,11 @@ class FrontEnd {
             err_ << VerboseReport(utterance, name);
         }
         if (options_.print) {
-            worker.Render(utterance, out_);
+            worker.Render(utterance, piece, out_);
             out_.flush();
             ThrowIfUnwritten(out_);
         }
-        if (plan) wav_->Speak(*plan);
+        if (plan) wav_->Speak(*plan, piece.last);
         ThrowIfInterrupted();
     }
 
@@ -262,7 +333,7 @@ class FrontEnd {
         }
         const std::string &name = input.name();
         const StopSignal stop;
-        std::optional<PlainTextFramer> framer;
+        std::unique_ptr<TextFramer> framer;
         FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
         std::exception_ptr read_failure;  // what ended the input after the utterances of a batch
 
@@ -275,7 +346,7 @@ class FrontEnd {
             // The workers frame the text in turns: a reading thread of its
             // own made one thread more than there are jobs, and where the
             // jobs took every core it was starved and the workers with it.
-            framer.emplace(input, Abbreviations());
+            framer = MakeFramer(input);
             stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch, &read_failure); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
@@ -292,6 +363,7 @@ class FrontEnd {
         input.StopOn(nullptr);
         out_.flush();
         ThrowIfUnwritten(out_);
+        for (const std::unique_ptr<UtteranceWorker> &worker : workers) oov_.Merge(worker->oov());
     }
 
     // The next batch, false at the end. A batch grows only while the next
@@ -299,14 +371,15 @@ class FrontEnd {
     // there is goes to work. Input that turns out to be wrong after some
     // utterances of a batch (an invalid sequence of a decoded encoding) ends
     // the run after them: the batch goes to work, and the next read throws.
-    static bool ReadPlainBatch(PlainTextFramer &framer, FramedUtterance *framed, WorkBatch *batch,
+    static bool ReadPlainBatch(TextFramer &framer, FramedUtterance *framed, WorkBatch *batch,
                                std::exception_ptr *failure) {
         if (*failure) std::rethrow_exception(std::exchange(*failure, nullptr));
         ReserveFullBatch(batch);
+        LinePiece piece;
         try {
             while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
-                   (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed))
-                AddFramed(*framed, batch);
+                   (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed, &piece))
+                AddFramed(*framed, piece, batch);
         } catch (const InputError &) {
             if (batch->framed.empty()) throw;
             *failure = std::current_exception();
@@ -318,7 +391,8 @@ class FrontEnd {
 
     static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,
                             const std::function<bool(WorkBatch &&)> &push) {
-        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter());
+        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter(),
+                          builder.normaliser());
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {
@@ -346,11 +420,12 @@ class FrontEnd {
                 const std::string_view bytes = std::string_view(batch.framed_bytes).substr(begin, end - begin);
                 begin = end;
                 worker.BuildPlainInto(batch.framed[i], bytes, name, &utterance);
-                RenderUtterance(worker, utterance, name, output, &rendered);
+                RenderUtterance(worker, utterance, batch.pieces[i], name, output, &rendered);
+                CountRead(bytes, batch.pieces[i], &rendered.read);
             }
             utterance = Utterance();  // the last tree goes now, not with the batch
             for (Utterance &built : batch.built) {
-                RenderUtterance(worker, built, name, output, &rendered);
+                RenderUtterance(worker, built, LinePiece{}, name, output, &rendered);
                 built = Utterance();  // its tree goes now, not with the batch
             }
         } catch (...) {
@@ -363,15 +438,26 @@ class FrontEnd {
         return rendered;
     }
 
-    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, const std::string &name,
-                         std::ostringstream &output, RenderedBatch *rendered) const {
+    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece,
+                         const std::string &name, std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
         if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
         rendered->text_ends.push_back(TextEnd(utterance));
-        if (options_.print) worker.Render(utterance, output);
+        if (options_.print) worker.Render(utterance, piece, output);
+        rendered->pieces.push_back(piece);
         if (!output) throw InternalError(kRenderingFailed);
         rendered->output_ends.push_back(static_cast<std::size_t>(output.tellp()));
+    }
+
+    // Adds the lines and words of an utterance's bytes to *count, when they
+    // are shown. With --lines, the line feed is no piece's: a line's last
+    // piece ends it.
+    void CountRead(std::string_view bytes, LinePiece piece, ReadCount *count) const {
+        if (!progress_->enabled()) return;
+        count->lines += static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        if (options_.lines && piece.last) ++count->lines;
+        count->words += CountWords(bytes);
     }
 
     // Flushes only when the next batch is not ready yet, so that output
@@ -389,13 +475,18 @@ class FrontEnd {
             out_.write(rendered.output.data() + begin, static_cast<std::streamsize>(end - begin));
             begin = end;
             ThrowIfUnwritten(out_);
-            if (wav_) wav_->Speak(rendered.plans[i]);
+            if (wav_) wav_->Speak(rendered.plans[i], rendered.pieces[i].last);
             ThrowIfInterrupted();
         }
         if (rendered.error) std::rethrow_exception(rendered.error);
         if (!more_ready) out_.flush();
         ThrowIfUnwritten(out_);
-        if (rendered.bytes_read) progress_->Update(*rendered.bytes_read);
+        if (rendered.bytes_read) {
+            read_.bytes = *rendered.bytes_read;
+            read_.lines += rendered.read.lines;
+            read_.words += rendered.read.words;
+            progress_->Update(read_);
+        }
     }
 
     const Options &options_;
@@ -407,11 +498,23 @@ class FrontEnd {
     std::optional<FallbackCache> fallback_;
     WorkerSettings settings_;
     std::optional<ProgressBar> progress_;
+    ReadCount read_;  // for the progress bar
+    OovList oov_;
+    std::ofstream oov_out_;
     std::optional<WavOutput> wav_;  // -w or --wav-dir
-    ReplacementLog replacements_;   // --keep-going
+    std::optional<ReplacementLog> replacements_;  // --keep-going, a new one for every input
 };
 
-}  // namespace
+PreparedFrontEnd::PreparedFrontEnd(const Options &options, std::ostream &out, std::ostream &err)
+    : front_end_(std::make_unique<FrontEnd>(options, out, err)) {
+    front_end_->Prepare();
+}
+
+PreparedFrontEnd::~PreparedFrontEnd() = default;
+
+void PreparedFrontEnd::Run(ByteSource &input) { front_end_->Process(input); }
+
+const WorkerSettings &PreparedFrontEnd::settings() const { return front_end_->settings(); }
 
 int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
     try {
@@ -420,6 +523,8 @@ int RunFrontEnd(int argc, const char *const *argv, std::ostream &out, std::ostre
             out << HelpText();
         } else if (options.version) {
             out << "nlpda " << Version() << '\n';
+        } else if (options.phones) {
+            WritePhoneInventory(out);
         } else {
             FrontEnd(options, out, err).Run();
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/voice_settings.h"
+#include "output/ipa_style.h"
 
 namespace nlpda_tool {
 
@@ -19,16 +20,23 @@ enum class InputSource { kArguments, kFile, kStdin };
 
 struct Options {
     OutputFormat format = OutputFormat::kTable;
+    IpaStyle ipa;                    // --phone-separator, --word-separator, --no-syllables, --no-stress
     InputSource source = InputSource::kStdin;
     std::string input_file;          // -f FILE or a lone "-" ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
+    bool lines = false;              // --lines: every input line is one utterance, plain text
     std::string encoding;            // --encoding NAME; "": UTF-8, or what a byte order mark names
     bool keep_going = false;         // --keep-going: invalid bytes become U+FFFD, reported, exit 2 at the end
     std::vector<std::string> lexicons;
+    // Lexicon lines given in memory rather than in a file, read as a lexicon
+    // file is and after the files.
+    std::string lexicon_lines;
     std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;
-    bool verbose = false;
+    bool normalise = true;           // --no-normalise: the module's reading alone
+    std::string oov_file;            // --oov FILE: the words no lexicon held, as a lexicon
+    bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
     std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
     std::string wav_file;  // -w FILE, --wav FILE: the whole input spoken into one WAV
     std::string wav_dir;   // --wav-dir DIR: a WAV per utterance
@@ -36,7 +44,11 @@ struct Options {
     bool print = true;     // the format's output on stdout; with -w or --wav-dir only when --format is given
     bool help = false;
     bool version = false;
+    bool phones = false;             // --phones: print the phone inventory
 };
+
+// One thread per core, as far as the system tells: what --jobs 0 settles to.
+std::size_t CoreCount();
 
 // Parses argv[1..argc). A usage error throws InputError.
 Options ParseOptions(int argc, const char *const *argv);

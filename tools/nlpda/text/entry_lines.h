@@ -14,6 +14,9 @@ namespace nlpda_tool {
 inline constexpr char kColumnSeparator = '\t';
 inline constexpr std::string_view kBlanks = " \t";
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Starts a comment line; a lexicon's third column, when it has one, is a
+// comment starting with it too.
+inline constexpr char kCommentMark = '#';
 
 inline bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == std::string_view::npos; }
 
@@ -21,7 +24,6 @@ inline bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlan
 // byte-order mark that may open the first line or the carriage return that
 // may end it; empty when the line is blank or a comment.
 inline std::string_view EntryText(std::string_view line, std::size_t number) {
-    constexpr char kCommentMark = '#';
     if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (IsBlank(line) || line.front() == kCommentMark) return {};

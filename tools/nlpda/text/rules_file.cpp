@@ -38,8 +38,7 @@ void CheckWithReplacer(const std::string &text, const std::string &name) {
     const int result = HReplacer_addRuleSet(replacer.get(), text.data(), text.size());
     if (result == NUV_ERR_FAIL) throw std::bad_alloc();
     if (result > 0)
-        throw InputError(LocatedMessage(name, static_cast<std::size_t>(result), 0,
-                                        "malformed rule (expected \"from<TAB>to\")"));
+        throw InputError(name, static_cast<std::size_t>(result), 0, "malformed rule (expected \"from<TAB>to\")");
 }
 
 std::vector<std::string> Abbreviations(const std::string &text) {
@@ -60,8 +59,7 @@ RuleSet CheckRules(std::string text, const std::string &name) {
     std::size_t bad = 0;
     std::u16string decoded;
     if (!DecodeUtf8(text, &decoded, &bad))
-        throw InputError(LocatedMessage(name, LineOf(text, bad), 0,
-                                        "invalid UTF-8 at byte offset " + std::to_string(bad)));
+        throw InputError(name, LineOf(text, bad), 0, "invalid UTF-8 at byte offset " + std::to_string(bad));
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
         const std::size_t line_start = text.rfind('\n', nul) == std::string::npos ? 0 : text.rfind('\n', nul) + 1;
         RefuseNul(std::string_view(text).substr(line_start, nul + 1 - line_start), name, LineOf(text, nul));

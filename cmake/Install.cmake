@@ -1,8 +1,10 @@
 # cmake --install build --prefix P: P/lib/libNLP_DA.so, P/lib/libUtils.so,
 # P/include/nuv_utils.h, P/include/nlp_da/{lang.h,nlp_da.h,tree_features.h}, P/bin/nlpda,
-# a CMake package (find_package(nlpda)) and pkg-config files; with the host
-# built, also the front end as a library: P/lib/libnlpda.so.0,
-# P/include/nlpda.h, the target nlpda::libnlpda and libnlpda.pc.
+# a CMake package (find_package(nlpda)), pkg-config files (nlpda.pc and
+# nlpda-utils.pc); with the host built, also the front end as a library:
+# P/lib/libnlpda.so.0, P/include/nlpda.h, the target nlpda::libnlpda and
+# libnlpda.pc, and P/share/nlpda/ and the man page of nlpda
+# (cmake/NlpdaShare.cmake).
 include(CMakePackageConfigHelpers)
 
 install(TARGETS Utils EXPORT nlpdaTargets
@@ -29,7 +31,11 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/nlpdaConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/nlpdaConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/nlpda)
 
-foreach(pc IN ITEMS nlpda utils)
+foreach(pc IN ITEMS nlpda nlpda-utils)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()
+
+if(TARGET nlpda)
+  include(${CMAKE_CURRENT_LIST_DIR}/NlpdaShare.cmake)
+endif()

@@ -1,7 +1,7 @@
 # Debian packages the project needs; sourced by scripts/setup and scripts/test.
 NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev libicu-dev
   nlohmann-json3-dev libpugixml-dev libespeak-ng-dev espeak-ng-data time procps
-  python3-venv python3-setuptools python3-pytest python3-jsonschema)
+  python3-venv python3-setuptools python3-pytest python3-jsonschema help2man)
 NLPDA_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind qemu-user
   g++-aarch64-linux-gnu g++-arm-linux-gnueabihf manpages-da python3-distributed)
 

@@ -38,7 +38,19 @@ declare -A ITEMS=(
   [invalid_utf8_ssml]="invalid UTF-8 in SSML"
   [invalid_utf8_lexicon]="invalid UTF-8 in a lexicon"
   [invalid_utf8_rules]="invalid UTF-8 in rules"
-  [utf16_file]="a UTF-16 file"
+  [utf16_file]="a UTF-16 file (byte order mark FF FE)"
+  [utf16be_file]="a UTF-16 file, big-endian (byte order mark FE FF)"
+  [utf16_ssml]="UTF-16 SSML"
+  [utf16_long_file]="10 MB of text as 20 MB of UTF-16"
+  [utf16_lone_surrogate]="UTF-16 with a lone surrogate"
+  [utf16_odd_length]="UTF-16 cut inside a unit"
+  [latin1_file]="Latin-1 æøå with --encoding latin1"
+  [latin1_without_encoding]="Latin-1 æøå without --encoding"
+  [windows1252_undefined]="a byte Windows-1252 leaves undefined"
+  [unknown_encoding]="--encoding of no encoding"
+  [keep_going_file]="invalid UTF-8 in a file, --keep-going"
+  [keep_going_ssml]="invalid UTF-8 in SSML, --keep-going"
+  [keep_going_junk]="1 MB of binary junk, --keep-going"
   [long_line_of_sentences]="10 MB line of sentences"
   [long_line_one_utterance]="10 MB without a sentence end"
   [long_letter_run]="10 MB letter run"
@@ -114,7 +126,9 @@ declare -A ITEMS=(
 
 readonly CASES=(
   invalid_utf8_file invalid_utf8_stdin invalid_utf8_argument invalid_utf8_ssml
-  invalid_utf8_lexicon invalid_utf8_rules utf16_file
+  invalid_utf8_lexicon invalid_utf8_rules utf16_file utf16be_file utf16_ssml utf16_long_file
+  utf16_lone_surrogate utf16_odd_length latin1_file latin1_without_encoding windows1252_undefined
+  unknown_encoding keep_going_file keep_going_ssml keep_going_junk
   long_line_of_sentences long_line_one_utterance long_letter_run long_digit_run
   many_short_lines
   nested_ssml nested_ssml_unclosed entity_bomb entity_external
@@ -396,7 +410,62 @@ case "$case_name" in
     ;;
   utf16_file)
     printf '\xff\xfeK\0o\0m\0 \0d\0u\0?\0\n\0' >"$in"
-    run "" -f "$in"
+    expect 0 "# 1: Kom du?" "-" 'nlpda --no-g2p -f "$in"'
+    ;;
+  utf16be_file)
+    printf '\xfe\xff\0K\0o\0m\0 \0d\0u\0?\0\n' >"$in"
+    expect 0 "# 1: Kom du?" "-" 'nlpda --no-g2p -f "$in"'
+    ;;
+  utf16_ssml)
+    printf '<speak>Kom <break time="1s"/>du?</speak>\n' | iconv -f UTF-8 -t UTF-16 >"$in"
+    expect 0 '"tag":"break","time":"1s"' "-" 'nlpda --no-g2p --format json -f "$in"'
+    ;;
+  utf16_long_file)
+    repeat "$SENTENCES" "$((TEN_MB / ${#SENTENCES}))" | iconv -f UTF-8 -t UTF-16 >"$in"
+    run "spiste" --no-g2p -f "$in"
+    ;;
+  utf16_lone_surrogate)
+    printf '\xff\xfeK\0o\0\x00\xd8m\0\n\0' >"$in"
+    expect 2 "" "input:1:3: invalid UTF-16LE at byte offset 6" 'nlpda --no-g2p -f "$in"'
+    ;;
+  utf16_odd_length)
+    printf '\xff\xfeH\0e\0j\0.\0\n\0K\0o' >"$in"
+    expect 2 "# 1: Hej." "input:2:2: invalid UTF-16LE at byte offset 14" 'nlpda --no-g2p -f "$in"'
+    ;;
+  latin1_file)
+    printf 'Hej med dig.\n\xc6bler, \xf8l og \xe5en.\n' >"$in"
+    expect 0 "# 2: Æbler, øl og åen." "-" 'nlpda --no-g2p --encoding latin1 -f "$in"'
+    ;;
+  latin1_without_encoding)
+    printf 'Hej med dig.\n\xc6bler, \xf8l og \xe5en.\n' >"$in"
+    expect 2 "# 1: Hej med dig." "input:2:1: invalid UTF-8 at byte offset 13" 'nlpda --no-g2p -f "$in"'
+    ;;
+  windows1252_undefined)
+    printf 'Hej med dig.\nKom \x81 nu.\n' >"$in"
+    expect 2 "# 1: Hej med dig." "input:2:5: invalid windows-1252 at byte offset 17" \
+      'nlpda --no-g2p --encoding windows-1252 -f "$in"'
+    ;;
+  unknown_encoding)
+    expect 2 "" "nlpda: --encoding \"klingon\" is not an encoding iconv knows" 'nlpda --encoding klingon hej'
+    ;;
+  keep_going_file)
+    printf 'Hej.\n%s' "$BAD_UTF8" >"$in"
+    expect 2 $'# 1: Hej.\nost.' "input:2:5: invalid UTF-8 at byte offset 9, replaced by U+FFFD" \
+      'nlpda --no-g2p --keep-going -f "$in"' || exit 1
+    grep -qF "input: 13 invalid byte sequences replaced by U+FFFD" "$work/err" ||
+      { echo "FAIL: no closing count"; exit 1; }
+    ;;
+  keep_going_ssml)
+    printf '<speak>%s</speak>' "$BAD_UTF8" >"$in"
+    expect 2 "ost." "input:1:12: invalid UTF-8 at byte offset 11, replaced by U+FFFD" \
+      'nlpda --no-g2p --keep-going -f "$in"'
+    ;;
+  keep_going_junk)
+    junk "$ONE_MB" >"$in"
+    expect 2 "" "invalid byte sequences replaced by U+FFFD (the first 20 listed)" \
+      'nlpda --no-g2p --keep-going -f "$in"' || exit 1
+    replaced="$(grep -c 'replaced by U+FFFD$' "$work/err")"
+    [ "$replaced" = 20 ] || { echo "FAIL: $replaced replacements listed, not 20"; exit 1; }
     ;;
   long_line_of_sentences)
     repeat "$SENTENCES" "$((TEN_MB / ${#SENTENCES}))" >"$in"

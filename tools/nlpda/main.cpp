@@ -2,8 +2,8 @@
 // other command line is parsed here and, where libnlpda (api/nlpda.h), the
 // front end as a library, offers all it asks for, run by the library with
 // stdout and stderr as its output and messages; speech (-w, --wav-dir),
-// --oov, --phones and the IPA without syllables or stress run the host's
-// front end in this process. Both write stdout through a checked buffer and
+// --oov, --phones, the IPA without syllables or stress, --encoding and
+// --keep-going run the host's front end in this process. Both write stdout through a checked buffer and
 // end on SIGINT or SIGTERM between utterances.
 #include <unistd.h>
 
@@ -78,7 +78,8 @@ std::exception_ptr FailureOf(nlpda_status status) {
 // Whether the library does all the options ask for.
 bool LibraryRuns(const nlpda_tool::Options &options) {
     return options.ipa.syllables && options.ipa.stress && options.oov_file.empty() && options.wav_file.empty() &&
-           options.wav_dir.empty() && !options.phones && options.print;
+           options.wav_dir.empty() && !options.phones && options.print && options.encoding.empty() &&
+           !options.keep_going;
 }
 
 nlpda_format LibraryFormat(nlpda_tool::OutputFormat format) {

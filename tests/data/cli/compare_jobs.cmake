@@ -3,7 +3,8 @@
 # Runs nlpda with --jobs 1 and with several jobs over many copies of
 # jobs_seed.txt (from a file and from stdin, in every output format, with
 # --verbose and the rules) and checks that stdout, stderr and the exit code
-# are the same, and the same again when the input turns invalid halfway.
+# are the same, and the same again when the input turns invalid halfway,
+# with and without --keep-going, and in another encoding.
 cmake_minimum_required(VERSION 3.25)
 if(NOT NLPDA OR NOT DATA OR NOT WORK)
   message(FATAL_ERROR "compare_jobs.cmake needs NLPDA, DATA and WORK")
@@ -20,6 +21,11 @@ math(EXPR half "${copies} / 2")
 string(REPEAT "${seed}" ${half} first_half)
 string(ASCII 255 bad_byte)
 file(WRITE ${WORK}/broken.txt "${first_half}Tr${bad_byte}e. ${first_half}")
+# Bytes that are no UTF-8 three times, the last without a sentence after it.
+file(WRITE ${WORK}/replaced.txt "${first_half}Tr${bad_byte}e. ${first_half}Fi${bad_byte}re. ${first_half}${bad_byte}")
+# A byte Windows-1252 leaves undefined after half of the copies (the seed has none).
+string(ASCII 129 undefined_byte)
+file(WRITE ${WORK}/cp1252.txt "${first_half}Tr${undefined_byte}e. ${first_half}")
 
 set(failures)
 # Runs nlpda with the arguments in ARGN, stdin from input, into the variable result.
@@ -51,6 +57,11 @@ foreach(format table ipa json)
 endforeach()
 compare("invalid UTF-8 halfway, -f" /dev/null ${common} --format ipa -f ${WORK}/broken.txt)
 compare("invalid UTF-8 halfway, stdin" ${WORK}/broken.txt ${common} --format ipa)
+compare("--keep-going, -f" /dev/null ${common} --keep-going --format ipa -f ${WORK}/replaced.txt)
+compare("--keep-going, stdin" ${WORK}/replaced.txt ${common} --keep-going --format json)
+compare("latin1, -f" /dev/null ${common} --encoding latin1 --format table -f ${WORK}/many.txt)
+compare("windows-1252 invalid halfway, -f" /dev/null ${common} --encoding windows-1252 --format ipa -f ${WORK}/cp1252.txt)
+compare("windows-1252 invalid halfway, stdin" ${WORK}/cp1252.txt ${common} --encoding windows-1252 --format json)
 
 if(failures)
   string(REPLACE ";" "\n  " listed "${failures}")

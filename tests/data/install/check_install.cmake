@@ -2,7 +2,9 @@
 # Installs the build into a fresh prefix, then builds and runs two C
 # consumers, of the module and of libnlpda, each twice: once through
 # pkg-config, once through the CMake package. The libnlpda consumer must
-# print the IPA of its sentence.
+# print the IPA of its sentence. With nlpda installed, its examples under
+# share/nlpda/ are there and serve it, and so is its man page when the build
+# made one.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -17,7 +19,7 @@ endfunction()
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 set(installed lib/libNLP_DA.so lib/libUtils.so include/nuv_utils.h include/nlp_da/lang.h
               include/nlp_da/nlp_da.h include/nlp_da/tree_features.h lib/pkgconfig/nlpda.pc
-              lib/cmake/nlpda/nlpdaConfig.cmake)
+              lib/pkgconfig/nlpda-utils.pc lib/cmake/nlpda/nlpdaConfig.cmake)
 if(WITH_LIBRARY)
   list(APPEND installed lib/libnlpda.so lib/libnlpda.so.0 include/nlpda.h lib/pkgconfig/libnlpda.pc)
 endif()
@@ -26,6 +28,37 @@ foreach(f IN LISTS installed)
     message(FATAL_ERROR "the install lacks ${f}")
   endif()
 endforeach()
+# The utility library's pkg-config name is the project's own; nothing asks for "utils".
+if(EXISTS ${prefix}/lib/pkgconfig/utils.pc)
+  message(FATAL_ERROR "the install has lib/pkgconfig/utils.pc, a name any package may claim")
+endif()
+
+if(EXISTS ${prefix}/bin/nlpda)
+  set(share ${prefix}/share/nlpda)
+  foreach(f eksempel.tsv forkortelser.tsv)
+    if(NOT EXISTS ${share}/${f})
+      message(FATAL_ERROR "the install lacks share/nlpda/${f}")
+    endif()
+  endforeach()
+  run(${prefix}/bin/nlpda --no-g2p --format ipa --lexicon ${share}/eksempel.tsv --rules ${share}/forkortelser.tsv
+      "Vi ses kl. 10. Hunden løber.")
+  if(NOT run_output MATCHES "ˈkʰlʌ\\.kʰən̚" OR NOT run_output MATCHES "ˈhuˀ\\.nən̚ ˈlœ\\.b̥ʌ")
+    message(FATAL_ERROR "the installed examples do not serve nlpda:\n${run_output}")
+  endif()
+  if(EXISTS ${BUILD_DIR}/nlpda.1)
+    set(page ${prefix}/share/man/man1/nlpda.1)
+    if(NOT EXISTS ${page})
+      message(FATAL_ERROR "the build made nlpda.1 but the install lacks share/man/man1/nlpda.1")
+    endif()
+    file(READ ${page} page_text)
+    foreach(wanted ".SH EXAMPLES" ".SH \"SEE ALSO\"" "keep\\-going" "share/nlpda/eksempel.tsv")
+      string(FIND "${page_text}" "${wanted}" found)
+      if(found EQUAL -1)
+        message(FATAL_ERROR "share/man/man1/nlpda.1 lacks \"${wanted}\"")
+      endif()
+    endforeach()
+  endif()
+endif()
 
 set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
 run(pkg-config --cflags --libs nlpda)

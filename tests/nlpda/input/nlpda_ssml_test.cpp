@@ -12,6 +12,7 @@
 #include "input/sentence_splitter.h"
 #include "input/ssml_reader.h"
 #include "normalise/normaliser.h"
+#include "input/ssml_unread_markup.h"
 #include "text/text_rules.h"
 
 namespace nlpda_test {
@@ -82,6 +83,12 @@ TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
          "in.xml:2:1: <say-as> holds more than 16384 bytes of text"},
         {"<speak><lang xml:lang=\"" + std::string(16385, 'a') + "\">x</lang></speak>",
          "in.xml:1:8: <lang> xml:lang longer"},
+        {"<speak>a\n <mark/></speak>", "in.xml:2:2: <mark> needs name"},
+        {"<speak><mark name=\"" + std::string(16385, 'm') + "\"/></speak>", "in.xml:1:8: <mark> name longer"},
+        {"<speak><prosody rate=\"" + std::string(16385, '1') + "\">a</prosody></speak>",
+         "in.xml:1:8: <prosody> rate longer"},
+        {"<speak><emphasis level=\"" + std::string(16385, 's') + "\">a</emphasis></speak>",
+         "in.xml:1:8: <emphasis> level longer"},
     };
     for (const auto &c : cases) {
         const std::string error = ParseError(c.ssml);
@@ -462,6 +469,112 @@ TEST_F(SsmlReaderTest, TextAfterMarkupGoesOnWithTheSentence) {
 
 TEST_F(SsmlReaderTest, EmptyMarkupMakesNoUtterance) {
     EXPECT_TRUE(Read("<speak>  <p> </p> <s/> </speak>").empty());
+}
+
+// "tag:text" (or "tag:name" for a mark) of each daughter of the root, with
+// the offset of a mark.
+std::vector<std::string> RootDaughters(Item root) {
+    std::vector<std::string> daughters;
+    for (Item item = item_daughter(root); item != nullptr; item = item_next(item)) {
+        const std::string tag = FeatureUtf8(item, "tag");
+        daughters.push_back(tag == "mark" ? "mark:" + FeatureUtf8(item, "name") + "@" + FeatureUtf8(item, "offset")
+                                          : tag + ":" + FeatureUtf8(item_daughter(item), "text"));
+    }
+    return daughters;
+}
+
+// What the module made of an utterance, word by word.
+std::vector<std::string> Readings(const std::vector<nlpda_tool::SpokenUnit> &units) {
+    std::vector<std::string> readings;
+    for (const auto &unit : units) {
+        std::string reading = unit.text + " " + unit.flag + " " + unit.delay + " " + unit.brk;
+        for (const auto &syllable : unit.Syllables()) reading += " " + syllable.phones + syllable.tone;
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+TEST_F(SsmlReaderTest, MarkStandsWhereItIsAndTheModuleWalksPastIt) {
+    std::vector<Utterance> marked = Read(
+        "<speak><mark name=\"start\"/>Kom du<mark name=\" m1 \"/> 3. maj<mark name=\"m2\"/>? hej"
+        "<mark name=\"m3\"/>, to.</speak>");
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(RootDaughters(marked[0].root.get()),
+              (std::vector<std::string>{"mark:start@7", "token:Kom", "token:du", "mark:m1@33", "token:3", "token:.",
+                                        "token:maj", "mark:m2@59", "token:?", "token:hej", "mark:m3@81",
+                                        "token:,", "token:to", "token:."}));
+    const std::unique_ptr<SsmlDocument> marked_document = std::move(document_);
+    std::vector<Utterance> plain = Read("<speak>Kom du 3. maj? hej, to.</speak>");
+    ASSERT_EQ(plain.size(), 1u);
+    Process(marked[0].root.get());
+    Process(plain[0].root.get());
+    EXPECT_EQ(Readings(Spoken(marked[0].root.get())), Readings(Spoken(plain[0].root.get())));
+    // a mark alone is an utterance of its own, where it stands
+    std::vector<Utterance> between = Read("<speak><s>du</s><mark name=\"x\"/><s>maj</s></speak>");
+    ASSERT_EQ(between.size(), 3u);
+    EXPECT_EQ(RootDaughters(between[1].root.get()), (std::vector<std::string>{"mark:x@16"}));
+}
+
+TEST_F(SsmlReaderTest, ProsodyAndEmphasisAreFeaturesOfWhatTheyHold) {
+    std::vector<Utterance> utterances = Read(
+        "<speak>du <prosody rate=\" slow \" pitch=\"+10%\">maj <emphasis level=\"strong\">hej "
+        "<prosody rate=\"fast\" volume=\"loud\">to</prosody></emphasis> <sub alias=\"en\">1</sub> "
+        "<say-as interpret-as=\"digits\">2</say-as> <emphasis>nul</emphasis></prosody> tre</speak>");
+    ASSERT_EQ(utterances.size(), 1u);
+    std::vector<std::string> features;
+    for (Item item = utt_walk_next(utterances[0].root.get(), utterances[0].root.get(), 1); item != nullptr;
+         item = utt_walk_next(item, utterances[0].root.get(), 1)) {
+        const std::string tag = FeatureUtf8(item, "tag");
+        if (tag != "token" && tag != "sub") continue;
+        std::string line = FeatureUtf8(item_daughter(item), "text");
+        for (const char *key : {"prosody-rate", "prosody-pitch", "prosody-volume", "emphasis"})
+            if (item_feat_present(item, key)) line += std::string(" ") + key + "=" + FeatureUtf8(item, key);
+        features.push_back(line);
+    }
+    EXPECT_EQ(features, (std::vector<std::string>{
+                            "du",
+                            "maj prosody-rate=slow prosody-pitch=+10%",
+                            "hej prosody-rate=slow prosody-pitch=+10% emphasis=strong",
+                            "to prosody-rate=fast prosody-pitch=+10% prosody-volume=loud emphasis=strong",
+                            "1 prosody-rate=slow prosody-pitch=+10%",
+                            "to prosody-rate=slow prosody-pitch=+10%",  // the digit the say-as reads
+                            "nul prosody-rate=slow prosody-pitch=+10% emphasis=moderate",
+                            "tre",
+                        }));
+}
+
+TEST(SsmlUnreadMarkup, EachElementAndAttributeNotActedOnIsNamedOnceWhereItFirstStands) {
+    const std::unique_ptr<SsmlDocument> document = SsmlDocument::Parse(
+        "<speak version=\"1.1\" xmlns=\"http://www.w3.org/2001/10/synthesis\" xmlns:x=\"urn:x\" xml:lang=\"da\">\n"
+        "<audio src=\"a.wav\">hej</audio> <break strength=\"weak\"/> <audio src=\"b.wav\">du</audio>\n"
+        "<foo xml:lang=\"en\"><p>in english</p></foo> <bar xml:lang=\"en\">text</bar>\n"
+        "<sub alias=\"to\" xml:lang=\"da\">2</sub> <prosody contour=\"(0%,+20Hz)\" rate=\"slow\">a</prosody>\n"
+        "<voice name=\"x\">b</voice> <break strength=\"x-weak\" time=\"1s\"/>"
+        "<say-as interpret-as=\"date\" format=\"dmy\" detail=\"1\">1/2</say-as></speak>",
+        "in.xml");
+    EXPECT_EQ(nlpda_tool::UnreadMarkupNotes(*document),
+              (std::vector<std::string>{
+                  "in.xml:2:1: <audio> is not acted on; what it holds is read",
+                  "in.xml:2:1: <audio src> is not acted on",
+                  "in.xml:2:32: <break strength> is not acted on",
+                  "in.xml:3:1: <foo> is not acted on; what it holds is read",  // its xml:lang reaches the <p>
+                  "in.xml:3:44: <bar> is not acted on; what it holds is read",
+                  "in.xml:3:44: <bar xml:lang> is not acted on",
+                  "in.xml:4:1: <sub xml:lang> is not acted on",
+                  "in.xml:4:39: <prosody contour> is not acted on",
+                  "in.xml:5:1: <voice name> is not acted on",
+                  "in.xml:5:63: <say-as detail> is not acted on",  // its format is read
+              }));
+}
+
+TEST(SsmlUnreadMarkup, ManyNamesAreCountedPastTheFirst) {
+    std::string ssml = "<speak>";
+    for (std::size_t i = 0; i < nlpda_tool::kMaxUnreadMarkupNotes + 5; ++i)
+        ssml += "<e" + std::to_string(i) + ">a</e" + std::to_string(i) + ">";
+    const std::unique_ptr<SsmlDocument> document = SsmlDocument::Parse(ssml + "</speak>", "in.xml");
+    const std::vector<std::string> notes = nlpda_tool::UnreadMarkupNotes(*document);
+    ASSERT_EQ(notes.size(), nlpda_tool::kMaxUnreadMarkupNotes + 1);
+    EXPECT_EQ(notes.back(), "in.xml: 5 more elements and attributes not acted on");
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST_F(FrontEndTest, EveryRulesFileApplies) {
 
 TEST_F(FrontEndTest, HelpAndVersionExitWithZero) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_NE(out_.str().find("usage: nlpda"), std::string::npos);
+    EXPECT_NE(out_.str().find("Usage: nlpda"), std::string::npos);
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out_.str().rfind("nlpda ", 0), 0u);
 }

@@ -18,6 +18,7 @@ namespace nlpda_tool {
 namespace {
 
 constexpr std::size_t kReadAllBlock = 1 << 16;
+constexpr std::size_t kHeadBlock = 4096;
 
 std::optional<std::uint64_t> RegularFileSize(int fd) {
     struct stat info {};
@@ -102,6 +103,18 @@ std::size_t PrefixedSource::Read(char *buffer, std::size_t capacity) {
     std::memcpy(buffer, prefix_.data() + at_, count);
     at_ += count;
     return count;
+}
+
+void ReadUntilDecided(ByteSource &source, std::string *head,
+                      const std::function<void(const std::string &head, bool *undecided)> &decide) {
+    std::string block(kHeadBlock, '\0');
+    bool undecided = true;
+    while (undecided) {
+        const std::size_t got = source.Read(block.data(), block.size());
+        head->append(block, 0, got);
+        decide(*head, &undecided);
+        if (got == 0) break;
+    }
 }
 
 std::string ReadAll(ByteSource &source, std::size_t max_bytes) {

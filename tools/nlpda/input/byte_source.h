@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -104,6 +105,13 @@ class StreamSource : public ByteSource {
     std::istream &in_;
     std::string name_;
 };
+
+// Reads the source onto *head, a block at a time, until decide(*head,
+// &undecided) leaves undecided false or the input ends: as little as tells
+// what the input is, for the caller to serve again before the rest
+// (PrefixedSource).
+void ReadUntilDecided(ByteSource &source, std::string *head,
+                      const std::function<void(const std::string &head, bool *undecided)> &decide);
 
 // Reads the whole source, refusing more than max_bytes.
 std::string ReadAll(ByteSource &source, std::size_t max_bytes);

@@ -38,8 +38,9 @@ constexpr unsigned char kFirstContinuation = 0x80;
 constexpr unsigned char kFirstPrintable = 0x20;
 // The attributes whose values the reader puts on items: each, and the text
 // of an element that holds only text, is at most an utterance long.
-constexpr std::array<const char *, 5> kItemAttributes = {ssml::kAlias, ssml::kPh, ssml::kInterpretAs,
-                                                         ssml::kLangAttribute, ssml::kTime};
+constexpr std::array<const char *, 10> kItemAttributes = {
+    ssml::kAlias, ssml::kPh,    ssml::kInterpretAs, ssml::kLangAttribute, ssml::kTime,
+    ssml::kName,  ssml::kRate,  ssml::kPitch,       ssml::kVolume,        ssml::kLevel};
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -60,12 +61,6 @@ bool IsTime(std::string_view value) {
     }
     const std::string_view unit = value.substr(at);
     return unit == "s" || unit == "ms";
-}
-
-// Where an element starts: the "<" before its name.
-std::size_t ElementOffset(pugi::xml_node element) {
-    const std::ptrdiff_t name = element.offset_debug();
-    return name > 0 ? static_cast<std::size_t>(name - 1) : 0;
 }
 
 std::size_t FindCaseless(std::string_view text, std::string_view lower_needle) {
@@ -139,16 +134,32 @@ std::unique_ptr<SsmlDocument> SsmlDocument::Parse(std::string bytes, const std::
     return document;
 }
 
+std::size_t SsmlDocument::ElementOffset(pugi::xml_node element) {
+    const std::ptrdiff_t name = element.offset_debug();
+    return name > 0 ? static_cast<std::size_t>(name - 1) : 0;
+}
+
 void SsmlDocument::Fail(std::size_t byte, const std::string &message) const {
+    const Position at = PositionAt(byte);
+    throw InputError(name_, at.line, at.column, message);
+}
+
+SsmlDocument::Position SsmlDocument::PositionAt(std::size_t byte) const {
     byte = std::min(byte, bytes_.size());
-    const std::string_view before(bytes_.data(), byte);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    std::size_t column = 1;
-    for (std::size_t at = line_start; at < byte; ++at) {
-        if (StartsCharacter(static_cast<unsigned char>(bytes_[at]))) ++column;
+    if (byte < position_byte_) {
+        position_byte_ = 0;
+        position_ = Position();
     }
-    throw InputError(name_, line, column, message);
+    for (; position_byte_ < byte; ++position_byte_) {
+        const auto c = static_cast<unsigned char>(bytes_[position_byte_]);
+        if (c == '\n') {
+            ++position_.line;
+            position_.column = 1;
+        } else if (StartsCharacter(c)) {
+            ++position_.column;
+        }
+    }
+    return position_;
 }
 
 void SsmlDocument::CheckText() const {
@@ -285,6 +296,8 @@ void SsmlDocument::CheckElement(pugi::xml_node element) const {
         text_only();
     } else if (IsNamed(element, ssml::kLang)) {
         require(ssml::kLangAttribute);
+    } else if (IsNamed(element, ssml::kMark)) {
+        require(ssml::kName);
     } else if (IsNamed(element, ssml::kBreak)) {
         const pugi::xml_attribute time = element.attribute(ssml::kTime);
         if (time && !IsTime(time.value()))

@@ -7,10 +7,11 @@
 // allow (NUL, other C0 controls, U+FFFE, U+FFFF), as text or as a reference
 // (&#0;, &#xD800;, &#x110000;), a root other than <speak>, and these
 // elements without what they need: <sub alias>, <phoneme ph> (alphabet, if
-// given, "ipa"), <say-as interpret-as>, <lang xml:lang>, <break time> in s
-// or ms when given; <sub>, <phoneme> and <say-as> hold text only. An
-// attribute the reader puts on an item (alias, ph, interpret-as, xml:lang,
-// time), and the text of <sub>, <phoneme> or <say-as>, is at most
+// given, "ipa"), <say-as interpret-as>, <lang xml:lang>, <mark name>,
+// <break time> in s or ms when given; <sub>, <phoneme> and <say-as> hold
+// text only. An attribute the reader puts on an item (alias, ph,
+// interpret-as, xml:lang, time, name, and those of <prosody> and
+// <emphasis>), and the text of <sub>, <phoneme> or <say-as>, is at most
 // kMaxUtteranceBytes. Other elements are read through.
 #pragma once
 
@@ -44,6 +45,20 @@ class SsmlDocument {
     // distance from the offset asked for before.
     std::uint64_t CharacterAt(std::size_t byte) const;
 
+    // The line and column (1-based, in characters) of a byte offset; costs
+    // the distance from the offset asked for before, when that was not
+    // further on, else the distance from the start.
+    struct Position {
+        std::uint64_t line = 1;
+        std::uint64_t column = 1;
+    };
+    Position PositionAt(std::size_t byte) const;
+
+    // Where an element starts: the "<" before its name.
+    static std::size_t ElementOffset(pugi::xml_node element);
+
+    const std::string &name() const { return name_; }
+
   private:
     SsmlDocument(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
     [[noreturn]] void Fail(std::size_t byte, const std::string &message) const;
@@ -59,6 +74,8 @@ class SsmlDocument {
     pugi::xml_document document_;
     mutable std::size_t cached_byte_ = 0;
     mutable std::uint64_t cached_character_ = 0;
+    mutable std::size_t position_byte_ = 0;
+    mutable Position position_;
 };
 
 // True when the text, after a byte-order mark and white space, begins like

@@ -1,6 +1,7 @@
 #include "input/ssml_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -34,6 +35,27 @@ bool IsModuleSayAsType(std::string_view type) {
 }
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
+
+// The attributes of <prosody> and <emphasis> that become features, and
+// their keys.
+struct SpokenAttribute {
+    const char *element;
+    const char *attribute;
+    const char *key;
+};
+constexpr std::array<SpokenAttribute, 4> kSpokenAttributes = {{
+    {ssml::kProsody, ssml::kRate, kProsodyRateKey},
+    {ssml::kProsody, ssml::kPitch, kProsodyPitchKey},
+    {ssml::kProsody, ssml::kVolume, kProsodyVolumeKey},
+    {ssml::kEmphasis, ssml::kLevel, kEmphasisKey},
+}};
+
+// The value without the white space around it.
+std::string_view Trimmed(std::string_view value) {
+    const std::size_t first = value.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return value.substr(first, value.find_last_not_of(kWhiteSpace) + 1 - first);
+}
 
 // The xml:lang in effect at the node: its own or its nearest ancestor's.
 std::string LanguageAt(pugi::xml_node node) {
@@ -119,6 +141,8 @@ void SsmlReader::ReadNode(pugi::xml_node node) {
     if (IsNamed(node, ssml::kPhoneme)) return ReadPhoneme(node);
     if (IsNamed(node, ssml::kBreak)) return ReadBreak(node);
     if (IsNamed(node, ssml::kSayAs)) return ReadSayAs(node);
+    if (IsNamed(node, ssml::kMark)) return ReadMark(node);
+    if (IsNamed(node, ssml::kProsody) || IsNamed(node, ssml::kEmphasis)) return ReadSpoken(node);
     if (IsNamed(node, ssml::kLang)) return ReadContainer(node, kLangItemTag);
     if (IsNamed(node, ssml::kVoice) && node.attribute(ssml::kLangAttribute)) return ReadContainer(node, kVoiceItemTag);
     ReadChildren(node);  // an element the front end does not know: its content is read
@@ -247,8 +271,7 @@ SpannedText SsmlReader::ContentOf(pugi::xml_node element) {
 SourceSpan SsmlReader::ElementSpan(pugi::xml_node element) {
     const SpannedText content = ContentOf(element);
     if (!content.text.empty()) return SpanOf(content, 0, content.text.size());
-    const std::ptrdiff_t name = element.offset_debug();
-    return {document_.CharacterAt(name > 0 ? static_cast<std::size_t>(name - 1) : 0), 0};
+    return {document_.CharacterAt(SsmlDocument::ElementOffset(element)), 0};
 }
 
 // Adds the text to the utterance's own text, and what is not white space
@@ -303,9 +326,11 @@ void SsmlReader::AddTextPiece(pugi::xml_node node, TextCursor *cursor, std::size
     const SpannedText text = TakeText(cursor, bytes);
     weight_ += bytes;
     NoteText(text);
+    Item last_before = item_last_daughter(parent);
     SpannedText ruled = RuledText(text);
     in_chunk_ = normalise::AddNormalisedTokens(builder_, NormaliserFor(node), parent, ruled, &*current_, in_chunk_,
                                                ends_utterance);
+    MarkSpokenAfter(parent, last_before);
 }
 
 // Every text of the utterance counts towards what the rules may make of it,
@@ -336,6 +361,7 @@ std::u16string SsmlReader::ReadMarkupItem(pugi::xml_node element, const char16_t
     SetFeature(item, kTagKey, tag);
     SetFeature(item, key, value);
     builder_.MarkSpan(item, ElementSpan(element));
+    MarkSpoken(item);
     SetFeature(AddDaughter(item), kTextKey, written.text);
     in_chunk_ = true;
     return value;
@@ -422,6 +448,7 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
     if (result == NUV_OK) DecodeUtf8(CStrStr(out.get()), &words, nullptr);
     if (result == NUV_OK && words.find_first_not_of(u" ") != std::u16string::npos) {
         builder_.AddText(say_as, MakeUniformText(std::move(words), span), &current_->passed_over, in_chunk_);
+        MarkSpokenAfter(say_as, nullptr);
         in_chunk_ = true;
         return;
     }
@@ -437,6 +464,7 @@ bool SsmlReader::ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, cons
                                element.attribute(ssml::kFormat).value(), content, &read))
         return false;
     normalise::AddReadTokens(builder_, say_as, read, &*current_, in_chunk_);
+    MarkSpokenAfter(say_as, nullptr);
     in_chunk_ = true;
     return true;
 }
@@ -445,6 +473,51 @@ bool SsmlReader::ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, cons
 void SsmlReader::ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser) {
     SpannedText ruled = RuledText(content);
     in_chunk_ = normalise::AddNormalisedTokens(builder_, normaliser, say_as, ruled, &*current_, in_chunk_, false);
+    MarkSpokenAfter(say_as, nullptr);
+}
+
+// A mark is an item of its own where it stands; it holds nothing, and what
+// it holds anyway is read.
+void SsmlReader::ReadMark(pugi::xml_node element) {
+    const std::string_view name = Trimmed(element.attribute(ssml::kName).value());
+    const std::size_t weight = name.size() + kMarkupItemBytes;
+    MakeRoom(weight);
+    Item parent = Parent();
+    weight_ += weight;
+    Item item = AddDaughter(parent);
+    SetFeatureUtf8(item, kTagKey, kMarkItemTag);
+    SetFeatureUtf8(item, kMarkNameKey, name);
+    builder_.MarkSpan(item, ElementSpan(element));
+    ReadChildren(element);
+}
+
+void SsmlReader::ReadSpoken(pugi::xml_node element) {
+    std::vector<std::pair<const char *, std::string>> outer = spoken_;
+    for (const SpokenAttribute &spoken : kSpokenAttributes) {
+        if (!IsNamed(element, spoken.element)) continue;
+        const pugi::xml_attribute attribute = element.attribute(spoken.attribute);
+        const bool default_emphasis = !attribute && spoken.key == kEmphasisKey;
+        if (!attribute && !default_emphasis) continue;
+        std::string value(default_emphasis ? std::string_view(ssml::kDefaultEmphasis) : Trimmed(attribute.value()));
+        const auto same_key = [&spoken](const auto &feature) { return feature.first == spoken.key; };
+        if (const auto found = std::find_if(spoken_.begin(), spoken_.end(), same_key); found != spoken_.end())
+            found->second = std::move(value);
+        else
+            spoken_.emplace_back(spoken.key, std::move(value));
+    }
+    ReadChildren(element);
+    spoken_ = std::move(outer);
+}
+
+void SsmlReader::MarkSpoken(Item item) const {
+    for (const auto &[key, value] : spoken_) SetFeatureUtf8(item, key, value);
+}
+
+void SsmlReader::MarkSpokenAfter(Item parent, Item last_before) const {
+    if (spoken_.empty()) return;
+    for (Item item = last_before != nullptr ? item_next(last_before) : item_daughter(parent); item != nullptr;
+         item = item_next(item))
+        MarkSpoken(item);
 }
 
 }  // namespace nlpda_tool

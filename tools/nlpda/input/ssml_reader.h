@@ -25,6 +25,13 @@
 //                        written (normalised), with a note
 //   <lang>, <voice> with xml:lang   an item of that tag and language,
 //                        holding what the element holds
+//   <mark name>          a "mark" item with "name", where it stands (no
+//                        step of the module reads it)
+//   <prosody rate pitch volume>, <emphasis level>   features of the tokens
+//                        (and sub and phoneme items) they hold: "prosody-
+//                        rate", "prosody-pitch", "prosody-volume" and
+//                        "emphasis" ("moderate" when no level is given),
+//                        as written; an inner element's win
 // Every item made for markup carries the source span of its text. A
 // language tag that IsDanishTag takes for Danish ("da", "DA-dk",
 // "da-DK-x-…") goes on the root or item as kDanishTag, which the module
@@ -38,6 +45,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/ssml_document.h"
@@ -98,6 +106,13 @@ class SsmlReader {
     bool ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, const SpannedText &content);
     void ReadSayAsAsText(Item say_as, const SpannedText &content, normalise::Normaliser *normaliser);
     normalise::Normaliser *NormaliserFor(pugi::xml_node node) const;
+    void ReadMark(pugi::xml_node element);
+    // <prosody> and <emphasis>: what they hold, with their features.
+    void ReadSpoken(pugi::xml_node element);
+    // Gives the features of the <prosody> and <emphasis> around to the
+    // daughters of parent after last_before (null: all of them), or to item.
+    void MarkSpokenAfter(Item parent, Item last_before) const;
+    void MarkSpoken(Item item) const;
 
     Item Parent();
     void Flush();
@@ -125,6 +140,9 @@ class SsmlReader {
     std::optional<Utterance> current_;
     std::string root_language_;
     std::vector<Container> containers_;
+    // The features of the <prosody> and <emphasis> around the text being
+    // read: key and value.
+    std::vector<std::pair<const char *, std::string>> spoken_;
     std::size_t count_ = 0;
     std::uint64_t span_end_ = 0;
     std::size_t weight_ = 0;       // bytes of text and markup in the current utterance

@@ -38,11 +38,21 @@ inline constexpr char kOffsetKey[] = "offset";
 inline constexpr char kWrittenLangKey[] = "xml:lang-written";
 inline constexpr char kLengthKey[] = "length";
 inline constexpr char kInterpretAsKey[] = "interpret-as";
+// SSML <prosody> and <emphasis> on the tokens they hold, as written, for a
+// synthesiser to use; and the name of a <mark>.
+inline constexpr char kProsodyRateKey[] = "prosody-rate";
+inline constexpr char kProsodyPitchKey[] = "prosody-pitch";
+inline constexpr char kProsodyVolumeKey[] = "prosody-volume";
+inline constexpr char kEmphasisKey[] = "emphasis";
+inline constexpr char kMarkNameKey[] = "name";
 
 // The tags of the host's own items.
 inline constexpr char kSayAsItemTag[] = "say-as";
 inline constexpr char kLangItemTag[] = "lang";
 inline constexpr char kVoiceItemTag[] = "voice";
+// A <mark>: an item of its own where it stands, which no step of the module
+// reads (it walks past items of tags it does not know).
+inline constexpr char kMarkItemTag[] = "mark";
 
 // A new last daughter of parent. Inline, as SetTerminatedFeature is: the
 // tree builder calls them several times for every token.

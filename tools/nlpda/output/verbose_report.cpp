@@ -12,4 +12,10 @@ std::string VerboseReport(const Utterance &utterance, const std::string &name) {
     return report;
 }
 
+std::string ReportLines(const std::vector<std::string> &messages) {
+    std::string report;
+    for (const std::string &message : messages) report += "nlpda: " + message + '\n';
+    return report;
+}
+
 }  // namespace nlpda_tool

@@ -15,6 +15,8 @@
 #include "audio/speech_plan.h"
 #include "audio/wav_output.h"
 #include "input/byte_source.h"
+#include "input/decoded_input.h"
+#include "input/replacement_log.h"
 #include "lexicon/espeak_g2p.h"
 #include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
@@ -32,6 +34,7 @@
 #include "text/rules_file.h"
 #include "input/ssml_document.h"
 #include "input/ssml_reader.h"
+#include "input/ssml_unread_markup.h"
 #include "run/stop_signal.h"
 #include "run/utterance_worker.h"
 #include "output/phone_inventory.h"
@@ -45,7 +48,6 @@ constexpr char kArgumentsName[] = "<text>";
 constexpr char kRenderingFailed[] = "an utterance could not be rendered";
 // What errors call the lexicon lines given in memory.
 constexpr char kLexiconLinesName[] = "<lexicon entries>";
-constexpr std::size_t kDetectionBlock = 4096;
 // Batches in flight per job: enough that a slow batch, or a thread that is
 // slow to wake, does not hold up the others; few enough that memory stays
 // small (each batch holds at most kBatchBytes and one utterance of input).
@@ -82,6 +84,7 @@ struct WorkBatch {
 struct RenderedBatch {
     std::string output;
     std::vector<std::size_t> output_ends;  // where each utterance's output ends
+    std::vector<std::uint64_t> text_ends;  // where each one's text ends in the input (TextEnd)
     std::vector<std::string> reports;      // each one's --verbose lines, when asked for
     std::vector<SpeechPlan> plans;         // each one's speech, for -w or --wav-dir
     std::vector<LinePiece> pieces;         // where each one stands in its input line
@@ -113,6 +116,9 @@ void ReserveFullBatch(WorkBatch *batch) {
     batch->framed_bytes.reserve(kBatchBytes);
 }
 
+// The input character after the utterance's text.
+std::uint64_t TextEnd(const Utterance &utterance) { return utterance.span.offset + utterance.span.length; }
+
 // Ends the SSML reader's walk when the run has stopped.
 struct ReadingStopped {};
 
@@ -128,10 +134,14 @@ class FrontEnd {
         Process(*OpenInput());
     }
 
-    // Reads the source through and writes each utterance to out. Whether
-    // every line is an utterance is read off the options at each run.
-    void Process(ByteSource &source) {
+    // Reads the source through, decoded (see DecodedInput), and writes each
+    // utterance to out. Whether every line is an utterance is read off the
+    // options at each run.
+    void Process(ByteSource &raw) {
         settings_.lines = options_.lines;
+        replacements_.emplace();
+        DecodedInput decoded(raw, options_.encoding, options_.keep_going ? &*replacements_ : nullptr);
+        ByteSource &source = decoded.source();
         std::string head;
         // Lines are plain text: a line that begins with <speak is text too.
         const bool ssml = !options_.lines && (options_.ssml || StartsWithSsml(source, &head));
@@ -144,6 +154,7 @@ class FrontEnd {
         progress_.reset();
         if (wav_) wav_->Finish();
         WriteOov();
+        EndReplacements(input.name());
     }
 
     // What each thread's worker is made from, once Prepare has run.
@@ -221,16 +232,26 @@ class FrontEnd {
     // Reads just enough of the input to tell whether it begins like SSML;
     // what was read is left in *head.
     static bool StartsWithSsml(ByteSource &source, std::string *head) {
-        bool undecided = true;
         bool ssml = false;
-        std::string block(kDetectionBlock, '\0');
-        while (undecided) {
-            const std::size_t got = source.Read(block.data(), block.size());
-            head->append(block, 0, got);
-            ssml = LooksLikeSsml(*head, &undecided);
-            if (got == 0) break;
-        }
+        ReadUntilDecided(source, head, [&ssml](const std::string &read, bool *undecided) {
+            ssml = LooksLikeSsml(read, undecided);
+        });
         return ssml;
+    }
+
+    // --keep-going: the replacements in the input before character `before`
+    // (all, when not given) that are not written yet, a line each.
+    void WriteReplacements(std::uint64_t before = UINT64_MAX) {
+        const std::vector<std::string> listed = replacements_->TakeListed(before);
+        if (listed.empty()) return;
+        progress_->Clear();
+        err_ << ReportLines(listed);
+    }
+
+    // A run that replaced anything ends with exit code 2 and says how much.
+    void EndReplacements(const std::string &name) {
+        WriteReplacements();
+        if (replacements_->count() > 0) throw InputError(ReplacementSummary(name, replacements_->count()));
     }
 
     std::vector<std::string> Abbreviations() const {
@@ -247,8 +268,11 @@ class FrontEnd {
         return std::make_unique<SentenceFramer>(input, Abbreviations(), SentenceEnds());
     }
 
-    static std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) {
-        return SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
+    // The document, checked; --verbose names the markup it does not act on.
+    std::unique_ptr<SsmlDocument> ParseSsml(ByteSource &input) const {
+        std::unique_ptr<SsmlDocument> document = SsmlDocument::Parse(ReadAll(input, kMaxSsmlBytes), input.name());
+        if (options_.verbose) err_ << ReportLines(UnreadMarkupNotes(*document));
+        return document;
     }
 
     // One utterance at a time, each printed before the next is read.
@@ -278,6 +302,7 @@ class FrontEnd {
     }
 
     void Finish(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece, const std::string &name) {
+        WriteReplacements(TextEnd(utterance));
         worker.RunSteps(utterance);
         const std::optional<SpeechPlan> plan = PlanFor(worker, utterance);
         if (options_.verbose) {
@@ -310,6 +335,7 @@ class FrontEnd {
         const StopSignal stop;
         std::unique_ptr<TextFramer> framer;
         FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
+        std::exception_ptr read_failure;  // what ended the input after the utterances of a batch
 
         OrderedStages<WorkBatch, RenderedBatch> stages;
         if (ssml) {
@@ -321,7 +347,7 @@ class FrontEnd {
             // own made one thread more than there are jobs, and where the
             // jobs took every core it was starved and the workers with it.
             framer = MakeFramer(input);
-            stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch); };
+            stages.read = [&](WorkBatch *batch) { return ReadPlainBatch(*framer, &framed, batch, &read_failure); };
         }
         stages.work = [&](std::size_t worker, WorkBatch &&batch) { return RenderBatch(*workers[worker], batch, name); };
         stages.consume = [&](RenderedBatch &&rendered, bool more_ready) { Write(rendered, more_ready); };
@@ -342,13 +368,22 @@ class FrontEnd {
 
     // The next batch, false at the end. A batch grows only while the next
     // utterance is read already: where the input has to be waited for, what
-    // there is goes to work.
-    static bool ReadPlainBatch(TextFramer &framer, FramedUtterance *framed, WorkBatch *batch) {
+    // there is goes to work. Input that turns out to be wrong after some
+    // utterances of a batch (an invalid sequence of a decoded encoding) ends
+    // the run after them: the batch goes to work, and the next read throws.
+    static bool ReadPlainBatch(TextFramer &framer, FramedUtterance *framed, WorkBatch *batch,
+                               std::exception_ptr *failure) {
+        if (*failure) std::rethrow_exception(std::exchange(*failure, nullptr));
         ReserveFullBatch(batch);
         LinePiece piece;
-        while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
-               (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed, &piece))
-            AddFramed(*framed, piece, batch);
+        try {
+            while (batch->framed.size() < kBatchUtterances && batch->framed_bytes.size() < kBatchBytes &&
+                   (batch->framed.empty() || framer.AnswersWithoutReading()) && framer.Next(framed, &piece))
+                AddFramed(*framed, piece, batch);
+        } catch (const InputError &) {
+            if (batch->framed.empty()) throw;
+            *failure = std::current_exception();
+        }
         if (batch->framed.empty()) return false;
         batch->bytes_read = framer.bytes_read();
         return true;
@@ -408,6 +443,7 @@ class FrontEnd {
         worker.RunSteps(utterance);
         if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
+        rendered->text_ends.push_back(TextEnd(utterance));
         if (options_.print) worker.Render(utterance, piece, output);
         rendered->pieces.push_back(piece);
         if (!output) throw InternalError(kRenderingFailed);
@@ -430,6 +466,7 @@ class FrontEnd {
     void Write(const RenderedBatch &rendered, bool more_ready) {
         std::size_t begin = 0;
         for (std::size_t i = 0; i < rendered.output_ends.size(); ++i) {
+            WriteReplacements(rendered.text_ends[i]);
             if (options_.verbose) {
                 progress_->Clear();
                 err_ << rendered.reports[i];
@@ -465,6 +502,7 @@ class FrontEnd {
     OovList oov_;
     std::ofstream oov_out_;
     std::optional<WavOutput> wav_;  // -w or --wav-dir
+    std::optional<ReplacementLog> replacements_;  // --keep-going, a new one for every input
 };
 
 PreparedFrontEnd::PreparedFrontEnd(const Options &options, std::ostream &out, std::ostream &err)

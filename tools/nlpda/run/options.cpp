@@ -8,6 +8,7 @@
 
 #include "input/byte_source.h"
 #include "input/input_error.h"
+#include "input/text_decoder.h"
 #include "output/output_format.h"
 #include "text/language_tag.h"
 
@@ -16,20 +17,21 @@ namespace {
 
 constexpr std::string_view kStdinName = kStandardInputPath;
 
-constexpr char kHelp[] = R"(usage: nlpda [options] [TEXT...]
-       nlpda [options] -f FILE
-       nlpda [options] < FILE
-       nlpda jsonl
+constexpr char kHelp[] = R"(Usage: nlpda [options] [TEXT...]
+  or:  nlpda [options] -f FILE
+  or:  nlpda [options] < FILE
+  or:  nlpda jsonl
 
-Reads Danish text (UTF-8) or SSML, runs the Danish front end over it one
-utterance at a time and prints the words with their flags, phrase breaks,
-syllables and IPA phones. Plain text is cut into utterances at sentence ends;
-SSML at <p> and <s>.
+Reads Danish text (UTF-8 unless told otherwise) or SSML, runs the Danish
+front end over it one utterance at a time and prints the words with their
+flags, phrase breaks, syllables and IPA phones. Plain text is cut into
+utterances at sentence ends; SSML at <p> and <s>.
 
 Input:
   TEXT...              the text to read; several are joined by blanks
                          nlpda "Kom du 3. maj?"
-  -f FILE, --file FILE read FILE; "-" (here, alone or as any FILE below) is
+  -f FILE, --file FILE
+                       read FILE; "-" (here, alone or as any FILE below) is
                        stdin; without TEXT or -f, stdin
                          nlpda -f bog.txt
   --stdin              read stdin (as without TEXT or -f)
@@ -44,6 +46,16 @@ Input:
                        than 16 KiB is read in pieces and still printed as
                        one. The input is plain text, never SSML
                          nlpda --lines --ipa -f korpus.txt > korpus.ipa
+  --encoding NAME      the input's encoding, any name iconv knows (iconv -l):
+                       latin1, windows-1252, UTF-16LE, ... Without it the
+                       input is UTF-8, or UTF-16 or UTF-32 when it starts
+                       with a byte order mark
+                         nlpda --encoding latin1 -f gammel.txt
+  --keep-going         an invalid byte sequence in the input becomes U+FFFD
+                       and is reported (file, line, column) instead of
+                       ending the run; the run goes on to the end and exits
+                       with 2 if anything was replaced
+                         nlpda --keep-going -f blandet.txt
 
 Pronunciation:
   -v VOICE, --voice VOICE
@@ -314,6 +326,11 @@ class ArgumentReader {
             flag(&options->ssml);
         } else if (name == "--lines") {
             flag(&options->lines);
+        } else if (name == "--encoding") {
+            options->encoding = value();
+            RequireKnownEncoding(options->encoding);
+        } else if (name == "--keep-going") {
+            flag(&options->keep_going);
         } else if (name == "--lexicon") {
             options->lexicons.push_back(value());
         } else if (name == "--rules") {

@@ -26,6 +26,8 @@ struct Options {
     std::vector<std::string> texts;  // TEXT..., joined by blanks
     bool ssml = false;               // --ssml; input that begins with <speak is SSML anyway
     bool lines = false;              // --lines: every input line is one utterance, plain text
+    std::string encoding;            // --encoding NAME; "": UTF-8, or what a byte order mark names
+    bool keep_going = false;         // --keep-going: invalid bytes become U+FFFD, reported, exit 2 at the end
     std::vector<std::string> lexicons;
     // Lexicon lines given in memory rather than in a file, read as a lexicon
     // file is and after the files.

@@ -305,17 +305,33 @@ void AppendUtf8(const char16_t *units, std::string *out) {
     appender.Flush();
 }
 
+std::size_t RepairUtf8Stretch(std::string_view bytes, bool at_end, std::string *out, IllFormedHandler handler,
+                              void *context) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t run = pos;  // ASCII, the most of Danish text, is copied a run at a time
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < kContinuationLow) ++run;
+        out->append(bytes.substr(pos, run - pos));
+        pos = run;
+        if (pos == bytes.size()) break;
+        const Utf8Step step = DecodeAt(bytes, pos);
+        if (step.valid) {
+            out->append(bytes.substr(pos, step.length));
+        } else {
+            // Only running out of bytes ends a maximal subpart at the end of the stretch.
+            if (!at_end && pos + step.length == bytes.size()) return pos;
+            if (handler != nullptr && !handler(context, pos, step.length)) return pos;
+            AppendUtf8(kReplacementChar, out);
+        }
+        pos += step.length;
+    }
+    return pos;
+}
+
 std::string RepairUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const Utf8Step step = DecodeAt(bytes, pos);
-        if (step.valid)
-            out.append(bytes.substr(pos, step.length));
-        else
-            AppendUtf8(kReplacementChar, &out);
-        pos += step.length;
-    }
+    RepairUtf8Stretch(bytes, true, &out, nullptr, nullptr);
     return out;
 }
 

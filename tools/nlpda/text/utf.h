@@ -95,4 +95,16 @@ private:
 // maximal ill-formed subsequence becomes one U+FFFD.
 std::string RepairUtf8(std::string_view bytes);
 
+// Told of each maximal ill-formed subsequence RepairUtf8Stretch meets: its
+// offset in the bytes and its length. True: it becomes U+FFFD and the
+// repair goes on; false: the repair stops before it.
+using IllFormedHandler = bool (*)(void *context, std::size_t offset, std::size_t length);
+
+// RepairUtf8 for one stretch of a stream, appended to *out: returns how many
+// of the bytes were taken. Unless at_end (no bytes follow), a sequence cut
+// short by the end of the stretch is left for the next one; a handler that
+// answers false leaves the rest, from the ill-formed bytes on.
+std::size_t RepairUtf8Stretch(std::string_view bytes, bool at_end, std::string *out, IllFormedHandler handler,
+                              void *context);
+
 }  // namespace nlpda_tool

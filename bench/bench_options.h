@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of nlpda_bench.
 //
 //   nlpda_bench lexicon --corpus FILE --out FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs another program as a child and measures it: wall time and the
 // child's own peak resident memory (wait4's ru_maxrss), for run.sh's
 // memory and --jobs figures without depending on /usr/bin/time.

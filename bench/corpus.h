@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's text: a UTF-8 file read whole, its word count (runs of
 // anything but ASCII white space, as wc -w counts them) and its UTF-16 form.
 #pragma once

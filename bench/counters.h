@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a stretch of work cost: wall time, allocations through the utility
 // library (nuv_allocation_count) and allocation calls of the whole process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: espeak-ng's Danish voice turning the same text into IPA
 // phonemes with espeak_TextToPhonemes, clause by clause.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The corpus as espeak-ng is given it. espeak-ng 1.51's espeak_TextToPhonemes
 // crashes (SIGSEGV) on a clause that starts with a mark followed by a hyphen
 // and a letter, such as «[-abc]» or «(-a» in man page synopses; a blank

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front end as the benchmark drives it: the module made through the
 // reference host, answering LookupPron from an in-memory lexicon, the host's
 // tree builder, and the three steps in the order the host runs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the benchmark's lexicon: every word name the front end looks up in
 // the corpus, read with normalisation and without, with espeak-ng's pronunciation mapped to the module's phone
 // alphabet. Done once, before and apart from any timing.

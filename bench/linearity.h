@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear-time runs: for every shape, one utterance of a small, a middle
 // and a large size, each step timed on it; the per-word time of the large
 // one over that of the small one should stay near 1. The middle size tells a

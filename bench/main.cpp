@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nlpda_bench: speed and memory of the Danish front end, side by side with
 // espeak-ng, and the linear-time table. See bench/README.md.
 #include <exception>

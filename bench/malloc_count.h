@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts calls of malloc, calloc, realloc and aligned allocation in the
 // whole process (the module, the utility library, the host and espeak-ng),
 // by standing in for glibc's entry points in this executable. Under a

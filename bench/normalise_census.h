@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the normaliser made of the corpus: how many stretches each category
 // read and how many of the corpus's tokens they held, and the digit strings
 // still read digit by digit (by the module's "xnd" reader, or left for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """nlpda.phonemize over the lines of a file, timed as `nlpda -f` is: from
 reading the file (the front end made, its lexicon read) to the last line's
 IPA in memory. Prints "seconds=S lines=L" for bench/run.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmark asks of its own process: one core to run on, and the
 // peak resident memory so far.
 #pragma once

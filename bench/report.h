@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's printed report: one table for the corpus runs against
 // espeak-ng, one for the linear-time runs.
 #pragma once

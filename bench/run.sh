@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed and memory of the Danish front end, side by side with espeak-ng.
 #
 #   bench/run.sh [nlpda_bench run options...]     e.g. bench/run.sh --repeat 5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Utterances of a chosen size and shape for the linear-time runs: ordinary
 // text and shapes that would expose a step whose cost grows faster than the
 // utterance. Each is one tree, built either from text by the host's tree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall-clock timing for the benchmark: a steady clock read in nanoseconds,
 // and the best of several runs of the same work.
 #pragma once

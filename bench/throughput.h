@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The corpus runs: words per second for each part of the front end over a
 // whole corpus, cut into utterances as nlpda -f cuts plain text.
 #pragma once

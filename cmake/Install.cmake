@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake --install build --prefix P: P/lib/libNLP_DA.so, P/lib/libUtils.so,
 # P/include/nuv_utils.h, P/include/nlp_da/{lang.h,nlp_da.h,tree_features.h}, P/bin/nlpda,
 # a CMake package (find_package(nlpda)), pkg-config files (nlpda.pc and

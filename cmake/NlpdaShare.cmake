@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # What is installed beside bin/nlpda: the example lexicon and rules under
 # share/nlpda/, and the man page share/man/man1/nlpda.1, which help2man
 # (Debian's help2man) makes from `nlpda --help` at build time, with the

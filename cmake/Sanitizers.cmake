@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 if(NLPDA_SANITIZE AND NLPDA_TSAN)
   message(FATAL_ERROR "NLPDA_SANITIZE and NLPDA_TSAN exclude each other")
 endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Warnings are errors everywhere in our own code.
 set(NLPDA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wconversion -Wno-sign-conversion)
 # GCC 12 reports std::string concatenations inlined at -O3 as overlapping

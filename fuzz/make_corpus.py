@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Writes the seed corpora fuzz/corpus/<target>/ from the edge cases of each
 step. The encoders mirror the decoders of the targets (fuzz/support/*.cpp and
 fuzz/targets/*.cpp): change one and the other must follow. Run by hand after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Replays saved inputs through a fuzz target's LLVMFuzzerTestOneInput,
 // without libFuzzer: every file named on the command line, and every file
 // under every directory named there (hidden files aside), in name order.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The fuzz targets, shared by the libFuzzer build (fuzz/CMakeLists.txt) and
 # the replay tests of the normal builds (tests/fuzz_replay.cmake). Each
 # target is one file targets/<name>.cpp defining LLVMFuzzerTestOneInput;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Debian packages the project needs; sourced by scripts/setup and scripts/test.
 NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev libicu-dev
   nlohmann-json3-dev libpugixml-dev libespeak-ng-dev espeak-ng-data time procps

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Puts the SPDX line of its part at the top of every tracked source file.
 
     scripts/spdx.py            adds or corrects the line where it is missing or wrong

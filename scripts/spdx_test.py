@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Tests of scripts/spdx.py on a checkout of its own: the line each part
 gets, where it goes, what is left alone, and that a second run changes
 nothing."""

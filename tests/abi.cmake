@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Checks on the built module: the dynamic symbols it defines are exactly its
 # seven entry points, every symbol it imports is declared in the utility
 # library's public header (or is a memory function of the C library), and it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Included by the check_*.cmake scripts: runs a tool over the library the
 # script is given in LIB and hands back what the tool printed. NM and
 # READELF name the tools (the host's nm and readelf when not given).

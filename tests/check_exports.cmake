@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DLIB=<libNLP_DA.so> -DNM=<nm> -P check_exports.cmake
 # Fails unless the library's defined dynamic symbols, linker-made ones aside,
 # are exactly the module's seven entry points.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DLIB=<libNLP_DA.so> -DNM=<nm> -DHEADER=<nuv_utils.h> -P check_imports.cmake
 # Fails unless every symbol the library leaves undefined is a call declared
 # in the utility library's public header, one of the memory functions every

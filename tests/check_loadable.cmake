@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DLIB=<libNLP_DA.so> -DREADELF=<readelf> [-DPAGE_SIZE=<bytes>] -P check_loadable.cmake
 # Fails unless a device's loader can map the library as it is: no text
 # relocations (DT_TEXTREL, or TEXTREL among the flags), both symbol hash

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DLIB=<libNLP_DA.so> -DREADELF=<readelf> -P check_needed.cmake
 # Fails unless the library's dynamic section names libUtils.so as NEEDED.
 if(NOT CMAKE_SCRIPT_MODE_FILE)

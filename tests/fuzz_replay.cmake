@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Replays every saved fuzz input (fuzz/corpus/<target>/ and
 # fuzz/regressions/<target>/) through the same target bodies the libFuzzer
 # build runs, with a plain main() instead of libFuzzer, so that each finding

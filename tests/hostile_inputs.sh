@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Feeds the reference host hostile and careless inputs and checks that it
 # answers each as it should: with output, or with a clear error and the exit
 # status for it; never with a crash, a hang, success after losing output, or

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The install tree serves an integrator: pkg-config and find_package both find
 # the two libraries and their headers, and a C11 program built against them runs.
 if(NOT CMAKE_CROSSCOMPILING AND NOT NLPDA_SANITIZE AND NOT NLPDA_TSAN)

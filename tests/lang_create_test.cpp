@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The factory and the teardown: what LangCreate makes and asks of the host,
 // what Destroy and Release give back, and every allocation failing in turn.
 #include <gtest/gtest.h>

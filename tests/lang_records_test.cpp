@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The constant character sets and texts that every interface points to,
 // checked against their listings character by character.
 #include <gtest/gtest.h>

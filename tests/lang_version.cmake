@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DHEADER=<nlp_da.h> -DVERSION=<project version> -P lang_version.cmake
 # Fails unless the version macros of the installed header are the project's.
 if(NOT CMAKE_SCRIPT_MODE_FILE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # libnlpda: the GoogleTest of its C API (tests/nlpda/api/) links the shared
 # library itself, and the Python package's pytest suite (python/tests/) runs
 # against it in a virtual environment made fresh in the build folder from

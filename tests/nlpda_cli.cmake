@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The nlpda command line on small inputs: every tests/data/cli/NAME.args is
 # one case, run by tests/data/cli/run_case.cmake (see there for its files).
 if(TARGET nlpda)

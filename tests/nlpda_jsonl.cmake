@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The reference host's jsonl probe: a fixed set of requests (tests/data/jsonl,
 # written by cases.py there) must get exactly the expected answers, in order.
 if(TARGET nlpda)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The digit filter, the group split, the reading below a thousand and the
 // two digit readers: "xnd" (digit by digit) and "xn" (cardinal).
 #include <gtest/gtest.h>

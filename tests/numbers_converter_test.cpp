@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The module's converter: the named readers, the month reader and the
 // say-as reader with its four types, reached as the host reaches them.
 #include <gtest/gtest.h>

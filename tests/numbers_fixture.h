@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers for the number reader tests: an output string that lives for one
 // reading, a reading's result together with what it wrote, case tables of
 // readings, and random numbers for the property tests.

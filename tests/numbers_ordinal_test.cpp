@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ordinal reader ("xord").
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The number word tables: fixed-width rows, each word zero-terminated inside
 // its row with zeros after it, empty rows where no word belongs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The long break set's own scan against the library's nuv_wcschr, for every
 // code unit, for the module's own set, a copy of it held elsewhere, the
 // empty set, no set, and sets with members across the whole range of units.

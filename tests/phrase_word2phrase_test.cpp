@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Phrase break marking: "delay", "time" and "break" on the words of trees
 // built with the utility library, and the vowel class that splits phrases.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pronunciation buffer clears its first room only as far as the words
 // reach: every byte a word may read must still hold what a buffer zeroed
 // whole would hold.

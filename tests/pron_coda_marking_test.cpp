@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The coda marks written while the syllables are built against the coda pass
 // over the finished tree: on the same words both must leave the same tree,
 // feature for feature, also when the tree runs out of memory part way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The field reader's fast way for one-byte symbols against the field-by-field
 // way: the same phones, tones, stød marks, nuclei and truncation for every
 // text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers for the pronunciation tests: a word's syllables and phones read
 // back as text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The per-call memo of phone classes gives, for every table row and however
 // often asked, what the library's class tests give for the row's name.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The phone table, symbol lookup and the sonority scale.
 #include <gtest/gtest.h>
 

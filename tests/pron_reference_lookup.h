@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The symbol lookup by name, as the tests ask it: the IPA name of the row
 // the module's row lookup finds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pronunciation field reader without its fast way, kept for the tests as
 // the plain reference the module's reader is held to: every field is cut at
 // the separators (found with nuv_strchr) and handed to InterpretField.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The syllable writer over an array of syllable ends, kept for the tests as
 // the plain reference that the module's writer (which finds each end as its
 // syllable opens) is held to. It writes with the same library calls in the

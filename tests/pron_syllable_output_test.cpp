@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The syllable writer given syllable ends directly: ends past the list, ends
 // that repeat or go back, and fewer ends than phones; and the writer that
 // finds the ends as it goes, against the one given them.

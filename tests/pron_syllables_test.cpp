@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pronunciation texts to syllables and phones: fields, tones, stød, syllable
 // boundaries and the limits of one word.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The word-to-phone step against a recording host lexicon: the lookup
 // protocol, the pronunciation buffer, phoneme markup, languages and the coda
 // marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every allocation of a whole module life fails in turn: LangCreate, the
 // number readers reached through the converter, the three tree steps and
 // Destroy. A clean run counts the allocations and records what each part

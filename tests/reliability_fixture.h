@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Shared pieces of the reliability tests: a fake host answering from a small
 // lexicon of its own, utterances cut from Danish text with the module's own
 // segmentation as a host cuts them, and a plain-text image of a tree by which

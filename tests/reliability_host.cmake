@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Hostile inputs for the reference host (hostile_inputs.sh makes them at test
 # time): invalid UTF-8, 10 MB lines, 100,000 nested SSML elements, entity
 # declarations, 1 MB lexicon and rule lines, binary junk. Each case is a test

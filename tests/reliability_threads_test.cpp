@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Separate modules on separate threads are independent: eight threads, each
 // with its own host and its own Lang, cut the same Danish text into token
 // trees, run the three steps and the number readers over them, and must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An interface whose character sets hold the module's characters at other
 // addresses, for the segmentation tests: the steps answer the module's own
 // sets from a table and any other set from its text, and both must agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The legal-length scan: which chunk of raw text the module claims, where a
 // word may start, and the counting of set members it builds on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The tokenizer: one typed token off the front of raw text, and the letter
 // class it shares with the legal-length scan.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The unit class table the module's own sets are answered from: every unit's
 // entry holds exactly the classes whose sets hold it.
 #include <gtest/gtest.h>

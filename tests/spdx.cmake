@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # scripts/spdx.py, which sets and checks the SPDX line of every source file,
 # tried on a checkout of its own (scripts/spdx_test.py). A script of the
 # build machine: not run again for a cross build, whose tests run under an

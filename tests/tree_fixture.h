@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Small helpers for tests that build utterance trees with the utility library
 // and read back what the module wrote.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The converter framework: dispatch by name, replacement, the say-as reader
 // and cleanup; and the dictionary record.
 #include <gtest/gtest.h>

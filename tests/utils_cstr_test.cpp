@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CStr: appends, erasing, growth by doubling and behaviour when memory runs out.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IPA classes: the chart's members of each class, voicing with the devoicing
 // rings, and the classes (and sonority steps) of every phone the module names.
 #include <gtest/gtest.h>

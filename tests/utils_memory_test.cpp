@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The live-block count follows the blocks handed out and given back, and an
 // allocation the failure switch takes counts as made but hands out no block.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CreatePhonemeWord: syllables and phones from IPA text, their tones, and a
 // clean stop when the tree cannot grow.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The replacer: loading rule sets (comments, blank lines, CRLF, malformed
 // lines by number, unterminated text) and whole-word replacement.
 #include <gtest/gtest.h>

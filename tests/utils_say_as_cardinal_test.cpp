@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SayAsCardinal: sign, integer and fraction parts of number texts, with
 // single- and multi-byte separators, and the failures that empty every part.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The utility library's string routines: C semantics, plus null safety.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The utterance tree of the utility library: walks, features, inheritance,
 // tag interning and behaviour when memory runs out.
 #include <gtest/gtest.h>

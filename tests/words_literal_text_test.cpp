@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The unit-by-unit literal compare of token types and marks against the
 // library's text compare, on texts equal to, inside, around and beside each
 // literal the steps ask about.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The steps' language test against the library's inherited-feature test
 // with the interface's own tag, for every place the language may be set.
 #include <gtest/gtest.h>

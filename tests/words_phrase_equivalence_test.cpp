@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The token-to-word and phrase steps walk each utterance a bounded number of
 // times. This test holds them to the plain rules, written here as literal
 // (quadratic) reference walks: every "?" walks back to the first item, every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Token-to-word expansion: words under tokens, aliases and phoneme items,
 // digit spelling and question flags, on trees built with the utility library.
 #include <climits>

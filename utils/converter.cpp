@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The converter: named readers kept in a list (searched linearly, a name
 // added again replaces its reader) and one say-as reader.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CStr: a growable narrow string. The bytes live in one zero-terminated
 // block that doubles when an append does not fit; a failed growth leaves the
 // old contents in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The dictionary: a small record that keeps the host's opaque parameter.
 #include "nuv_utils.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IPA classes of phone names: vowels, approximants, nasals and voicing, each
 // decided by the first code unit of the name from the IPA chart. The chart's
 // letters are listed once below; a table made from them at compile time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Memory: every block the library hands out or uses itself comes from here,
 // so one counter sees all allocations and one switch can fail any of them.
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CreatePhonemeWord: syllable and phone items from IPA text. A phone is one
 // base character and the combining marks and modifier letters after it;
 // "." and white space end a syllable, the stress marks ˈ and ˌ start one and

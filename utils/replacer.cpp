@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The replacer: whole-word literal replacement of wide text by rules loaded
 // from UTF-8 rule sets ("from<TAB>to", one a line).
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SayAsCardinal: splits a number text into sign, integer part and fraction
 // part. Grammar, between optional leading and trailing blanks:
 //   [+|-] (digit | group separator)* [decimal separator digit*]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Strings: the library's versions of the C string routines, for narrow bytes
 // and wide (UTF-16) units. Every routine accepts null where the C one would
 // crash: null text is empty, and a null operand of a comparison is unequal to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The utterance arena: bump allocation from chunks that double in size up to
 // a cap, so a tree of n items costs O(log n) + n/cap allocations.
 #include "tree_arena.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The arena of one utterance: every item, key copy, value copy and feature
 // block of a tree is carved from large chunks, and the chunks are released
 // together when the tree is freed.

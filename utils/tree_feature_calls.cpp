@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The item_* feature calls: null-safe wrappers over the feature storage. An
 // item that gets "xml:lang" for the first time becomes its own language
 // holder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feature storage. Inline slots take features with common keys as long as no
 // feature has gone to the blocks yet; after that every feature goes to the
 // blocks, so position in the item is the order first set. Features are never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feature storage of an item: lookup by key, the i-th feature in the order
 // first set, and setting a value.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Inherited features: an item's own value of a key, or else that of its
 // nearest ancestor that has the key ("xml:lang" is set on the root or on a
 // few items and holds for everything under them). "xml:lang" is answered from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The item of an utterance tree: links to its family, the record of its tree,
 // its cached language holder, and its features in the order first set. The
 // first few features with common keys sit inline as key id and value; from

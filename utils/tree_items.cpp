@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Making, linking and releasing the items of an utterance tree. A tree's
 // items all live in the arena of its tree record; adding a daughter is O(1)
 // through the ring of prev links, whose first daughter points at the last.

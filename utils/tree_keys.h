@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The feature keys every utterance uses, interned: a key equal to one of them
 // has a small id and is stored as that id (or as the library's constant), so
 // a lookup with a common key compares ids, and only other keys are compared

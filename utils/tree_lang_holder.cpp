@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The cached language holders. An entry is the pair (lang_holder,
 // lang_epoch); the holder is stored before the epoch (release) and read after
 // it (acquire), so whoever sees a current epoch sees the holder that goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The language holder of an item: its nearest ancestor-or-self that has
 // "xml:lang". Every item caches its holder together with the tree epoch at
 // which the holder was known right, so the language test of a tree step needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The record of one utterance tree, shared by all its items: the arena their
 // storage comes from, the root, and the epoch of the language holders that
 // the items cache (see tree_lang_holder.h). It opens the arena's first chunk

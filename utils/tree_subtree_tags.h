@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a subtree holds, for the tag walks: every item keeps a bit for each of
 // a few tags that one of its descendants (the item itself not counted) has
 // ever had, so that a walk for such a tag passes over the items under an

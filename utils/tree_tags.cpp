@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The tag-name accessors: each hands out the library's one constant copy, the
 // same pointer that item_feat_wstring gives for an interned "tag".
 #include "nuv_utils.h"

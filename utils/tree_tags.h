@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The seven tag names of the utterance tree, interned: a "tag" value equal to
 // one of them is stored as the library's own constant and a small id, so tag
 // tests compare ids or pointers instead of text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Feature values that need no arena copy: a value of a few units is packed
 // into the item's own value slot.
 #pragma once

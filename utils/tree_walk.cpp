@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Walks in document order (preorder) within a scope's subtree. The links are
 // read live, so daughters added during a walk are met where they stand. A
 // whole forward walk is O(n); a backward walk takes each step down to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The document-order step shared by the walks and by whole-tree passes.
 #pragma once
 

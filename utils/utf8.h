@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // UTF-8 decoding and UTF-16 encoding for the library's own text handling.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross build for aarch64-linux-gnu; the tests run under qemu-aarch64.
 set(NLPDA_CROSS_TRIPLE aarch64-linux-gnu)
 set(NLPDA_CROSS_PROCESSOR aarch64)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross build for arm-linux-gnueabihf; the tests run under qemu-arm.
 set(NLPDA_CROSS_TRIPLE arm-linux-gnueabihf)
 set(NLPDA_CROSS_PROCESSOR arm)

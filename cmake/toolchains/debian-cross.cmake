@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross build with one of Debian's cross compilers; the tests run under
 # qemu-user. The including file sets NLPDA_CROSS_TRIPLE, NLPDA_CROSS_PROCESSOR,
 # NLPDA_CROSS_QEMU and NLPDA_CROSS_PAGE_SIZE (the largest page size of the

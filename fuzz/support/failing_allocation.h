@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Makes one allocation of the utility library fail while it is in scope:
 // the n-th from its start (0: none). The switch is process-wide, so the
 // scope turns it off again before the next input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A broken promise of the code under test ends the run the way a crash does,
 // so libFuzzer keeps the input and the replay test fails on it.
 #pragma once

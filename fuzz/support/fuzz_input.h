@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fuzzer's bytes read as a stream of small decisions. Every read succeeds:
 // past the end, bytes read as 0 and strings as empty, so a target never has
 // to ask how much is left before it decides something.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One module made for one fuzz input: LangCreate with a host whose lexicon
 // follows a script, its first interface, and Destroy at the end of scope.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An utterance root that one fuzz run makes and frees when it ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host lexicon that answers LookupPron from a script read off the fuzzer's
 // bytes: each first call (null buffer) takes the next answer in turn and
 // announces its length, which may be true, too short, too long, negative or

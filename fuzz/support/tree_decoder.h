@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Utterance trees decoded from the fuzzer's bytes: a small program of
 // "open a daughter", "close", "set a feature" and shortcuts for the shapes
 // the host builds (typed tokens with a text daughter, words, breaks,

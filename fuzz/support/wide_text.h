@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Wide texts from the fuzzer's bytes. Most units come from a table of the
 // characters the module tells apart (its letters and the Latin letters it
 // refuses, digits, every mark of its sets, blanks, controls, IPA, other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // libnlpda's C API on arbitrary options, texts and orders of calls: options
 // with lexicon entries that may be wrong, a front end in any format with one
 // or two jobs, then runs over the text, whole or a line at a time, to a

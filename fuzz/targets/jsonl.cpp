@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `nlpda jsonl` on arbitrary input: every line that is not blank gets one
 // answer, and every answer is one line of JSON.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normaliser on arbitrary text and on text made of its own tables
 // (abbreviations, units, currencies, months, symbols, numbers, the marks
 // between them): it never fails a check, every input character keeps a unit

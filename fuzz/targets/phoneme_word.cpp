@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CreatePhonemeWord on arbitrary IPA text: straight into a word, and inside
 // the module's word-to-phone step, whose coda marks then rewrite phone names
 // of any length (a base with a long run of combining marks included).

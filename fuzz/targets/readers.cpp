@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every reader of the module's converter, and its say-as reader, on
 // arbitrary bytes: through DA_createConverter and HConverter_read /
 // HConverter_sayAs, with known and unknown reader names and say-as types,

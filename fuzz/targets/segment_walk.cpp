@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DA_GetLegalLen and DA_GetToken over an arbitrary wide text, walked the way
 // a host walks it: take a chunk (or pass over an unclaimed stretch), cut the
 // chunk into tokens, go on with the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SSML reader on arbitrary input: a document that the checks refuse
 // ends with an input error; one they pass becomes utterances, each of which
 // goes through the module's three steps.

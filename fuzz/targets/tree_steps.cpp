@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The three tree steps on arbitrary utterance trees: tokens, substitutions,
 // phoneme items, breaks and words with arbitrary tags, features, nesting
 // and languages, run in the host's order or in any other, with a lexicon

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DA_Word2Phone with a host lexicon that lies: pronunciations of any bytes,
 // over-long fields, hundreds or thousands of phones, no terminator, and
 // announced lengths that are true, too short, too long, negative or huge.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """nlpda: the Danish text-to-speech front end from Python.
 
     import nlpda

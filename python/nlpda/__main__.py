@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`python -m nlpda ARGS...` runs the nlpda command line with ARGS.
 
 The nlpda executable is looked for in this order: the file named by the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The front end object over libnlpda: made once, used for many texts."""
 
 import ctypes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finding libnlpda and declaring its C calls for ctypes.
 
 The library is looked for, in this order: the file named by the environment

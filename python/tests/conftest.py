@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests share: the built nlpda executable (NLPDA_EXECUTABLE, set by
 CTest beside NLPDA_LIBRARY) and the fixtures in data/."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPYTHON=... -DVENV=... -DPACKAGE=... -DWORK=... -P make_venv.cmake
 # A fresh virtual environment from Debian's python3 that sees the system's
 # packages, with the package installed from a copy of its sources (so that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """analyse: exactly the command line's JSON objects, each as the schema says."""
 
 import json

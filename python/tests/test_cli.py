@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """python -m nlpda runs the command line."""
 
 import subprocess

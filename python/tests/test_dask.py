@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A file phonemised through Dask's distributed scheduler: a LocalCluster of
 worker processes, each with its own FrontEnd, gives what one process gives,
 in input order, and a partition whose worker dies is computed again."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Errors: InputError with the message and its place, the others as Python's own."""
 
 import os

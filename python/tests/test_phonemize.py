@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """phonemize: one output per input line, always, and the command line's IPA."""
 
 import io

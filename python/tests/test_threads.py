@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """FrontEnds in threads: each its own, at once; one shared, one thread at a time."""
 
 import threading

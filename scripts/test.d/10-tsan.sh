@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # ThreadSanitizer: the unit tests, the threads test among them, with the
 # module and the utility library instrumented. The reference host is left
 # out (its third-party libraries are not instrumented).

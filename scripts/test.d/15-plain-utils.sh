@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The Release build's tests over the plain utility library: the same test
 # programs, the same libNLP_DA.so and the same nlpda, loading
 # build/utils/plain/libUtils.so (the public header written the simplest way:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross-builds the libraries and the unit tests for aarch64 and 32-bit ARM
 # and runs them under qemu-user (cmake/toolchains/*.cmake: GoogleTest is
 # built from /usr/src/googletest, the reference host and the benchmarks are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # valgrind memcheck over the Release build's unit tests: every GoogleTest
 # program runs once, all of them side by side, and must pass with no memory
 # error and no definite or indirect leak. Each passing program adds its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # libFuzzer under AddressSanitizer + UndefinedBehaviorSanitizer: every fuzz
 # target of fuzz/ for NLPDA_FUZZ_SECONDS seconds (60 by default), on a copy
 # of its seed corpus and regression inputs in build-fuzz/run/<target>/, so

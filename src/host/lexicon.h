@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host lexicon as the word-to-phone step asks it: the two calls of the
 // host's LookupPron for one word, first for the length, then for the text.
 // Defined here, inline, because the word walk makes both calls for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The module's language test as one step asks it over one utterance.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The module's thin layer over the utility library's utterance tree: the few
 // questions every tree step asks of an item, named once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The module's constant texts: the six character sets of the interface, in
 // their stored order, and the language names (the tag, which the tree
 // carries, with the tree's features). Shared read-only by every Lang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // LangCreate: the module's factory. It makes the Lang with its dictionary,
 // converter and optional replacer, then one interface, and opens the host's
 // lexicon for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The letter class of the segmentation steps: exactly 88 characters, A-Z,
 // a-z and the Latin-1 letters the Danish front end reads.
 #pragma once

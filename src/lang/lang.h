@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * lang.h - the records shared between the Danish module and its host.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * nlp_da.h - libNLP_DA.so, the Danish (da-DK) language module of a
  * text-to-speech front end.

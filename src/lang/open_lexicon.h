@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The request LangCreate makes when it opens the host's lexicon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The teardown entries stored in the records: the Lang's Destroy slot and the
 // interface's Release slot.
 #pragma once

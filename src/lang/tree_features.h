@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tree_features.h - the utterance tree the module reads and writes: the
 // feature keys, the token "type" values a host sets, and the language tag
 // the module answers to. A host builds its tree with these names; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cardinal numbers: the digit-by-digit reader (converter name "xnd"), the
 // cardinal reader ("xn"), and the steps of a cardinal reading that the
 // ordinal reader builds on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The module's number converter: the Danish readers under their short names,
 // in a fixed order, and the say-as reader.
 #include "numbers/converter.h"

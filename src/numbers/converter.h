@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The module's number converter (DA_createConverter, declared in
 // lang/nlp_da.h) and the one reader it carries that no other reading shares:
 // the month reader. Threads and ownership as every reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Danish words the number, ordinal, month and say-as readers build their
 // output from. Each table is a block of fixed-width rows indexed directly by
 // a value: row i holds one zero-terminated word and zero bytes after it, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ordinal reader (converter name "xord"). Threads and ownership as every
 // reader (numbers/reading.h).
 #pragma once

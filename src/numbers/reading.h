@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What every number reader shares: its result codes, the blanks between the
 // words it writes, the ASCII digits it reads, and the work string that holds
 // its intermediate text for one call.

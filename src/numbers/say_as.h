@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The say-as reader: a text read as the type a request names. Threads and
 // ownership as every reader (numbers/reading.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Rule 1, breaks: the word before each break item takes its pause.
 #include "host/tree.h"
 #include "phrase/phrase_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The vowels counted when long phrases are split: 48 characters, the six
 // ASCII vowels A E I O U Y, the non-ASCII letters of the Danish letter class,
 // and the lower-case form of each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The long break characters as the punctuation rule asks about them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Rule 4 as a scan that takes the words one at a time, in document order,
 // and splits long stretches without a pause in that one scan: after a mark
 // the scan goes on with the words listed after the marked one, which is what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "phrase/pending_phrase.h"
 
 #include "phrase/phrase_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The words seen since the last word with a "delay", with the vowels of each,
 // as long phrases are split.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The four rules of phrase break marking. They read as four passes in this
 // order (breaks, punctuation, language mark, long stretches), each over the
 // whole utterance under root; MarkPhrases does all four in one walk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The four phrase rules in one walk. They read as four passes, but what each
 // pass does to a word depends only on what lies between that word and the
 // next one (its breaks and punctuation tokens), on the word itself, and, for

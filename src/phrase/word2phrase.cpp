@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The phrase break step: breaks, then punctuation, then the language mark,
 // then the split of long stretches, all in one walk. Only the language mark
 // asks a word's language; the other rules mark words of every language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "pron/build_syllables.h"
 
 #include "pron/field_scan.h"

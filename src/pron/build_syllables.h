@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // From a word's pronunciation text to its syllables and phones.
 #pragma once
 

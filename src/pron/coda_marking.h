@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // When the word-to-phone step writes the coda marks.
 #pragma once
 

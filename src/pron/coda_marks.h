@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The coda mark on the sonorants that follow a syllable's vowel.
 #pragma once
 

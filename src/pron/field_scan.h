@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a pronunciation text: its fields, each a stød mark or a phone
 // symbol with an optional tone digit, into the word's phone list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "pron/lookup_phone.h"
 
 #include "pron/phone_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // From a phone symbol to its row of the phone table.
 #pragma once
 

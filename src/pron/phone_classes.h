@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the library's IPA class tests say of each phone-table row, asked at
 // most once per row. Every phone of every word asks whether it is a vowel,
 // and the syllable boundaries ask for sonorities, but a word-to-phone call

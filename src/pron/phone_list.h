@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The phones of one word as the field reader records them: the working list
 // of one BuildSyllables call, fixed in size and kept on the stack.
 #pragma once

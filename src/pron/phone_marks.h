@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The marks and constant texts that the pronunciation steps build or rewrite
 // IPA names with, named once so that every step speaks the same vocabulary.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every name a table phone can be written with, made at compile time: the
 // phone's IPA name, with ˀ after it for stød, and either of these with the
 // coda mark put in as AddCodaMark puts it. The syllable output picks one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The phone table: every symbol of the lexicon's phone alphabet with the IPA
 // name the utterance tree carries for it. Constant; the only way a symbol
 // becomes a phone (see LookupPhone).

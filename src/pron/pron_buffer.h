@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pronunciation buffer of one word-to-phone call: reused for every word,
 // grown when a pronunciation needs more room, never shrunk. It starts in room
 // the caller keeps on its stack, so that a call whose pronunciations all fit

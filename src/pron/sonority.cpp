@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "pron/sonority.h"
 
 #include <nuv_utils.h>

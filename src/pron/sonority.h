@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The five-step sonority scale on which syllable boundaries compare phones.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where each syllable of a word ends, from its nuclei and the sonority of the
 // consonants between them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes the syllables and phones of one word into the utterance tree.
 #pragma once
 

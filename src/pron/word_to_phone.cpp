@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The word-to-phone step: syllables and phones for every word of the
 // module's language, then the coda marks.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The classes the segmentation steps know: Danish letters and the interface's
 // digit, punctuation, currency, whitespace and opening-mark sets. Two kinds
 // of the same questions: for an interface that holds the module's own sets,

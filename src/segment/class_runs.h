@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs of characters counted from the unit class table alone, for the
 // module's own sets. Segmentation is called by the host for every chunk and
 // token: one table entry per character answers it without asking each set in

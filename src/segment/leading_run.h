@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counting the run of leading characters of a wide text that pass a test.
 #pragma once
 

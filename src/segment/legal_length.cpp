@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DA_GetLegalLen: how much of the text in front of the host the module claims.
 #include "lang/nlp_da.h"
 #include "segment/char_class.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where a chunk of text the module claims may begin.
 #pragma once
 

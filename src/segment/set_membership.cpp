@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "segment/set_membership.h"
 
 #include <nuv_utils.h>

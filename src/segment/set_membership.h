@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Membership of a character in one of the interface's character sets.
 #pragma once
 

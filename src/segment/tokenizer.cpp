@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DA_GetToken: cuts one typed token off the front of a wide text.
 #include "lang/danish_letters.h"
 #include "lang/nlp_da.h"

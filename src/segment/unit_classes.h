@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The classes of every UTF-16 unit in the module's own character sets and in
 // the Danish letter class, as one table made at compile time from the
 // constant sets themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pass 2: the letter runs of each substitution's "alias" become its words.
 #include <stdint.h>
 

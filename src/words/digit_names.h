@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The spoken names of the ten digits, as a "digit" token is read: one row per
 // digit value, each name zero-filled to five 16-bit units. The names are the
 // first ten cardinal words of the number readers (numbers/number_words.h),

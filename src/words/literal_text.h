@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Equality of a tree text with a text the module knows at compile time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pass 3: each phoneme item of the module's language speaks its written form.
 #include "host/module_language.h"
 #include "host/tree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Question flags: a "?" token and every word before it get "flag" "question".
 #pragma once
 

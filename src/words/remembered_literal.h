@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A literal recognised among the values one step reads, by address once seen.
 #pragma once
 

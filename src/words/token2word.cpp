@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The token-to-word step: words for tokens, then for aliases, then for
 // phoneme items. A question mark's flag therefore reaches only the words
 // made before its token is visited and those the host put in the tree.

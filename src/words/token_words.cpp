@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pass 1: the words of each token, by its "type".
 #include "host/module_language.h"
 #include "host/tree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Word making for a pass that makes many words.
 #pragma once
 

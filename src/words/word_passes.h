@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The three passes of token-to-word expansion, run in this order; each ends
 // before the next one starts.
 #pragma once

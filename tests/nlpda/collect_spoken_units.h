@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every spoken unit of a tree at once, each a record of its own, for tests
 // that compare whole utterances; the formats read the units one at a time.
 #pragma once

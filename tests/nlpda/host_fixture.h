@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests of the front end's pieces that need the real module: a module
 // made through ModuleHost with a fixed word list, and readers of the trees.
 #pragma once

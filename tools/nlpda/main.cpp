@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nlpda: the reference host. `nlpda jsonl` is the machine interface. Every
 // other command line is parsed here and, where libnlpda (api/nlpda.h), the
 // front end as a library, offers all it asks for, run by the library with

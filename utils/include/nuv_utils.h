@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * nuv_utils.h - the platform utility library (libUtils.so).
  *

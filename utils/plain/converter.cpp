@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The converter: named readers in a list, searched from the start, and one
 // say-as reader.
 #include <cstring>

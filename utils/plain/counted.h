@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plain library's memory for standard containers: every block a
 // container asks for is one counted allocation through nuv_safe_calloc, so
 // the allocation counter and the test-only failure switch see it. A refused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CStr: a growable narrow string, a zero-terminated vector of bytes in a
 // counted block, with room for the capacity asked for.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The dictionary: keeps the host's opaque parameter.
 #include "counted.h"
 #include "nuv_utils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IPA classes of a phone name's first unit, from the letters of the IPA chart.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Memory: calloc and free, an allocation counter, a live-block counter and
 // the test-only switch that fails the n-th allocation from now.
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CreatePhonemeWord: syllable and phone items from IPA text.
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The replacer: whole-word literal replacement of wide text by rules read
 // from UTF-8 rule sets.
 #include <climits>

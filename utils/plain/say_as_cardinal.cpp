@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SayAsCardinal: sign, integer part and fraction part of a number text.
 #include <string_view>
 

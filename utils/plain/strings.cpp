@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The C string routines for narrow bytes and wide units, taking null as
 // the empty text (and as unequal to everything in a comparison).
 #include <climits>

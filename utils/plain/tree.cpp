@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The utterance tree: items linked to their parent, siblings and daughters,
 // each with its features in a list in the order first set. Every value and
 // key is a copy of its own, so what is handed out stays put until that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DNLPDA=<nlpda> -DDATA=<this folder> -DWORK=<scratch folder> -P compare_jobs.cmake
 #
 # Runs nlpda with --jobs 1 and with several jobs over many copies of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DNLPDA=<nlpda> -DDATA=<this folder> -DCASE=<name> [-DOPTION=<option> -DVARIANT=<variant>] -P run_case.cmake
 #
 # Runs nlpda with the arguments of NAME.args (one a line; @DATA@ stands for

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DCC=... -P check_install.cmake
 # Installs the build into a fresh prefix, then builds and runs two C
 # consumers, of the module and of libnlpda, each twice: once through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /* An integrator's first program: find the installed module, make it, cut a
  * token, read a number through its converter and end it. C11 only. */
 #include <nlp_da/nlp_da.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /* A program over nlpda.h: the whole front end from text to IPA, with a word
  * of its own given in memory. C11 only. */
 #include <nlpda.h>

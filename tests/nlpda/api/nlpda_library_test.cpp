@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libnlpda through its C header alone: options, runs whole and a line at a
 // time, the callback and the kept output, errors with their place, threads.
 #include <gtest/gtest.h>

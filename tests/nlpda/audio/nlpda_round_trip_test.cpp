@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way back from the module's phones to espeak-ng, heard as a whole: for
 // the most frequent words of the benchmark corpus whose pronunciation came
 // from the espeak-ng fallback (round_trip_words.tsv, made by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the module's processed tree to what espeak-ng is to say: one mnemonic
 // per phone, tone as stress, stød on the vowel espeak-ng gives it to, each
 // phrase a clause with its intonation and its pause, and a note for all that

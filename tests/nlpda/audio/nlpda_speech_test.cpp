@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nlpda -w and --wav-dir end to end, in process: the WAV it writes, where its
 // pauses fall, the same bytes whatever the --jobs, and the errors that leave
 // no file behind.

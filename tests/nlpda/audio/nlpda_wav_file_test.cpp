@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WAV files as the speech of -w writes them: the header and the length agree,
 // and no half-written file is ever left under the name, whatever stops the
 // writing.

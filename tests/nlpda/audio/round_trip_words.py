@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the round trip's word list: the most frequent words of the benchmark
 corpus whose pronunciation came from the espeak-ng fallback.
 

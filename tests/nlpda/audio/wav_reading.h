@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the speech tests: a WAV file read back as its header says, every
 // field checked against the bytes that are there, and nlpda run in process.
 #pragma once

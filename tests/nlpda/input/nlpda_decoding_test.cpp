@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input encodings: what each decodes to, read whole or a byte at a time (so
 // that every sequence is cut between reads), where an invalid sequence is
 // named, and what --keep-going makes of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --lines framing: one utterance per input line, empty lines included, long
 // lines in pieces, the same whether the input comes whole or a few bytes at a
 // time.

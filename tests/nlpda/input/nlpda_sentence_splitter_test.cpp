@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting plain text into utterances: where sentences end and where they do
 // not, read whole or a byte at a time.
 #include <gtest/gtest.h>

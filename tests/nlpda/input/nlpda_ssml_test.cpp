@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SSML input: what is refused (with line and column) before anything is
 // made, and the items each element gives.
 #include <gtest/gtest.h>

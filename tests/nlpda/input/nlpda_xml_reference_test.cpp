@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XML's references and characters: which references there are, what they
 // stand for, and which characters XML 1.0 allows at all.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A byte source for tests of the input readers: its text a few bytes per
 // read, as a pipe may hand it out.
 #pragma once

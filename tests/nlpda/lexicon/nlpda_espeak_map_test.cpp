@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The espeak-ng mnemonic mapping: tones from stress, stød placed on the phone
 // that carries it, every row writing only symbols of the module's alphabet.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lexicon files, the phone alphabet they are checked against, the
 // case folding for lookups, the rule-file check, and the lookup order of
 // lexicon, fallback and cache.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference host's LookupPron: the two-call protocol per word, answered
 // with one question to the pronunciation source.
 #include <gtest/gtest.h>

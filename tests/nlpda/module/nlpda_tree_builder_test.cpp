@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain text to token trees through GetLegalLen and GetToken, and the road
 // of one sentence through the three steps.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the normaliser says, category by category: the text as written, the
 // words it becomes, and the reading the words are noted with.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SSML say-as types the normaliser reads, with their formats.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sentence cutter may end an utterance at a "." followed by white
 // space, as the normaliser answers it.
 #include <gtest/gtest.h>

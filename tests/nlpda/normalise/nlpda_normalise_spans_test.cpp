@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word the normaliser says keeps the span of what it was read from,
 // and text it has nothing to say about comes back as it was.
 #include <string>

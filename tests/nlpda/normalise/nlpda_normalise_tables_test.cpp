@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normaliser's tables: in the order their lookups need, every row
 // reachable from text, and the letters they fold to all in the module's class.
 #include <algorithm>

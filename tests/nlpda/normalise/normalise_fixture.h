@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests of the normaliser: one made over the real module's converter
 // and letter class, and its output as UTF-8.
 #pragma once

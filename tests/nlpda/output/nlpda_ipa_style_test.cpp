@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a word's IPA is written for each choice of separators and marks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken-unit reader reuses one record from unit to unit: what a long
 // word left behind must never show in a shorter one read after it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Columns of table cells: the one-pass count must give what decoding the
 // repaired text and counting its units (but combining marks and low
 // surrogates) gives, for well-formed and ill-formed text alike.

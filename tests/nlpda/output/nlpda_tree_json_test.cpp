@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference host's text and tree boundaries: UTF-8 <-> UTF-16, trees <->
 // JSON, the LookupPron buffer protocol and the jsonl stream itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests of the whole command line, in process: runs of RunFrontEnd with
 // their stdout, stderr and exit code, and files of the test's own.
 #pragma once

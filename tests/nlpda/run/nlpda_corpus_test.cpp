@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a corpus run needs of the command line: output line N for input line
 // N (--lines), the words no lexicon held (--oov) as a lexicon that loads
 // back, IPA with the separators and marks a pipeline tokenises, and the phone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a run ends: the same failure gives the same exit status and message
 // in both commands, and an interrupt is caught to end the run between
 // utterances.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line end to end, in process: options, exit codes, messages and
 // the three output formats.
 #include <gtest/gtest.h>

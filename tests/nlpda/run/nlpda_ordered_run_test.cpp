@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Utterances in parallel: the ordered pipeline and the threads around it
 // keep the producer's order, stay within their window, end at the first
 // failure in that order, and stop a producer that waits for input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress on stderr: lines and words a second, a bar only when the size of
 // the input is known, redrawn no more often than it changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the host takes for Danish: a tag whose primary subtag is "da" in any
 // case, in UTF-16 and UTF-8 alike; the module itself compares "da-DK" exactly.
 #include <gtest/gtest.h>

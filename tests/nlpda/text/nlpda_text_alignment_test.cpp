@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source spans through the replacer: kept units map to themselves, a
 // replaced stretch's new text to all of what it replaced.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failed allocation while UTF-8 is appended reaches the caller as
 // std::bad_alloc (which nlpda reports as a failed utterance) instead of
 // ending the program. This program replaces operator new (and its array form and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 -> UTF-8 encoding, checked against the bytes of each code point
 // written out, across the lengths where the encoder appends what it gathered.
 #include <gtest/gtest.h>

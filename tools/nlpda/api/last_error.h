@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C boundary: every entry point runs its body through Guard, which
 // turns whatever the body throws into a status and the calling thread's
 // last error, so that no exception leaves the library.

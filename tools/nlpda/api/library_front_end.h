@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object behind nlpda_front_end: the host's front end prepared once
 // from the options, and its output and message streams. For one thread at a
 // time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "api/library_options.h"
 
 #include "input/input_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What nlpda_options holds: the host's own options, and what the library
 // adds to them before a front end is made from them.
 #pragma once

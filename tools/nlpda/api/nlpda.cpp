@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C entry points of libnlpda: each checks its arguments and runs its
 // body through Guard, so that what the body throws becomes a status and the
 // calling thread's last error.

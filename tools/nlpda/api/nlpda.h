@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* nlpda.h: the whole Danish text-to-speech front end as a C library
  * (libnlpda.so.0). Text or SSML in; words, phrase breaks, syllables with
  * tone and IPA phones out, as a table, as IPA lines or as JSON, one

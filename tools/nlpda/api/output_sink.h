@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the library's front end writes: a stream buffer that hands what is
 // written either to the caller's callback or to a string the library keeps.
 // The front end flushes its output stream after whole utterances only, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of an SSML break ("500ms", "1.5s") as milliseconds.
 #pragma once
 

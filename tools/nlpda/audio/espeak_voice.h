@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech from espeak-ng's Danish voice, as 16-bit mono samples at its own
 // rate. espeak-ng is started by the first call that needs it, not before;
 // every call holds espeak-ng's process-wide lock (lexicon/espeak_engine.h),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way back from the module's phones to espeak-ng: every phone of the
 // module's alphabet, by its IPA name, to the one espeak-ng Danish phoneme
 // mnemonic that speaks it. The fallback's table (lexicon/espeak_phoneme_map.h)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 16-bit speech samples: where the sound is, and how many a pause takes.
 #pragma once
 

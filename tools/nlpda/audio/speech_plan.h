@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an utterance says, as espeak-ng is to speak it: the module's phones,
 // tones and stød as espeak-ng phoneme mnemonics, a clause for each phrase,
 // and the pause after each phrase from the phrase breaks. Made from the

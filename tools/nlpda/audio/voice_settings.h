@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the speech of -w sounds: espeak-ng's speed and pitch, in the units and
 // ranges its own command line takes (-s, -p).
 #pragma once

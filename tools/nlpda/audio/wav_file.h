@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A WAV file of 16-bit mono PCM, written to a temporary file beside its name
 // and renamed onto the name only when complete, so that no half-written WAV
 // ever stands under it: whatever stops the writing (an error, a throw, the

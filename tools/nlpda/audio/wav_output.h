@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the speech of a run goes: one WAV file for the whole input (-w), or
 // one per utterance in a folder (--wav-dir). Speaks each utterance's plan
 // through espeak-ng as it comes, in the order given. One thread at a time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white space plain text is framed and trimmed by: the ASCII blanks,
 // tabs and line ends, each one byte and one character.
 #pragma once

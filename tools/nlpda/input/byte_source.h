@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where input bytes come from, a block at a time, so that a file or stdin is
 // never read whole.
 #pragma once

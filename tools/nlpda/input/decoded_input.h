@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input as the readers take it: UTF-8. Without --encoding, a UTF-16 or
 // UTF-32 byte order mark at the start names the encoding, and anything else
 // is UTF-8 (a UTF-8 mark is left to the readers, which pass over it);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input of any encoding as UTF-8, decoded as it is read: memory is a block
 // of the input and its UTF-8, whatever the input's size. The source counts
 // the lines and columns (characters) of what it hands out, which are those

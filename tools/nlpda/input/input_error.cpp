@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/input_error.h"
 
 namespace nlpda_tool {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error in what the user handed the front end (options, text, markup,
 // lexicon or rules): reported on stderr and ends the run with exit code 2.
 #pragma once

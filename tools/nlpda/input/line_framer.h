@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --lines: every input line is one utterance, never cut at a sentence end
 // and never joined to the next, numbered by its line; an empty line (or one
 // of white space only) is an utterance with no text, so that output line N

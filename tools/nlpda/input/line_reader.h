@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of a byte source, each read only as far as a limit, so that a line
 // without end (`--lexicon /dev/zero`) is refused as soon as it passes the
 // limit rather than read into memory whole. Memory: the limit and one block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/plain_text_framer.h"
 
 #include <cstdint>

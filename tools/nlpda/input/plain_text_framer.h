@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first half of reading plain text, which has to run in input order: the
 // splitter cuts the input, and each utterance that holds anything but white
 // space is numbered and told where it starts (character, line and column).

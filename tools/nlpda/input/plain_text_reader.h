@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain text to utterance trees, one sentence at a time: the framer cuts and
 // numbers the input, then each utterance's bytes are checked as UTF-8, the
 // rules are applied and the tokens built under a Danish root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/read_block.h"
 
 namespace nlpda_tool {

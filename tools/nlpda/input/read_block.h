@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading ahead of what a reader has handed out: its buffer holds the bytes
 // read, those before its start handed out already.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What --keep-going replaced: each invalid byte sequence of the input that
 // became U+FFFD, reported where it stood. The reading side adds (on
 // whichever thread reads), the writing side takes the reports to print

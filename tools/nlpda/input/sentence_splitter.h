@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts plain UTF-8 text into utterances as it is read, so that only the
 // utterance at hand is held in memory.
 //

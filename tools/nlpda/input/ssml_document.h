@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An SSML document read whole and checked before anything is made of it, so
 // that malformed markup gives an error naming line and column and no output.
 //

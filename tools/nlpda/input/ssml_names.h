@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SSML element and attribute names the front end reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A checked SSML document to utterance trees. <p> and <s> each make an
 // utterance of their own; text outside them makes one per stretch between
 // them. An utterance holds at most kMaxUtteranceBytes of text and markup, as

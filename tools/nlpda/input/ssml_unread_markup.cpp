@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/ssml_unread_markup.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What --verbose says of an SSML document's markup: every element and
 // attribute the reader does not act on (see ssml::kElementsRead), each
 // named once, where it first stands. An element unknown to the reader is

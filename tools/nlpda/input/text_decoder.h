@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input text of some encoding to UTF-8, a stretch at a time: UTF-8 itself,
 // checked in passing, or any encoding glibc's iconv knows (Latin-1,
 // Windows-1252, UTF-16, ...). A decoder keeps no more than the state of the

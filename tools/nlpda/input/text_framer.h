@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain text cut into utterances in input order, as the front end reads it:
 // at sentence ends (PlainTextFramer), or one utterance per input line
 // (--lines, LineFramer). A framer belongs to the thread that reads with it.

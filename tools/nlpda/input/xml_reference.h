@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XML's character and entity references in raw markup text, and the
 // characters XML 1.0 allows at all.
 #pragma once

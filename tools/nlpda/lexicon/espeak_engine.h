@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // espeak-ng's one instance in the process, shared by the fallback
 // pronunciation and the speech of -w: its state is process-wide and not
 // thread-safe, so every call into it, from any thread, holds EspeakLock().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fallback pronunciation from espeak-ng's Danish voice: its phoneme
 // mnemonics for the word, mapped to the module's alphabet. Every call into
 // espeak-ng holds its process-wide lock (lexicon/espeak_engine.h); the first

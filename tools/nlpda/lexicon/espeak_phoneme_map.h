@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From espeak-ng's phoneme mnemonics, as its Danish voice writes them, to the
 // module's phone alphabet.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // espeak-ng's phoneme mnemonics as its Danish voice writes them, each with
 // the module's phone symbols nearest to it: the tables the mapping of
 // espeak_phoneme_map.h reads. espeak-ng reads a mnemonic in the table of the

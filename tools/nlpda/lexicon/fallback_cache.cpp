@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/fallback_cache.h"
 
 #include "lexicon/phone_alphabet.h"

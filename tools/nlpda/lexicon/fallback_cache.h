@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fallback's answers kept per word, for every thread of the front end:
 // a word is handed to the fallback once, whichever thread asks first, and
 // the others wait for that answer. The words are spread over shards, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grapheme-to-phoneme fallback: a pronunciation in the module's phone
 // alphabet for a word no lexicon holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word of the last first LookupPron call and the answer it got. The
 // module asks twice per word (the length, then the text), and the second
 // question is for the word of the first: kept here, the answer serves both.

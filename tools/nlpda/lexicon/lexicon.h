@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's word list: written words (UTF-16) with their pronunciation in
 // the module's phone alphabet. A later entry for a word replaces an earlier one.
 // Find only reads, so threads may share a lexicon once it is loaded.

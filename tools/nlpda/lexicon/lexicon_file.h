@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lexicon files: UTF-8 lines "word<TAB>pronunciation", optionally followed by
 // "<TAB># comment", '#' comment lines and blank lines. A malformed line is an
 // InputError naming the file and line (and column, for a NUL); a line longer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words no lexicon held, with what the fallback made of them, counted as
 // they are asked for: `--oov FILE` writes them as a lexicon file to be
 // corrected and loaded with --lexicon. One OovList per thread, each filled

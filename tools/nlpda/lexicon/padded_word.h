@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word whose units are followed by zero units through the end of the
 // four-unit group after its last full one. The host keeps the word of every
 // first LookupPron call so padded: the lexicon can then hash and compare it

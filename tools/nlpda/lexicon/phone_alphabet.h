@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's phone alphabet as the host checks and writes it: the symbols
 // are the rows of the module's own phone table, read at compile time. A
 // pronunciation text is fields of phone symbols, each optionally followed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LookupPron's answers: the lexicon files first (the word as written, then
 // lower-cased), then the fallback through a cache of its answers per word.
 // One PronLookup per thread; the lexicon and a shared cache may serve many.

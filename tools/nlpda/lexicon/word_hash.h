@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hashing and comparing words so that a map keyed by std::u16string is
 // searched with a std::u16string_view, without making a string for the key.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's reading and writing of utterance-tree features, in UTF-8 on our
 // side and UTF-16 in the tree. A tree that cannot grow throws std::bad_alloc.
 #pragma once

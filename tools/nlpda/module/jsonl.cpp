@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `nlpda jsonl`: one request per line, one answer per request, in order.
 //
 // Requests (wide texts are the string's code points as UTF-16 code units;

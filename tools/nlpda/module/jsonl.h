@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `nlpda jsonl`: a machine interface to every entry point of the module, one
 // JSON request per input line and one JSON answer per output line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference host's hold on the module: one LangCreate with a HostContext
 // of its own, a LookupPron that answers from a pronunciation source, and
 // Destroy when the host goes away. One ModuleHost per thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to token items, as the module asks: GetLegalLen gives the chunks,
 // GetToken the tokens. Letter runs become tokens of type "text", digit runs
 // "digit", punctuation marks and currency signs "punc"; each token has a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One utterance on its way through the front end: its tree, what it was made
 // from, and what the host passed over or has to say about it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abbreviation table searched by what is written.
 #pragma once
 

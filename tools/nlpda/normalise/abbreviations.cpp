@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Abbreviations from the table: «f.eks.» for eksempel. The parts of one are
 // words with a "." after each («d.v.s.»); the longest that the table holds
 // wins. A "." that also ends the text stays, for the pause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "normalise/calendar_words.h"
 
 #include "normalise/normalise_tables.h"

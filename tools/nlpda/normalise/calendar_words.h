@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month and weekday names as the normaliser recognises them in text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clock times: the hour as a number, the minutes as a number after it, none
 // for a whole hour («kl. 18.00» klokken atten), «nul» before one digit
 // («9.05» ni nul fem). The «klokken» of «kl.» is the abbreviation's.

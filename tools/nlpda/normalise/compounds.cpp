@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number compounds: «10-årig» ti årig, «3-værelses» tre værelses; and a
 // word joined to a number, «COVID-19», whose dash becomes a blank.
 #include "normalise/rules.h"

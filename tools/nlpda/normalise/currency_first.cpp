@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An amount written after its currency: «kr. 50» halvtreds kroner, «$10» ti
 // dollars, «DKK 1.250,50».
 #include "normalise/quantities.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates: a day is said as an ordinal, a month by the module's month reader,
 // a year as a year: «24/12-2023» fire en tyvende december to tusind tre en
 // tyve.

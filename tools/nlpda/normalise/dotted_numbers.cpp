@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers with dots that are neither thousands nor a date nor a time: a
 // version «4.2.12», «2.06» or an address «192.168.1.1», said part by part
 // with «punktum» between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fractions: the numerator as a number, the denominator from the table
 // («3/4» tre fjerdedele, «½» en halv); «1½» halvanden, «2½» to og en halv.
 #include "normalise/normalise_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Initials before a name: «H.C. Andersen», «A. P. Møller». The letters stay,
 // their dots go, so that no pause comes between a name and its initials.
 #include "normalise/rules.h"

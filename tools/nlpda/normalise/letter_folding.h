@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latin letters the module does not claim, as a Danish reader says them:
 // ü as y, ö as ø, ä as æ, ñ as n, ß as ss, ç as c ... (kLatin1Folds and
 // kExtendedAFolds), and a letter with combining marks as the letter the

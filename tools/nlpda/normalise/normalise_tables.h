@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normaliser's data, all in one place: the words it says around the
 // module's number readings, and what it recognises in text (abbreviations,
 // units, currencies, symbols, month and weekday names, regnal names, the

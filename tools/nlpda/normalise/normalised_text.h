@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the normaliser makes of a text: the text a Danish reader says, every
 // unit with the source span it came from, and the stretches it read
 // otherwise than written, each with the kind of its reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "normalise/normalised_tokens.h"
 
 #include "normalise/reading_features.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the normaliser meets the tree: the tokens of a text are made from
 // what the normaliser says of it, and (when the builder writes spans, for
 // --format json) each token read otherwise than written carries "reading"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normalisation stage of the front end: Danish text in, the text a
 // Danish reader says out, every unit with the span of the input it came
 // from. Numbers are read by the module's own readers through its converter;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers said by the module's own readers, through the converter that
 // DA_createConverter filled: "xn" (cardinal), "xord" (ordinal), "xnd" (digit
 // by digit) and "xmonth". Everything the normaliser says of a digit string

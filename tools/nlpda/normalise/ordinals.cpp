@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ordinals: «N.» before a word that starts with a small letter («2.
 // verdenskrig» anden verdenskrig), after «den» at a sentence's end («den
 // 3.»), and numbers with an ordinal ending («1ste», «3dje»).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the normalised text from the input: what is not replaced is copied
 // unit by unit with its span; a replacement's words carry the span of the
 // input units they stand for, and the replaced stretch is noted with the

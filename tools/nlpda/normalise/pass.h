@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the normaliser over a text: its pieces, the reader of numbers,
 // the output, and the questions every rule asks of the pieces around it.
 // Lives for one Normalise call, on that call's thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In an address, a postal code of four digits is said in pairs, as Danes
 // say it: «1456 København» fjorten seks en halvtreds København.
 #include "normalise/rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as written in running text — «1.250», «3,5», «299,-» — and what
 // may follow one: a scale («mio.»), a currency, a unit or a percent sign.
 #pragma once

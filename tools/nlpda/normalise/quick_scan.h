@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scan that tells, a unit at a time and without cutting pieces, whether a
 // text may hold anything the normaliser rewrites: most sentences hold
 // nothing, and are passed on as they are. It errs only towards yes: where it

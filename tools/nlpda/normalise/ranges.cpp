@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranges: «2-3 dage» to til tre dage, «1990-1995» as two years, «1990-95»
 // with the second as a number, «10-20 %» with the sign after the second.
 #include "normalise/normalise_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "normalise/reading_features.h"
 
 #include "module/item_features.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marks the tokens made from a normalised text with what they were read
 // from: "reading" (the kind: "date", "money" ...) and "original" (the text
 // as written), so that --format json shows why a word was said.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regnal numbers: a Roman numeral or «N.» after a regnal name is «den» and
 // an ordinal: «Christian IV» Christian den fjerde, «Margrethe 2.» Margrethe
 // den anden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normaliser's rules. Each looks at the piece `at` and, when it reads
 // what stands there, writes its replacement through pass.out (Begin ... End,
 // with the reading) and returns the piece after what it read; otherwise it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SSML say-as types the normaliser reads: "date" (with format dmy, mdy, ymd,
 // dm, md, my, y, m or d), "time", "telephone", "currency", "measure",
 // "fraction" and "address".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sentence cutter asks the normaliser about a "." that white space
 // follows: no sentence ends after a known abbreviation («f.eks.»), after an
 // initial («H.C.»), nor after an ordinal's dot («3. maj», «2. verdenskrig»);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signed numbers: «-5 grader» minus fem grader, «+3» plus tre. A sign counts
 // only where a number starts: at the text's start, after white space or an
 // opening bracket, and right before the digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The promise about spans the normaliser keeps, as a check (for its tests
 // and fuzz target): every unit of the normalised text stands for input that
 // exists, in input order, every character of the input that is not white

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbols a reader says as words («@» snabel a, «&» og, «§» paragraf, « + »
 // plus), marks the module does not claim written as ones it does («–» as
 // «—», «»» as «”»), and spaces it does not claim written as blanks.

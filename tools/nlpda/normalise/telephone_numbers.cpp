@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telephone numbers are said in pairs of digits («12 34 56 78»: tolv fire en
 // tredive ...), a country code as a number after «plus».
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normaliser's view of a text: pieces that are runs of letters (of any
 // script), runs of ASCII digits, runs of white space, or one mark (any other
 // character, a surrogate pair counting as one).

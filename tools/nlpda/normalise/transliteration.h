@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letters of other scripts in Latin letters, by ICU's "Any-Latin" transform
 // (then decomposed, for the folding to take the marks off). ICU is loaded the
 // first time a word of another script is met, not before: text without one

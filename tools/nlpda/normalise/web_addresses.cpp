@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // E-mail and web addresses, part by part: words as words, parts without a
 // vowel spelled («dr» d r), numbers as numbers, marks by name («@» snabel a,
 // «.» punktum); a scheme («https://») is not said.

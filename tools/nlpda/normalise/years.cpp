@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Years and decades. A four-digit number is a year only with a cue: a word
 // before it («i», «år», «fra», «til», «siden», «før», «efter»), a month
 // name before it, or a decade ending after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output as the host writes it: every write is checked, and one that
 // fails ends the run with the reason rather than being lost without a word.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a word's pronunciation is written as IPA text (--format ipa, and the
 // "ipa" of a word in JSON): what separates its phones, and which marks it
 // carries, so that a training pipeline chooses what it tokenises.

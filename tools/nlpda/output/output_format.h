@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways of printing an utterance: a table of words, a line of IPA,
 // or a line of JSON; and, for --lines, of printing the pieces of an input
 // line so that they make one output line (one block of the table).

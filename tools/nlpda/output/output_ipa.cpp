@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --format ipa: one line per utterance. Words are separated by the style's
 // word separator (a blank) and syllables by "."; a syllable of tone 1 is
 // marked ˈ and one of tone 2 ˌ; the style may separate the phones, and leave

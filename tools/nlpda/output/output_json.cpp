@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --format json: one object per line,
 //   {"schema": S, "utterance": N, "text": ..., "offset": ..., "length": ...,
 //    "tree": {"features": ..., "daughters": [...]},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --format table: a heading line per utterance, then one row per word:
 //   word  flag  delay  break  syllables
 // delay shows the break's time after a colon ("break:500ms"); syllables are

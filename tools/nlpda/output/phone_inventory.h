@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone inventory (--phones): every row of the module's phone table, the
 // symbol a pronunciation writes and the IPA name the tree carries, with its
 // class, then the marks the output adds to names or puts among them, so that

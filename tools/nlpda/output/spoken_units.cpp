@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/spoken_units.h"
 
 #include "module/item_features.h"

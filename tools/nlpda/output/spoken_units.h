@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an utterance says, read back from its processed tree in document
 // order: every word the module made, with its marks and syllables, and every
 // stretch in another language, which the module leaves alone.

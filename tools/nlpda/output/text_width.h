@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text as a terminal shows it: columns it takes, and one line of it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Utterance trees as JSON: {"features": {key: value, ...}, "daughters": [TREE, ...]}.
 // Feature values are UTF-8 in JSON and UTF-16 in the tree; features keep the
 // order in which they were first set, both ways.

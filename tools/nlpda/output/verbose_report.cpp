@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/verbose_report.h"
 
 namespace nlpda_tool {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --verbose: what the front end says on stderr about an utterance, the text
 // it passed over and its notes, a line each; and about the input as a whole
 // (the SSML markup it does not act on).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a run ends: the exit status for each way it can fail, and the message
 // on stderr that goes with it. Both commands (the front end and jsonl) end
 // through here, so that the same failure gives the same status and words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `nlpda [options] [TEXT...]`: the whole front end for people. Reads text or
 // SSML one utterance at a time, runs Token2Word, Word2Phrase and Word2Phone
 // through the module's interface, and prints each utterance before the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/heap_policy.h"
 
 #include <cstdlib>  // any C library header defines __GLIBC__ on glibc

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the host's allocator treats the memory of trees that are gone.
 #pragma once
 

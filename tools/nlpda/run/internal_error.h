@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure of the front end itself rather than of its input: reported as an
 // internal error and ends the run with exit code 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGINT and SIGTERM, caught so that a run ends between utterances: the one
 // being written is finished and flushed, and the process exits with 128 plus
 // the signal's number (130, 143) and no partial line. A second such signal

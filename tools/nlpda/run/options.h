@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of `nlpda`: what to read, how to pronounce, what to print.
 #pragma once
 

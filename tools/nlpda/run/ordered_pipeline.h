@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jobs numbered in the order they come, done in any order by any number of
 // workers, and handed on in the order they came: one producer pushes, the
 // workers take and deliver, one consumer takes the results in sequence. At

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a producer, a number of workers and a consumer over an
 // OrderedPipeline: the producer on a thread of its own (or, given `read`,
 // the workers reading in turns), each worker on its own thread, the

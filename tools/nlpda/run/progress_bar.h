@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress on stderr while the input is read: the lines and words read so
 // far and how many a second, and, when the input's size is known (a file),
 // a bar and the share read. Redrawn when the share changes, and otherwise at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard descriptors as the host finds them at its start.
 #pragma once
 

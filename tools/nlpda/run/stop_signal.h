@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A signal one thread raises to wake another that waits for input on a file
 // descriptor: once raised, fd() is readable, so a poll() that watches it
 // returns. It cannot be lowered again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/utterance_worker.h"
 
 #include "run/internal_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one thread of the front end needs to turn utterances into output: a
 // module of its own (one LangCreate), the lookup that answers its
 // LookupPron, and the tree builder over its interface. The lexicon and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's case folding, for lexicon lookups: a word that no lexicon lists
 // as written is looked up again with its capitals made small. A capital is
 // A-Z or any Latin-1 capital À-Þ but × (Æ Ø Å among them), and its small

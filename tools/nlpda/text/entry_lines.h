@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line format the host's two tab-separated files share, lexicons
 // ("word<TAB>pronunciation") and rule sets ("from<TAB>to", as the utility
 // library's replacer reads them): a byte-order mark may open the first line,

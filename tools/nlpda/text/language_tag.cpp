@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/language_tag.h"
 
 namespace nlpda_tool {

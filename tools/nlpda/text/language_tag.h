@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language a tag names, as BCP 47 compares tags: case-insensitively, by
 // subtags. The one place the host decides what is Danish: the SSML reader, the
 // voice option and the normaliser all ask here.

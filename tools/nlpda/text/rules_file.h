@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A replacer rule set for --rules: checked line by line before the module
 // sees it, so that a malformed line is reported with its file and line.
 #pragma once

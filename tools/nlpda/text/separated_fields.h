@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of a text: its longest runs of bytes that are none of the
 // separators, in text order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wide text that remembers, for every code unit, which characters of the
 // input it came from, so that each token can be traced back to its source.
 #pragma once

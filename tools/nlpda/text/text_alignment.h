@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which stretch of an original text each unit of an edited copy stands for.
 // Both texts are cut into pieces (runs of letters and digits, and every
 // other unit on its own) and a shortest edit script between the pieces is

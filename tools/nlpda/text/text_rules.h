@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replacer rules applied to input text before it is cut into tokens,
 // keeping each unit's source span: a replaced stretch's new text stands for
 // the whole of what it replaced («klokken» for «kl.»).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 <-> UTF-16 for the host's text boundaries: the module takes wide text
 // as UTF-16 code units, the command line and JSON speak UTF-8.
 #pragma once

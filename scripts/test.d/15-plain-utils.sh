@@ -18,10 +18,7 @@
 #   after every length it gives (the tuned tree makes the next word's items
 #   without one), and the writer test that fails each allocation of 24 long
 #   words in turn (quadratic in the allocations: hours over a library that
-#   allocates for every feature);
-# - the allocation walk of a whole module life, until Word2Phone leaves a
-#   syllable alone whose "tag" could not be set: over the plain library that
-#   set can fail, and the syllable then holds its tone and phones untagged.
+#   allocates for every feature).
 plain_excluded=(
   TreeTags.InternedTagIsTheLibraryConstant
   TreeTags.ATagIsInternedByItsTextWhereverItPoints
@@ -35,7 +32,6 @@ plain_excluded=(
   CodaMarkingWhileBuilding.GivesTheNamesOfTheCodaPassWhenTheTreeRunsOutOfMemory
   Word2PhoneTest.ABufferThatCannotGrowLeavesOnlyThatWordAlone
   WriteSyllablesOfList.WritesWhatTheFoundEndsWriteEvenWhenTheTreeFails
-  'Lives/AllocationWalkTest.EveryAllocationFailingInTurnIsSurvived/'
 )
 echo "=== Release tests over the plain utility library ==="
 plain_lib="$root/build/utils/plain/libUtils.so"

@@ -107,17 +107,27 @@ TEST(CodaMarkingWhileBuilding, GivesTheNamesOfTheCodaPass) {
     EXPECT_NE(later.find("n\u031A\u02C0"), std::string::npos);
 }
 
+// The clean tree once for each coda mark in it, with that one mark taken out
+// again: what the pass leaves when that one rewrite fails. Any set may fail
+// by the header, whether or not the tree allocates for it.
+std::set<std::string> WithOneMarkLeftOut(const std::string &tree) {
+    const std::string mark = "\u031A";
+    std::set<std::string> trees;
+    for (size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1))
+        trees.insert(tree.substr(0, at) + tree.substr(at + mark.size()));
+    return trees;
+}
+
 // Which call an allocation serves depends on the tree (one that keeps short
 // values or tag names without copying them allocates for fewer calls), and a
 // marked name set while building stands for two calls of the other way, the
 // name set and the pass's rewrite. So each failure while building is held
 // to the trees the other way leaves after any one failure: a marked name
-// that does not go in leaves the name the pass would have left when its
-// rewrite failed, and a failure elsewhere leaves what the same failure
-// leaves there.
+// that does not go in leaves the name the pass leaves when that rewrite
+// fails, and a failure elsewhere leaves what the same failure leaves there.
 TEST(CodaMarkingWhileBuilding, GivesTheNamesOfTheCodaPassWhenTheTreeRunsOutOfMemory) {
     const size_t copies = CopiesToWalk();
-    std::set<std::string> after_all_words;
+    std::set<std::string> after_all_words = WithOneMarkLeftOut(BuildAll(CodaMarking::kAfterAllWords, 0, copies));
     const unsigned long pass_needs = AllocationsOfBuildAll(CodaMarking::kAfterAllWords, copies);
     for (unsigned long n = 1; n <= pass_needs + 1; ++n)
         after_all_words.insert(BuildAll(CodaMarking::kAfterAllWords, n, copies));

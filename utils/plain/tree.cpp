@@ -1,9 +1,10 @@
 // The utterance tree: items linked to their parent, siblings and daughters,
 // each with its features in a list in the order first set, the first of them
 // inside the item and every later one in a block of its own. A feature keeps
-// its key and value as standard strings and never moves, so what is handed
-// out stays put until that feature is set again or the tree is freed. The
-// root keeps every item made under it and frees them all with itself.
+// its key and value as standard strings (a short one inside the string
+// object itself) and never moves, so what is handed out stays put until that
+// feature is set again or the tree is freed. The root keeps every item made
+// under it and frees them all with itself.
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -86,7 +87,7 @@ void AddFeature(Item item, const char *key, plain::String<char16_t> &&value) {
     Feature *feature = item->feature_count == 0 ? &item->first_feature : plain::New<Feature>();
     feature->key = std::move(key_copy);
     feature->value = std::move(value);
-    item->last_feature->next = feature == &item->first_feature ? nullptr : feature;
+    if (feature != &item->first_feature) item->last_feature->next = feature;
     item->last_feature = feature;
     ++item->feature_count;
 }

@@ -4,8 +4,11 @@
 // feature for feature, also when the tree runs out of memory part way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <nuv_utils.h>
 
@@ -61,17 +64,42 @@ const char *const kProns[] = {
     "",
 };
 
-// Builds every pronunciation under a word of its own in the given way.
-std::string BuildAll(CodaMarking marking, unsigned long failing_allocation) {
+// Builds every pronunciation, copies times over, under a word of its own in
+// the given way, the tree failing its failing_allocation-th allocation from
+// the first build on, the coda pass included (0: none fails).
+std::string BuildAll(CodaMarking marking, unsigned long failing_allocation, size_t copies = 1) {
     Utterance utt;
-    Item words[std::size(kProns)];
-    for (size_t i = 0; i < std::size(kProns); ++i) words[i] = AddWord(utt.root(), "w" + std::to_string(i));
+    std::vector<Item> words;
+    for (size_t i = 0; i < copies * std::size(kProns); ++i)
+        words.push_back(AddWord(utt.root(), "w" + std::to_string(i % std::size(kProns))));
     const LangInterface iface = nlpda_test::TestInterface();
     nuv_fail_allocation(failing_allocation);
-    for (size_t i = 0; i < std::size(kProns); ++i) nlpda_test::BuildSyllables(kProns[i], words[i], marking);
-    nuv_fail_allocation(0);
+    for (size_t i = 0; i < words.size(); ++i)
+        nlpda_test::BuildSyllables(kProns[i % std::size(kProns)], words[i], marking);
     if (marking == CodaMarking::kAfterAllWords) nlpda::MarkCodaSonorants(&iface, utt.root());
+    nuv_fail_allocation(0);
     return Dump(utt.root());
+}
+
+// The allocations BuildAll makes when none fails.
+unsigned long AllocationsOfBuildAll(CodaMarking marking, size_t copies) {
+    const unsigned long before = nuv_allocation_count();
+    BuildAll(marking, 0, copies);
+    return nuv_allocation_count() - before;
+}
+
+// Copies of the words enough for their builds to make kWalkedAllocations
+// allocations, so that a tree that allocates only now and then (in chunks)
+// runs out inside the builds too; at most kMaxCopies, which keeps the walk
+// short over a tree that allocates for every item and feature.
+constexpr unsigned long kWalkedAllocations = 64;
+constexpr size_t kMaxCopies = 24;
+
+size_t CopiesToWalk() {
+    size_t copies = 1;
+    while (copies < kMaxCopies && AllocationsOfBuildAll(CodaMarking::kWhileBuilding, copies) < kWalkedAllocations)
+        copies *= 2;
+    return std::min(copies, kMaxCopies);
 }
 
 TEST(CodaMarkingWhileBuilding, GivesTheNamesOfTheCodaPass) {
@@ -80,13 +108,36 @@ TEST(CodaMarkingWhileBuilding, GivesTheNamesOfTheCodaPass) {
     EXPECT_NE(later.find("n\u031A\u02C0"), std::string::npos);
 }
 
+// The clean tree once for each coda mark in it, with that one mark taken out
+// again: what the pass leaves when that one rewrite fails. Any set may fail
+// by the header, whether or not the tree allocates for it.
+std::set<std::string> WithOneMarkLeftOut(const std::string &tree) {
+    const std::string mark = "\u031A";
+    std::set<std::string> trees;
+    for (size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1))
+        trees.insert(tree.substr(0, at) + tree.substr(at + mark.size()));
+    return trees;
+}
+
+// Which call an allocation serves depends on the tree (one that keeps short
+// values or tag names without copying them allocates for fewer calls), and a
+// marked name set while building stands for two calls of the other way, the
+// name set and the pass's rewrite. So each failure while building is held
+// to the trees the other way leaves after any one failure: a marked name
+// that does not go in leaves the name the pass leaves when that rewrite
+// fails, and a failure elsewhere leaves what the same failure leaves there.
 TEST(CodaMarkingWhileBuilding, GivesTheNamesOfTheCodaPassWhenTheTreeRunsOutOfMemory) {
-    const unsigned long before = nuv_allocation_count();
-    BuildAll(CodaMarking::kWhileBuilding, 0);
-    const unsigned long needed = nuv_allocation_count() - before;
-    for (unsigned long n = 1; n <= needed; ++n) {
+    const size_t copies = CopiesToWalk();
+    std::set<std::string> after_all_words = WithOneMarkLeftOut(BuildAll(CodaMarking::kAfterAllWords, 0, copies));
+    const unsigned long pass_needs = AllocationsOfBuildAll(CodaMarking::kAfterAllWords, copies);
+    for (unsigned long n = 1; n <= pass_needs + 1; ++n)
+        after_all_words.insert(BuildAll(CodaMarking::kAfterAllWords, n, copies));
+    const unsigned long needed = AllocationsOfBuildAll(CodaMarking::kWhileBuilding, copies);
+    ASSERT_GT(needed, 0u);
+    for (unsigned long n = 1; n <= needed + 1; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(BuildAll(CodaMarking::kWhileBuilding, n), BuildAll(CodaMarking::kAfterAllWords, n));
+        const std::string tree = BuildAll(CodaMarking::kWhileBuilding, n, copies);
+        EXPECT_TRUE(after_all_words.contains(tree)) << tree;
     }
 }
 

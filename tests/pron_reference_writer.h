@@ -39,8 +39,8 @@ namespace reference_writer {
 inline constexpr char kToneKey[] = "tone";
 inline constexpr const char16_t *kToneNames[] = {u"0", u"1", u"2"};
 
-// The coda pass meets a syllable only when its tag was set, and turns the
-// after-vowel flag on only for a phone whose tag and name were set.
+// The coda pass meets only tagged syllables and phones, and turns the
+// after-vowel flag on only for a phone whose name was set.
 struct Syllable {
     Item item = nullptr;
     bool marks = false;
@@ -54,15 +54,15 @@ inline const char16_t *NameForm(const nlpda::Phone &phone, bool mark) {
 
 inline bool SetName(Item item, const char16_t *name) { return item_set_wstring(item, nlpda::kNameKey, name) == NUV_OK; }
 
+// A phone item made but not tagged stays empty, and the phone is left out.
 inline Item AddPhone(Syllable &syllable, const nlpda::Phone &phone, const char16_t *phone_tag) {
     Item item = item_add_daughter(syllable.item, nullptr);
-    if (item == nullptr) return nullptr;
-    const bool tagged = item_set_wstring(item, nlpda::kTagKey, phone_tag) == NUV_OK;
-    const bool mark = tagged && syllable.marks && syllable.after_vowel && !phone.vowel &&
+    if (item == nullptr || item_set_wstring(item, nlpda::kTagKey, phone_tag) != NUV_OK) return nullptr;
+    const bool mark = syllable.marks && syllable.after_vowel && !phone.vowel &&
                       nlpda::IsCodaSonorant(nlpda::PhoneTable[phone.row].ipa[0]);
     bool named = SetName(item, NameForm(phone, mark));
     if (!named && mark) named = SetName(item, NameForm(phone, false));
-    if (tagged && named && phone.vowel) syllable.after_vowel = true;
+    if (named && phone.vowel) syllable.after_vowel = true;
     return item;
 }
 
@@ -73,7 +73,8 @@ inline Item AddPhone(Syllable &syllable, const nlpda::Phone &phone, const char16
 // one after the previous syllable's last up to its own end, or to the end of
 // the list when its end lies before its first phone or past the list, and
 // gets its "tone" only when it reached its end. An item the tree cannot make
-// is left out. Returns the last item made, or word when none was.
+// or tag is left out with what would go under it (one made stays untagged and
+// empty). Returns the last item written, or word when none was.
 inline Item WriteSyllables(Item word, const nlpda::PhoneList &list, const uint8_t *ends, size_t syllable_count,
                            nlpda::CodaMarking marking, const nlpda::OutputTags &tags) {
     namespace rw = reference_writer;
@@ -82,12 +83,13 @@ inline Item WriteSyllables(Item word, const nlpda::PhoneList &list, const uint8_
     for (size_t m = 0; m < syllable_count && next < list.count; ++m) {
         rw::Syllable syllable;
         syllable.item = item_add_daughter(word, nullptr);
+        if (syllable.item != nullptr && item_set_wstring(syllable.item, nlpda::kTagKey, tags.syllable) != NUV_OK)
+            syllable.item = nullptr;
         const bool reaches_end = next <= ends[m] && ends[m] < list.count;
         const size_t stop = reaches_end ? ends[m] + 1u : list.count;
         if (syllable.item != nullptr) {
             last = syllable.item;
-            syllable.marks = item_set_wstring(syllable.item, nlpda::kTagKey, tags.syllable) == NUV_OK &&
-                             marking == nlpda::CodaMarking::kWhileBuilding;
+            syllable.marks = marking == nlpda::CodaMarking::kWhileBuilding;
             for (size_t l = next; l < stop; ++l) {
                 const nlpda::Phone &phone = list.phones[l];
                 if (Item item = rw::AddPhone(syllable, phone, tags.phone); item != nullptr) last = item;

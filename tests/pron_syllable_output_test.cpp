@@ -4,6 +4,7 @@
 // finds the ends as it goes, against the one given them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,30 +73,50 @@ std::string Dump(Item word, Item last) {
     return out;
 }
 
-// Words each writer fills in one utterance, so that the tree's allocations
-// fall inside the writers too and not only at the utterance's start.
-constexpr int kWordsPerUtterance = 24;
+// What the writers left in one utterance, and the allocations their writes
+// made.
+struct Written {
+    std::string dump;
+    unsigned long allocations = 0;
+};
 
 // The words of one utterance written from list, by the ends given or by the
 // ends found, the tree failing its n-th allocation from the first write on
-// (0: none fails); returns the dump of every word.
-std::string WriteWords(const nlpda::PhoneList &list, bool ends_given, nlpda::CodaMarking marking, unsigned long n) {
+// (0: none fails); the dump of every word.
+Written WriteWords(const nlpda::PhoneList &list, bool ends_given, nlpda::CodaMarking marking, size_t word_count,
+                   unsigned long n) {
     nlpda::PhoneClasses classes;
     uint8_t ends[nlpda::kMaxWordPhones];
     const size_t syllables = nlpda_test::FindSyllableEnds(list, ends, classes);
     const nlpda::OutputTags tags = nlpda::AskOutputTags();
     Utterance utt;
-    Item words[kWordsPerUtterance];
-    for (Item &word : words) word = AddWord(utt.root(), "ord");
+    std::vector<Item> words;
+    for (size_t i = 0; i < word_count; ++i) words.push_back(AddWord(utt.root(), "ord"));
+    const unsigned long before = nuv_allocation_count();
     nuv_fail_allocation(n);
-    std::string out;
+    Written written;
     for (Item word : words) {
         Item last = ends_given ? nlpda_test::WriteSyllables(word, list, ends, syllables, marking, tags)
                                : nlpda::WriteSyllablesOfList(word, list, classes, marking, tags);
-        out += Dump(word, last);
+        written.dump += Dump(word, last);
     }
     nuv_fail_allocation(0);
-    return out;
+    written.allocations = nuv_allocation_count() - before;
+    return written;
+}
+
+// Words each writer fills in one utterance: enough for the writes to make
+// kWalkedAllocations allocations, so that a tree that allocates only now and
+// then (in chunks) runs out inside the writers too and not only at the
+// utterance's start; at most kMaxWords, which keeps the walk short over a
+// tree that allocates for every item and feature.
+constexpr unsigned long kWalkedAllocations = 64;
+constexpr size_t kMaxWords = 24;
+
+size_t WordsToWalk(const nlpda::PhoneList &list, nlpda::CodaMarking marking) {
+    const unsigned long per_word = WriteWords(list, false, marking, 1, 0).allocations;
+    if (per_word == 0) return kMaxWords;
+    return std::min<size_t>(kMaxWords, (kWalkedAllocations + per_word - 1) / per_word);
 }
 
 TEST(WriteSyllablesOfList, WritesWhatTheFoundEndsWriteEvenWhenTheTreeFails) {
@@ -111,13 +132,16 @@ TEST(WriteSyllablesOfList, WritesWhatTheFoundEndsWriteEvenWhenTheTreeFails) {
             nlpda::PhoneList list;
             nlpda::PhoneClasses classes;
             nlpda::ScanPronunciation(pron.c_str(), list, classes);
-            const unsigned long before = nuv_allocation_count();
-            EXPECT_EQ(WriteWords(list, false, marking, 0), WriteWords(list, true, marking, 0));
+            const size_t words = WordsToWalk(list, marking);
+            const Written found = WriteWords(list, false, marking, words, 0);
+            const Written given = WriteWords(list, true, marking, words, 0);
+            EXPECT_EQ(found.dump, given.dump);
+            EXPECT_EQ(found.allocations, given.allocations);
             // A failure at each allocation the writes make, and one past them.
-            const unsigned long made = (nuv_allocation_count() - before) / 2;
-            for (unsigned long n = 1; n <= made + 1; ++n) {
+            for (unsigned long n = 1; n <= found.allocations + 1; ++n) {
                 SCOPED_TRACE(n);
-                ASSERT_EQ(WriteWords(list, false, marking, n), WriteWords(list, true, marking, n));
+                ASSERT_EQ(WriteWords(list, false, marking, words, n).dump,
+                          WriteWords(list, true, marking, words, n).dump);
             }
         }
     }

@@ -39,7 +39,7 @@ struct FakeLexicon {
     std::map<std::u16string, std::string> prons;
     std::map<std::u16string, int32_t> announced;  // a length other than the text's
     bool write_terminator = true;
-    bool fail_allocation_after_length = false;  // the next library allocation fails
+    std::u16string fail_allocation_after_length_of;  // then the next library allocation fails
     int32_t second_result = 0;
     std::vector<Call> calls;
 
@@ -50,7 +50,7 @@ struct FakeLexicon {
         const auto found = prons.find(key);
         const auto length = announced.find(key);
         if (buffer == nullptr) {
-            if (fail_allocation_after_length) nuv_fail_allocation(1);
+            if (!key.empty() && key == fail_allocation_after_length_of) nuv_fail_allocation(1);
             if (length != announced.end()) return length->second;
             return found == prons.end() ? 0 : static_cast<int32_t>(found->second.size());
         }
@@ -237,10 +237,12 @@ TEST_F(Word2PhoneTest, ALengthWhoseTerminatorDoesNotFitLeavesTheWordAlone) {
     EXPECT_EQ(Layout(after), "o");
 }
 
+// The step asks the library for nothing between a length and the room it
+// needs, so the allocation that fails is the room for "big".
 TEST_F(Word2PhoneTest, ABufferThatCannotGrowLeavesOnlyThatWordAlone) {
     Item big = KnownWord("big", Padded("a", 3000));
     Item small = KnownWord("small", "m i l");
-    lexicon_.fail_allocation_after_length = true;
+    lexicon_.fail_allocation_after_length_of = u"big";
     Run();
     nuv_fail_allocation(0);
     EXPECT_EQ(CallsFor("big"), 1u);

@@ -95,6 +95,12 @@ struct Life {
 
     std::string host_tree;  // the utterance as the host built it
     std::string tree;       // the utterance after the steps
+    // The untagged items that hold something, as the host built them and
+    // after the steps: the module makes no such item, not even when the tree
+    // can make an item but not tag it (that one stays empty).
+    std::string host_untagged;
+    std::string untagged;
+    // Without syllables and the empty items a failure may leave.
     std::string tree_without_syllables;
     std::string tree_without_phrase_marks;
     size_t tree_items = 0;
@@ -173,9 +179,12 @@ void RecordLang(const Lang *lang, Life &life) {
     life.interface_copies_handles = InterfaceCopiesHandles(lang);
 }
 
+constexpr ImageFilter kUntaggedWithContent{.empty_items = true, .tagged_items = true};
+
 void RecordTree(Item root, Life &life) {
     life.tree = TreeImage(root);
-    life.tree_without_syllables = TreeImage(root, ImageFilter{.syllables = true});
+    life.untagged = TreeImage(root, kUntaggedWithContent);
+    life.tree_without_syllables = TreeImage(root, ImageFilter{.syllables = true, .empty_items = true});
     life.tree_without_phrase_marks = TreeImage(root, ImageFilter{.phrase_marks = true});
     life.tree_items = CountItems(root);
 }
@@ -194,6 +203,7 @@ Life LiveOnce(const Config &config, unsigned long fail_at) {
         LangInterface builder = nlpda_test::TestInterface();
         reliability::BuildUtterance(&builder, utterance.root(), config.copies);
         life.host_tree = TreeImage(utterance.root());
+        life.host_untagged = TreeImage(utterance.root(), kUntaggedWithContent);
         Outputs outputs;
         int dict_param = 0;
 
@@ -353,6 +363,7 @@ void ExpectStepFailure(const Life &clean, const Life &failed, size_t step) {
 }
 
 void ExpectFailureOutcome(const Life &clean, const Life &failed, unsigned long n) {
+    EXPECT_EQ(failed.untagged, failed.host_untagged) << "an untagged item holds what the module wrote";
     const Place place = PlaceOf(clean, n);
     switch (place.part) {
         case Part::Create: ExpectCreateFailure(clean, failed, n); break;
@@ -386,6 +397,7 @@ TEST_P(AllocationWalkTest, CleanLifeIsRepeatable) {
     EXPECT_EQ(again.reader_outputs, clean.reader_outputs);
     for (size_t s = 0; s < kStepCount; ++s) EXPECT_EQ(clean.step_results[s], 0);
     EXPECT_NE(clean.tree, clean.host_tree);
+    EXPECT_EQ(clean.untagged, clean.host_untagged);
     EXPECT_EQ(clean.destroyed, clean.after_step[kWord2Phone]) << "Destroy allocated";
 }
 

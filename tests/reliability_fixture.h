@@ -196,7 +196,13 @@ inline void BuildUtterance(LangInterface *iface, Item root, int copies = 1) {
 struct ImageFilter {
     bool syllables = false;     // syllable items and everything under them
     bool phrase_marks = false;  // "delay", "time" and "break" of word items
+    bool empty_items = false;   // items without features or daughters
+    bool tagged_items = false;  // every item that has a "tag"
 };
+
+// An item without features or daughters: what a step leaves where the tree
+// made an item but could not set its tag.
+inline bool IsEmptyItem(Item item) { return item_feat_count(item) == 0 && item_daughter(item) == nullptr; }
 
 inline bool IsSyllableOrUnder(Item item, Item root) {
     for (Item at = item; at != nullptr && at != root; at = item_parent(at)) {
@@ -211,6 +217,13 @@ inline bool IsPhraseMark(Item item, const char *key) {
            std::strcmp(key, "break") == 0;
 }
 
+// Whether the image leaves the item out, features and all.
+inline bool LeavesOut(const ImageFilter &filter, Item item, Item root) {
+    if (filter.empty_items && IsEmptyItem(item)) return true;
+    if (filter.tagged_items && item_feat_present(item, "tag")) return true;
+    return filter.syllables && IsSyllableOrUnder(item, root);
+}
+
 inline int DepthOf(Item item, Item root) {
     int depth = 0;
     for (Item at = item; at != nullptr && at != root; at = item_parent(at)) ++depth;
@@ -222,7 +235,7 @@ inline int DepthOf(Item item, Item root) {
 inline std::string TreeImage(Item root, ImageFilter filter = {}) {
     std::string image;
     for (Item item = root; item != nullptr; item = utt_walk_next(item, root, 1)) {
-        if (filter.syllables && IsSyllableOrUnder(item, root)) continue;
+        if (LeavesOut(filter, item, root)) continue;
         image.append(static_cast<size_t>(2 * DepthOf(item, root)), ' ');
         for (size_t i = 0; i < item_feat_count(item); ++i) {
             const char *key = item_feat_key(item, i);

@@ -8,21 +8,9 @@
 # on nothing but what nuv_utils.h declares.
 #
 # Left out, each for what it tests of the tuned library rather than of the
-# header:
-# - the tree tests that tag names are handed out as the library's own
-#   constants (one address per name), and that short values and items within
-#   an arena chunk need no allocation;
-# - the module tests that aim a failing allocation at one place by the
-#   tuned library's allocation pattern: the two coda markings compared under
-#   the same n-th failure (the same n names the same item only when a name
-#   costs no allocation), the fake lexicon that fails the next allocation
-#   after every length it gives (the tuned tree makes the next word's items
-#   without one), and the writer test that fails each allocation of 24 long
-#   words in turn (quadratic in the allocations: hours over a library that
-#   allocates for every feature);
-# - the allocation walk of a whole module life, until Word2Phone leaves a
-#   syllable alone whose "tag" could not be set: over the plain library that
-#   set can fail, and the syllable then holds its tone and phones untagged.
+# header: the tree tests that tag names are handed out as the library's own
+# constants (one address per name), and that short values and items within
+# an arena chunk need no allocation.
 plain_excluded=(
   TreeTags.InternedTagIsTheLibraryConstant
   TreeTags.ATagIsInternedByItsTextWhereverItPoints
@@ -33,10 +21,6 @@ plain_excluded=(
   TreeMemory.ShortValuesInTheItemNeedNoMemory
   TreeMemory.SetOfManyFeaturesFailsCleanlyAtAnyPoint
   TreeMemory.AFailedFirstFeatureOfTheBlocksLeavesTheItemWhole
-  CodaMarkingWhileBuilding.GivesTheNamesOfTheCodaPassWhenTheTreeRunsOutOfMemory
-  Word2PhoneTest.ABufferThatCannotGrowLeavesOnlyThatWordAlone
-  WriteSyllablesOfList.WritesWhatTheFoundEndsWriteEvenWhenTheTreeFails
-  'Lives/AllocationWalkTest.EveryAllocationFailingInTurnIsSurvived/'
 )
 echo "=== Release tests over the plain utility library ==="
 plain_lib="$root/build/utils/plain/libUtils.so"

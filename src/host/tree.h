@@ -45,14 +45,22 @@ inline const char16_t *FirstDaughterText(Item item) {
     return daughter ? item_feat_wstring(daughter, kTextKey) : nullptr;
 }
 
+// Adds a new last daughter of parent and sets its "tag". Returns it; null
+// when the tree cannot make the item or cannot set its tag. The tree frees
+// no item on its own, so an item made but left untagged stays in it, empty:
+// no step and no walk by tag meets it, and nothing is written under it.
+inline Item AddTaggedDaughter(Item parent, const char16_t *tag) {
+    Item item = item_add_daughter(parent, nullptr);
+    if (item == nullptr) return nullptr;
+    return item_set_wstring(item, kTagKey, tag) == NUV_OK ? item : nullptr;
+}
+
 // Makes a word under parent: a new last daughter, its "tag" word_tag (the
 // tree's WordTagName()), then its "name" (a null name sets none). Returns the
-// word; null when the tree cannot grow.
+// word; null when the tree cannot make it or tag it (AddTaggedDaughter).
 inline Item MakeWordTagged(Item parent, const char16_t *word_tag, const char16_t *name) {
-    Item word = item_add_daughter(parent, nullptr);
-    if (word == nullptr) return nullptr;
-    item_set_wstring(word, kTagKey, word_tag);
-    item_set_wstring(word, kNameKey, name);
+    Item word = AddTaggedDaughter(parent, word_tag);
+    if (word != nullptr) item_set_wstring(word, kNameKey, name);
     return word;
 }
 

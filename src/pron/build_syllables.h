@@ -23,9 +23,9 @@ struct SharedSyllableBuild {
 // "tone", and their phones, with IPA "name", under word, with what shared
 // holds. A word keeps at most 256 phones; a null text or word adds nothing.
 // With kWhileBuilding the names carry the coda marks already (see
-// WriteSyllablesOfList). Returns the last item added (the deepest last
-// descendant of word), word when none was added, and null for a null text or
-// word.
+// WriteSyllablesOfList). Returns the last item written (see
+// WriteSyllablesOfList), word when none was written, and null for a null
+// text or word.
 Item BuildSyllables(const char *pron, Item word, SharedSyllableBuild &shared);
 
 }  // namespace nlpda

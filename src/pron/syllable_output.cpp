@@ -21,23 +21,21 @@ constexpr char kToneKey[] = "tone";
 constexpr const char16_t *kToneNames[] = {kDefaultTone, u"1", u"2"};
 static_assert(sizeof(kToneNames) / sizeof(kToneNames[0]) == kHighestTone + 1);
 
-// The syllable being written. The coda pass meets a syllable only when its
-// tag was set, and a phone only when its tag was set; a phone it meets is
-// given to the coda rule only when it has a name. The writer follows the same
-// tests, so that marking while building gives the names the pass would give.
+// The syllable being written. The coda pass meets only tagged syllables and
+// phones, and gives a phone to the coda rule only when it has a name; the
+// writer makes no untagged item and follows the same test of the name, so
+// that marking while building gives the names the pass would give.
 struct OpenSyllable {
     Item item = nullptr;
-    bool marks = false;  // marking while building, and the syllable's tag was set
+    bool marks = false;  // marking while building
     CodaRule coda;
     uint8_t tone = kNoTone;
 };
 
 OpenSyllable Open(Item word, const char16_t *syllable_tag, CodaMarking marking) {
     OpenSyllable syllable;
-    syllable.item = item_add_daughter(word, nullptr);
-    if (syllable.item == nullptr) return syllable;
-    const bool tagged = item_set_wstring(syllable.item, kTagKey, syllable_tag) == NUV_OK;
-    syllable.marks = tagged && marking == CodaMarking::kWhileBuilding;
+    syllable.item = AddTaggedDaughter(word, syllable_tag);
+    syllable.marks = marking == CodaMarking::kWhileBuilding;
     return syllable;
 }
 
@@ -59,19 +57,18 @@ bool SetPhoneName(Item item, const Phone &phone, bool mark) {
 }
 
 // Adds the phone under the syllable; returns the item, or null when the tree
-// could not make one.
+// could not make it or tag it.
 Item AddPhoneItem(OpenSyllable &syllable, const Phone &phone, const char16_t *phone_tag) {
-    Item item = item_add_daughter(syllable.item, nullptr);
+    Item item = AddTaggedDaughter(syllable.item, phone_tag);
     if (item == nullptr) return nullptr;
-    const bool tagged = item_set_wstring(item, kTagKey, phone_tag) == NUV_OK;
-    const bool mark = tagged && syllable.marks && syllable.coda.TakesMark(PhoneTable[phone.row].ipa[0], phone.vowel);
-    const bool named = SetPhoneName(item, phone, mark);
-    if (tagged && named) syllable.coda.Named(phone.vowel);
+    const bool mark = syllable.marks && syllable.coda.TakesMark(PhoneTable[phone.row].ipa[0], phone.vowel);
+    if (SetPhoneName(item, phone, mark)) syllable.coda.Named(phone.vowel);
     return item;
 }
 
-// Writes the phones from first up to stop of a syllable the tree made, and
-// its "tone"; returns the last item made, the syllable when no phone was.
+// Writes the phones from first up to stop of a syllable the tree made and
+// tagged, and its "tone"; returns the last item written, the syllable when no
+// phone was. A phone left out still gives the syllable its tone digit.
 Item WriteWholeSyllable(OpenSyllable &syllable, const PhoneList &list, size_t first, size_t stop,
                         const char16_t *phone_tag) {
     Item last = syllable.item;

@@ -41,6 +41,10 @@ struct CountedAllocator {
 
 template <typename T>
 using Vector = std::vector<T, CountedAllocator<T>>;
+
+// A standard string in counted memory.
+template <typename Unit>
+using String = std::basic_string<Unit, std::char_traits<Unit>, CountedAllocator<Unit>>;
 // Text is kept as a zero-terminated vector of units: its units live in a
 // block of their own (no short-string buffer inside the object), so moving
 // the text keeps them where they are, and a text holds what it was made

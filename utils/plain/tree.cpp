@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // The utterance tree: items linked to their parent, siblings and daughters,
-// each with its features in a list in the order first set. Every value and
-// key is a copy of its own, so what is handed out stays put until that
+// each with its features in a list in the order first set, the first of them
+// inside the item and every later one in a block of its own. A feature keeps
+// its key and value as standard strings (a short one inside the string
+// object itself) and never moves, so what is handed out stays put until that
 // feature is set again or the tree is freed. The root keeps every item made
 // under it and frees them all with itself.
 #include <algorithm>
-#include <cstring>
-#include <string_view>
+#include <cstddef>
 #include <utility>
 
 #include "counted.h"
@@ -14,17 +15,25 @@
 
 namespace {
 
-// Key and value are copies in blocks of their own: moving them (when the
-// feature list grows) keeps their units where they are.
 struct Feature {
-    plain::Text<char> key;
-    plain::Text<char16_t> value;
+    Feature *next = nullptr;
+    plain::String<char> key;
+    plain::String<char16_t> value;
 };
 
 }  // namespace
 
 struct NuvItem {
     explicit NuvItem(NuvItem *tree_root) : root(tree_root == nullptr ? this : tree_root) {}
+    NuvItem(const NuvItem &) = delete;
+    NuvItem &operator=(const NuvItem &) = delete;
+    ~NuvItem() {
+        for (Feature *feature = first_feature.next; feature != nullptr;) {
+            Feature *later = feature->next;
+            plain::Delete(feature);
+            feature = later;
+        }
+    }
 
     NuvItem *root;
     NuvItem *parent = nullptr;
@@ -32,25 +41,67 @@ struct NuvItem {
     NuvItem *last_daughter = nullptr;
     NuvItem *next = nullptr;
     NuvItem *prev = nullptr;
-    plain::Vector<Feature> features;
-    plain::Vector<NuvItem *> items_made;  // on the root: every item made under it
+    std::size_t feature_count = 0;
+    Feature first_feature;                // in use when feature_count > 0
+    Feature *last_feature = &first_feature;
 };
 
 namespace {
 
+// A root: the item and every item made under it, in the order made.
+struct Tree : NuvItem {
+    Tree() : NuvItem(nullptr) {}
+    plain::Vector<NuvItem *> items_made;
+};
+
+Tree *TreeOf(Item item) { return static_cast<Tree *>(item->root); }
+
 constexpr char kTagKey[] = "tag";
 
+// Unit-by-unit equality of two zero-terminated texts.
+template <typename Unit>
+bool SameUnits(const Unit *a, const Unit *b) {
+    for (; *a != 0 && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
+Feature *FirstFeature(Item item) { return item->feature_count == 0 ? nullptr : &item->first_feature; }
+
 Feature *FindFeature(Item item, const char *key) {
-    for (Feature &feature : item->features)
-        if (std::strcmp(feature.key.data(), key) == 0) return &feature;
+    for (Feature *feature = FirstFeature(item); feature != nullptr; feature = feature->next)
+        if (SameUnits(feature->key.c_str(), key)) return feature;
     return nullptr;
 }
 
-bool SameText(const char16_t *a, const char16_t *b) {
-    return a != nullptr && b != nullptr && std::u16string_view(a) == std::u16string_view(b);
+// The i-th feature in the order first set, or null.
+const Feature *FeatureAt(Item item, std::size_t i) {
+    if (item == nullptr || i >= item->feature_count) return nullptr;
+    const Feature *feature = &item->first_feature;
+    for (; i > 0; --i) feature = feature->next;
+    return feature;
 }
 
-bool HasTag(Item item, const char16_t *tag) { return SameText(item_feat_wstring(item, kTagKey), tag); }
+// Adds a feature after the last; throws std::bad_alloc, the item unchanged.
+void AddFeature(Item item, const char *key, plain::String<char16_t> &&value) {
+    plain::String<char> key_copy(key);
+    Feature *feature = item->feature_count == 0 ? &item->first_feature : plain::New<Feature>();
+    feature->key = std::move(key_copy);
+    feature->value = std::move(value);
+    if (feature != &item->first_feature) item->last_feature->next = feature;
+    item->last_feature = feature;
+    ++item->feature_count;
+}
+
+bool SameText(const char16_t *a, const char16_t *b) { return a != nullptr && b != nullptr && SameUnits(a, b); }
+
+// The value of the item's feature key, or null.
+const char16_t *ValueOf(Item item, const char *key) {
+    const Feature *feature = FindFeature(item, key);
+    return feature == nullptr ? nullptr : feature->value.c_str();
+}
+
+bool HasTag(Item item, const char16_t *tag) { return SameText(ValueOf(item, kTagKey), tag); }
 
 bool InOneTree(Item item, Item scope) { return item != nullptr && scope != nullptr && item->root == scope->root; }
 
@@ -88,7 +139,7 @@ extern "C" const char16_t *PhoneTagName(void) { return u"phone"; }
 
 extern "C" Item utt_create(void) {
     try {
-        return plain::New<NuvItem>(nullptr);
+        return plain::New<Tree>();
     } catch (...) {
         return nullptr;
     }
@@ -96,19 +147,20 @@ extern "C" Item utt_create(void) {
 
 extern "C" void utt_free(Item root) {
     if (root == nullptr || root->root != root) return;
-    for (Item item : root->items_made) plain::Delete(item);
-    plain::Delete(root);
+    Tree *tree = TreeOf(root);
+    for (Item item : tree->items_made) plain::Delete(item);
+    plain::Delete(tree);
 }
 
 extern "C" Item item_add_daughter(Item parent, Item /*reserved*/) {
     if (parent == nullptr) return nullptr;
-    Item root = parent->root;
+    Tree *tree = TreeOf(parent);
     try {
         // Room first, so that the item, once made, is recorded without fail.
-        if (root->items_made.size() == root->items_made.capacity())
-            root->items_made.reserve(std::max<size_t>(16, 2 * root->items_made.capacity()));
-        Item daughter = plain::New<NuvItem>(root);
-        root->items_made.push_back(daughter);
+        if (tree->items_made.size() == tree->items_made.capacity())
+            tree->items_made.reserve(std::max<size_t>(16, 2 * tree->items_made.capacity()));
+        Item daughter = plain::New<NuvItem>(tree);
+        tree->items_made.push_back(daughter);
         daughter->parent = parent;
         daughter->prev = parent->last_daughter;
         if (parent->last_daughter != nullptr)
@@ -155,9 +207,7 @@ extern "C" Item utt_walk_prev_tag(Item item, Item scope, int /*flag*/, const cha
 // ---- Features --------------------------------------------------------------
 
 extern "C" const char16_t *item_feat_wstring(Item item, const char *key) {
-    if (item == nullptr || key == nullptr) return nullptr;
-    const Feature *feature = FindFeature(item, key);
-    return feature == nullptr ? nullptr : feature->value.data();
+    return item == nullptr || key == nullptr ? nullptr : ValueOf(item, key);
 }
 
 extern "C" int item_feat_present(Item item, const char *key) { return item_feat_wstring(item, key) != nullptr; }
@@ -167,31 +217,32 @@ extern "C" int item_feat_present(Item item, const char *key) { return item_feat_
 extern "C" int item_set_wstring(Item item, const char *key, const char16_t *value) {
     if (item == nullptr || key == nullptr || value == nullptr) return NUV_ERR_FAIL;
     try {
-        plain::Text<char16_t> copy = plain::CopyOf(value);
-        if (Feature *known = FindFeature(item, key)) {
+        plain::String<char16_t> copy(value);
+        if (Feature *known = FindFeature(item, key))
             known->value = std::move(copy);
-            return NUV_OK;
-        }
-        item->features.push_back(Feature{plain::CopyOf(key), std::move(copy)});
+        else
+            AddFeature(item, key, std::move(copy));
         return NUV_OK;
     } catch (...) {
         return NUV_ERR_FAIL;
     }
 }
 
-extern "C" size_t item_feat_count(Item item) { return item == nullptr ? 0 : item->features.size(); }
+extern "C" size_t item_feat_count(Item item) { return item == nullptr ? 0 : item->feature_count; }
 
 extern "C" const char *item_feat_key(Item item, size_t i) {
-    return item == nullptr || i >= item->features.size() ? nullptr : item->features[i].key.data();
+    const Feature *feature = FeatureAt(item, i);
+    return feature == nullptr ? nullptr : feature->key.c_str();
 }
 
 extern "C" const char16_t *item_feat_value(Item item, size_t i) {
-    return item == nullptr || i >= item->features.size() ? nullptr : item->features[i].value.data();
+    const Feature *feature = FeatureAt(item, i);
+    return feature == nullptr ? nullptr : feature->value.c_str();
 }
 
 extern "C" int IsHasInheritAtt(Item item, const char *key, const char16_t *value) {
     if (key == nullptr) return 0;
     for (Item at = item; at != nullptr; at = at->parent)
-        if (const char16_t *own = item_feat_wstring(at, key)) return SameText(own, value) ? 1 : 0;
+        if (const char16_t *own = ValueOf(at, key)) return SameText(own, value) ? 1 : 0;
     return 0;
 }

@@ -2,14 +2,13 @@
 // The factory and the teardown: what LangCreate makes and asks of the host,
 // what Destroy and Release give back, and every allocation failing in turn.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang/charsets.h"
 #include "lang/nlp_da.h"

@@ -16,8 +16,8 @@ std::u16string Range(char16_t first, char16_t last) {
 }
 
 TEST(CharacterSets, PunctuationIsAsciiMarksInCodeOrderThenEight) {
-    const std::u16string expected = Range(0x21, 0x2F) + Range(0x3A, 0x40) + Range(0x5B, 0x60) +
-                                    Range(0x7B, 0x7E) + u"\u00B0\u2103\u2109\u2014\u2018\u2019\u201C\u201D";
+    const std::u16string expected = Range(0x21, 0x2F) + Range(0x3A, 0x40) + Range(0x5B, 0x60) + Range(0x7B, 0x7E) +
+                                    u"\u00B0\u2103\u2109\u2014\u2018\u2019\u201C\u201D";
     EXPECT_EQ(std::u16string(nlpda::kPunctChars), expected);
     EXPECT_EQ(expected.size(), 40u);
 }

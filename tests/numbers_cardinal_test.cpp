@@ -2,13 +2,12 @@
 // The digit filter, the group split, the reading below a thousand and the
 // two digit readers: "xnd" (digit by digit) and "xn" (cardinal).
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "numbers/cardinal.h"
 #include "numbers_fixture.h"
@@ -40,7 +39,10 @@ TEST(KeepDigits, KeepsOnlyAsciiDigitsInOrder) {
         {"1.234.567", "1234567"},
         {"-42", "42"},
         {" 0 0\t7x", "007"},
-        {"\xC2\xB9\xC3\xB8" "5\xFF" "6", "56"},  // superscript one, ø, 0xFF
+        {"\xC2\xB9\xC3\xB8"
+         "5\xFF"
+         "6",
+         "56"},  // superscript one, ø, 0xFF
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,16 +164,16 @@ TEST(ReadBelowThousand, ValuesOutsideItsRangeWriteNothing) {
 
 TEST(ReadDigits, ReadsEveryDigitAsAWord) {
     nlpda_test::ExpectReadings(ReadDigits, {
-        {"0123456789", "", 0, "nul en to tre fire fem seks syv otte ni"},
-        {"12-34", "", 0, "en to tre fire"},
-        {"2024", "", 0, "to nul to fire"},
-        {"x", "", 0, ""},
-        {"x", "abc", 0, "abc"},
-        {"7", "abc", 0, "abc syv"},
-        {"7", "abc ", 0, "abc syv"},
-        {"", "", -10, ""},
-        {"", "abc", -10, "abc"},
-    });
+                                               {"0123456789", "", 0, "nul en to tre fire fem seks syv otte ni"},
+                                               {"12-34", "", 0, "en to tre fire"},
+                                               {"2024", "", 0, "to nul to fire"},
+                                               {"x", "", 0, ""},
+                                               {"x", "abc", 0, "abc"},
+                                               {"7", "abc", 0, "abc syv"},
+                                               {"7", "abc ", 0, "abc syv"},
+                                               {"", "", -10, ""},
+                                               {"", "abc", -10, "abc"},
+                                           });
 }
 
 TEST(ReadDigits, NullArgumentsAreInvalid) {
@@ -216,8 +218,7 @@ TEST(ReadCardinal, ReadsNumbers) {
          "en ni en halvfems milion ni hundrede en ni en halvfems tusind ni hundrede en ni en "
          "halvfems"},
         {"1234567890123456", "en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
-        {"0001234567890123456",
-         "nul nul nul en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
+        {"0001234567890123456", "nul nul nul en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
         {"000000000000000000001", "en"},
         {"00000000000000000000", "nul"},
     };
@@ -231,15 +232,14 @@ TEST(ReadCardinal, ReadsNumbers) {
 
 TEST(ReadCardinal, EveryWordBelowTwentyAndEveryTens) {
     const char *const below_twenty[] = {
-        "nul", "en", "to", "tre", "fire", "fem", "seks", "syv", "otte", "ni",
-        "ti", "elleve", "tolv", "tretten", "fjorten", "femten", "seksten", "sytten", "atten", "nitten",
+        "nul", "en",     "to",   "tre",     "fire",    "fem",    "seks",    "syv",    "otte",  "ni",
+        "ti",  "elleve", "tolv", "tretten", "fjorten", "femten", "seksten", "sytten", "atten", "nitten",
     };
     for (int value = 0; value < 20; ++value) {
         SCOPED_TRACE(value);
         EXPECT_EQ(Read(ReadCardinal, std::to_string(value).c_str()).text, below_twenty[value]);
     }
-    const char *const tens[] = {"tyve", "tredive", "fyrre", "halvtreds", "tres", "halvfjerds", "firs",
-                                "halvfems"};
+    const char *const tens[] = {"tyve", "tredive", "fyrre", "halvtreds", "tres", "halvfjerds", "firs", "halvfems"};
     for (int digit = 2; digit <= 9; ++digit) {
         SCOPED_TRACE(digit);
         EXPECT_EQ(Read(ReadCardinal, std::to_string(digit * 10).c_str()).text, tens[digit - 2]);
@@ -276,7 +276,10 @@ TEST(ReadCardinal, ResultCodes) {
         const char *output;
     };
     const Case cases[] = {
-        {"", -10, "prior"}, {"abc", 0, "prior"}, {"-", 0, "prior"}, {"12", 0, "prior tolv"},
+        {"", -10, "prior"},
+        {"abc", 0, "prior"},
+        {"-", 0, "prior"},
+        {"12", 0, "prior tolv"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -332,8 +335,9 @@ TEST(ReadCardinal, SafeOnAnyBytes) {
     const Reading reading = Read(ReadCardinal, all.c_str());
     EXPECT_EQ(reading.result, 0);
     // The digits among them are 0123456789: the leading zero is passed over.
-    EXPECT_EQ(reading.text, "en hundrede en tre en tyve milion fire hundrede en seks en halvtreds "
-                            "tusind syv hundrede en ni en firs");
+    EXPECT_EQ(reading.text,
+              "en hundrede en tre en tyve milion fire hundrede en seks en halvtreds "
+              "tusind syv hundrede en ni en firs");
 }
 
 // ---------------------------------------------------------------- properties

@@ -2,14 +2,13 @@
 // The module's converter: the named readers, the month reader and the
 // say-as reader with its four types, reached as the host reaches them.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang/nlp_da.h"
 #include "numbers/converter.h"
@@ -35,8 +34,8 @@ class DanishConverter : public ::testing::Test {
         return {result, out.str()};
     }
 
-    Reading SayAs(const char *type, const char *text, const char *prior = "",
-                  const char *sep1 = nullptr, const char *sep2 = nullptr) {
+    Reading SayAs(const char *type, const char *text, const char *prior = "", const char *sep1 = nullptr,
+                  const char *sep2 = nullptr) {
         Output out(prior);
         const int result = HConverter_sayAs(converter_, type, text, sep1, sep2, out.get());
         return {result, out.str()};
@@ -145,18 +144,18 @@ TEST(ReadMonth, NamesEveryMonth) {
 
 TEST(ReadMonth, Cases) {
     nlpda_test::ExpectReadings(ReadMonth, {
-        {"03", "", 0, "marts"},
-        {"12", "", 0, "december"},
-        {"0", "", 0, ""},
-        {"13", "", 0, ""},
-        {"-1", "", 0, ""},
-        {"abc", "", 0, ""},
-        {"99999999999999999999", "", 0, ""},
-        {"", "", -10, ""},
-        {"3", "den", 0, "den marts"},
-        {"3", "den ", 0, "den marts"},
-        {"13", "den", 0, "den"},
-    });
+                                              {"03", "", 0, "marts"},
+                                              {"12", "", 0, "december"},
+                                              {"0", "", 0, ""},
+                                              {"13", "", 0, ""},
+                                              {"-1", "", 0, ""},
+                                              {"abc", "", 0, ""},
+                                              {"99999999999999999999", "", 0, ""},
+                                              {"", "", -10, ""},
+                                              {"3", "den", 0, "den marts"},
+                                              {"3", "den ", 0, "den marts"},
+                                              {"13", "den", 0, "den"},
+                                          });
     Output out;
     EXPECT_EQ(ReadMonth(nullptr, out.get()), -10);
     EXPECT_EQ(ReadMonth("1", nullptr), -10);
@@ -192,29 +191,30 @@ TEST_F(DanishConverter, SayAsCardinalBySignIntegerAndFraction) {
 // A fraction's leading zeros are part of the number: each reads "nul", and
 // the digits after them read as one cardinal, so 3,05 and 3,5 differ.
 TEST_F(DanishConverter, SayAsCardinalReadsEveryLeadingZeroOfTheFraction) {
-    ExpectSayAs("cardinal", {
-        {"3,05", "", 0, "tre komma nul fem"},
-        {"3,005", "", 0, "tre komma nul nul fem"},
-        {"3,00", "", 0, "tre komma nul nul"},
-        {"3,0", "", 0, "tre komma nul"},
-        {"3,5", "", 0, "tre komma fem"},
-        {"3,50", "", 0, "tre komma halvtreds"},
-        {"3,0012", "", 0, "tre komma nul nul tolv"},
-        {"3,0100", "", 0, "tre komma nul en hundrede"},
-        {"0,05", "", 0, "nul komma nul fem"},
-        {"-3,05", "", 0, "min tre komma nul fem"},
-        {"+0,007", "", 0, "plus nul komma nul nul syv"},
-        {",05", "", 0, "komma nul fem"},
-        {"-,00", "", 0, "min komma nul nul"},
-        {"1.234,05", "", 0, "en tusind to hundrede en fire en tredive komma nul fem"},
-        {"3,05", "abc", 0, "abc tre komma nul fem"},
-        {",05", "abc ", 0, "abc komma nul fem"},
-        // After the zeros, 16 significant digits are read digit by digit.
-        {"3,01234567890123456", "", 0,
-         "tre komma nul en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
-        {"3,000000000000000000001", "", 0,
-         "tre komma nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul en"},
-    });
+    ExpectSayAs("cardinal",
+                {
+                    {"3,05", "", 0, "tre komma nul fem"},
+                    {"3,005", "", 0, "tre komma nul nul fem"},
+                    {"3,00", "", 0, "tre komma nul nul"},
+                    {"3,0", "", 0, "tre komma nul"},
+                    {"3,5", "", 0, "tre komma fem"},
+                    {"3,50", "", 0, "tre komma halvtreds"},
+                    {"3,0012", "", 0, "tre komma nul nul tolv"},
+                    {"3,0100", "", 0, "tre komma nul en hundrede"},
+                    {"0,05", "", 0, "nul komma nul fem"},
+                    {"-3,05", "", 0, "min tre komma nul fem"},
+                    {"+0,007", "", 0, "plus nul komma nul nul syv"},
+                    {",05", "", 0, "komma nul fem"},
+                    {"-,00", "", 0, "min komma nul nul"},
+                    {"1.234,05", "", 0, "en tusind to hundrede en fire en tredive komma nul fem"},
+                    {"3,05", "abc", 0, "abc tre komma nul fem"},
+                    {",05", "abc ", 0, "abc komma nul fem"},
+                    // After the zeros, 16 significant digits are read digit by digit.
+                    {"3,01234567890123456", "", 0,
+                     "tre komma nul en to tre fire fem seks syv otte ni nul en to tre fire fem seks"},
+                    {"3,000000000000000000001", "", 0,
+                     "tre komma nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul nul en"},
+                });
 }
 
 // The zeros of a fraction are appends of the say-as reader's own: a failed
@@ -339,17 +339,19 @@ TEST(ReadSayAs, NoWorkStringGivesMinusNine) {
 
 TEST_F(DanishConverter, SayAsCharacters) {
     ExpectSayAs("characters", {
-        {"A1 b", "", 0, "A en b"},
-        {" \t \t", "", 0, ""},
-        {" \t\r\n", "xyz", 0, ""},
-        {"ab", "xyz", 0, "a b"},
-        {"2024", "", 0, "to nul to fire"},
-        {"a-b.", "", 0, "a - b ."},
-        {"æble", "", 0, "æ b l e"},
-        {"Ø5", "", 0, "Ø fem"},
-        {"1€", "", 0, "en €"},
-        {"a\xF0\x9F\x98\x80" "b", "", 0, "a \xF0\x9F\x98\x80 b"},  // a character of four bytes
-    });
+                                  {"A1 b", "", 0, "A en b"},
+                                  {" \t \t", "", 0, ""},
+                                  {" \t\r\n", "xyz", 0, ""},
+                                  {"ab", "xyz", 0, "a b"},
+                                  {"2024", "", 0, "to nul to fire"},
+                                  {"a-b.", "", 0, "a - b ."},
+                                  {"æble", "", 0, "æ b l e"},
+                                  {"Ø5", "", 0, "Ø fem"},
+                                  {"1€", "", 0, "en €"},
+                                  {"a\xF0\x9F\x98\x80"
+                                   "b",
+                                   "", 0, "a \xF0\x9F\x98\x80 b"},  // a character of four bytes
+                              });
 }
 
 // Broken UTF-8: a stray byte is a character of its own and a cut sequence
@@ -361,12 +363,20 @@ TEST_F(DanishConverter, SayAsCharactersOnBrokenUtf8) {
     };
     const Case cases[] = {
         {"\xC3", "\xC3"},
-        {"\xC3" "a", "\xC3 a"},
+        {"\xC3"
+         "a",
+         "\xC3 a"},
         {"\xE2\x82", "\xE2\x82"},
-        {"\xE2\x82" "5", "\xE2\x82 fem"},
-        {"\x80" "a", "\x80 a"},
+        {"\xE2\x82"
+         "5",
+         "\xE2\x82 fem"},
+        {"\x80"
+         "a",
+         "\x80 a"},
         {"\xB8\xB8", "\xB8 \xB8"},
-        {"\xFF" "1", "\xFF en"},
+        {"\xFF"
+         "1",
+         "\xFF en"},
         {"\xC3\xC3\xB8", "\xC3 \xC3\xB8"},
         {"\xF0\x9F\x98", "\xF0\x9F\x98"},
     };
@@ -381,7 +391,11 @@ TEST_F(DanishConverter, SayAsCharactersOnBrokenUtf8) {
 bool IsValidUtf8(const std::string &text) {
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
         if (length == 0 || i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -396,8 +410,7 @@ TEST_F(DanishConverter, SayAsCharactersKeepsValidUtf8Valid) {
     const Reading reading = SayAs("characters", text.c_str());
     EXPECT_EQ(reading.result, 0);
     EXPECT_TRUE(IsValidUtf8(reading.text)) << reading.text;
-    EXPECT_EQ(reading.text,
-              "Æ b l e s k i v e r tre p å Ø s t e r - F æ l l e d , en ½ € — “ j a ” ! å");
+    EXPECT_EQ(reading.text, "Æ b l e s k i v e r tre p å Ø s t e r - F æ l l e d , en ½ € — “ j a ” ! å");
 }
 
 TEST_F(DanishConverter, SayAsCharactersStopsAtTheFirstFailedAppend) {

@@ -5,13 +5,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstddef>
 #include <initializer_list>
 #include <random>
 #include <string>
-
-#include <nuv_utils.h>
 
 namespace nlpda_test {
 
@@ -22,8 +21,7 @@ inline constexpr std::size_t kOutputCapacity = 256;
 // with the holder.
 class Output {
   public:
-    explicit Output(const char *prior = "", std::size_t capacity = kOutputCapacity)
-        : out_(CStrCreate(capacity)) {
+    explicit Output(const char *prior = "", std::size_t capacity = kOutputCapacity) : out_(CStrCreate(capacity)) {
         CStrAppend(out_, prior);
     }
     ~Output() { CStrDestroy(out_); }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // The ordinal reader ("xord").
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstddef>
 #include <random>
 #include <string>
-
-#include <nuv_utils.h>
 
 #include "numbers/number_words.h"
 #include "numbers/ordinal.h"
@@ -73,16 +72,17 @@ TEST(ReadOrdinal, ReadsOrdinals) {
 
 TEST(ReadOrdinal, EveryOrdinalWordBelowTwentyAndEveryTens) {
     const char *const below_twenty[] = {
-        "første",  "anden",    "tredje",    "fjerde",   "femte",     "sjette",
-        "syvende", "ottende",  "niende",    "tiende",   "ellevte",   "tolvte",
-        "trettende", "fjortende", "femtende", "sekstende", "syttende", "attende", "nittende",
+        "første",   "anden",     "tredje",   "fjerde",  "femte",    "sjette",    "syvende",
+        "ottende",  "niende",    "tiende",   "ellevte", "tolvte",   "trettende", "fjortende",
+        "femtende", "sekstende", "syttende", "attende", "nittende",
     };
     for (int value = 1; value < 20; ++value) {
         SCOPED_TRACE(value);
         EXPECT_EQ(Ordinal(std::to_string(value).c_str()).text, below_twenty[value - 1]);
     }
-    const char *const tens[] = {"tyvende",         "tredivete",           "fyrretyvende",
-                                "halvtresindstyvende", "tresindstyvende", "halvfjersindstyvende",
+    const char *const tens[] = {"tyvende",         "tredivete",
+                                "fyrretyvende",    "halvtresindstyvende",
+                                "tresindstyvende", "halvfjersindstyvende",
                                 "firsindstyvende", "halvfemsindstyvende"};
     for (int digit = 2; digit <= 9; ++digit) {
         SCOPED_TRACE(digit);

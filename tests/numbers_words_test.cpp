@@ -51,9 +51,8 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[] = {
-    {"UnitWords", 20, 8},         {"TensWords", 10, 11},        {"MonthNames", 12, 10},
-    {"ScaleWords", 5, 9},         {"OrdinalUnitWords", 20, 10}, {"OrdinalTensWords", 10, 21},
-    {"OrdinalScaleWords", 5, 11},
+    {"UnitWords", 20, 8},         {"TensWords", 10, 11},        {"MonthNames", 12, 10},       {"ScaleWords", 5, 9},
+    {"OrdinalUnitWords", 20, 10}, {"OrdinalTensWords", 10, 21}, {"OrdinalScaleWords", 5, 11},
 };
 
 TEST(NumberWordTables, HaveTheirRowCountAndWidthWithNoPadding) {
@@ -85,8 +84,7 @@ TEST(NumberWordTables, OnlyTheUnusedRowsAreEmpty) {
         for (std::size_t row = 0; row < table.row_count; ++row) {
             SCOPED_TRACE(std::string(table.name) + " row " + std::to_string(row));
             const bool expect_empty =
-                std::find(table.empty_rows.begin(), table.empty_rows.end(), row) !=
-                table.empty_rows.end();
+                std::find(table.empty_rows.begin(), table.empty_rows.end(), row) != table.empty_rows.end();
             EXPECT_EQ(table.rows[row * table.width] == '\0', expect_empty);
         }
     }

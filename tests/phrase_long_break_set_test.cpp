@@ -3,10 +3,9 @@
 // code unit, for the module's own set, a copy of it held elsewhere, the
 // empty set, no set, and sets with members across the whole range of units.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 #include "lang/charsets.h"
 #include "phrase/long_break_set.h"

@@ -62,12 +62,12 @@ Values ExpectAt(size_t count, std::initializer_list<std::pair<size_t, const char
 }
 
 TEST(DanishVowelClass, HoldsExactlyTheFortyEightVowels) {
-    const std::u16string listed = U16(
-        "AEIOUYaeiouy\xC3\x85\xC3\x86\xC3\x98\xC3\xA5\xC3\xA6\xC3\xB8"
-        "\xC3\x80\xC3\x81\xC3\x82\xC3\x88\xC3\x89\xC3\x8A\xC3\x8C\xC3\x8D\xC3\x8E\xC3\x92\xC3\x93\xC3\x94"
-        "\xC3\x99\xC3\x9A\xC3\x9B"
-        "\xC3\xA0\xC3\xA1\xC3\xA2\xC3\xA8\xC3\xA9\xC3\xAA\xC3\xAC\xC3\xAD\xC3\xAE\xC3\xB2\xC3\xB3\xC3\xB4"
-        "\xC3\xB9\xC3\xBA\xC3\xBB");
+    const std::u16string listed =
+        U16("AEIOUYaeiouy\xC3\x85\xC3\x86\xC3\x98\xC3\xA5\xC3\xA6\xC3\xB8"
+            "\xC3\x80\xC3\x81\xC3\x82\xC3\x88\xC3\x89\xC3\x8A\xC3\x8C\xC3\x8D\xC3\x8E\xC3\x92\xC3\x93\xC3\x94"
+            "\xC3\x99\xC3\x9A\xC3\x9B"
+            "\xC3\xA0\xC3\xA1\xC3\xA2\xC3\xA8\xC3\xA9\xC3\xAA\xC3\xAC\xC3\xAD\xC3\xAE\xC3\xB2\xC3\xB3\xC3\xB4"
+            "\xC3\xB9\xC3\xBA\xC3\xBB");
     const std::set<char16_t> vowels(listed.begin(), listed.end());
     ASSERT_EQ(vowels.size(), 48u);
     size_t members = 0;
@@ -104,7 +104,7 @@ TEST_F(Word2PhraseTest, RoadOfOneSentence) {
 }
 
 TEST_F(Word2PhraseTest, TokenToWordThenPhraseOnTheRoadOfOneSentence) {
-    const std::pair<const char *, const char *> tokens[] = {{"text", "Kom"}, {"text", "du"}, {"digit", "3"},
+    const std::pair<const char *, const char *> tokens[] = {{"text", "Kom"}, {"text", "du"},  {"digit", "3"},
                                                             {"punc", "."},   {"text", "maj"}, {"punc", "?"}};
     for (const auto &[type, text] : tokens) AddToken(root(), type, text);
     EXPECT_EQ(DA_Token2Word(&iface_, root()), 0);
@@ -137,9 +137,8 @@ TEST_P(PunctuationDelayTest, FirstCharacterDecidesLongOrShort) {
 INSTANTIATE_TEST_SUITE_P(Marks, PunctuationDelayTest,
                          ::testing::Values(MarkCase{",", "long"}, MarkCase{":", "short"}, MarkCase{".", "long"},
                                            MarkCase{"!", "long"}, MarkCase{";", "long"}, MarkCase{"?", "long"},
-                                           MarkCase{"\n", "long"}, MarkCase{"\"", "short"},
-                                           MarkCase{"-", "short"}, MarkCase{".-", "long"},
-                                           MarkCase{"-.", "short"}, MarkCase{"", "short"}));
+                                           MarkCase{"\n", "long"}, MarkCase{"\"", "short"}, MarkCase{"-", "short"},
+                                           MarkCase{".-", "long"}, MarkCase{"-.", "short"}, MarkCase{"", "short"}));
 
 TEST_F(Word2PhraseTest, PuncTokenWithoutText) {
     AddWord(root(), "a");
@@ -293,8 +292,7 @@ TEST_F(Word2PhraseTest, SevenVowelWordsSplitAtEveryEvenPosition) {
         for (size_t i = 0; i < count; ++i) AddWord(utt.root(), "aeiouya");
         EXPECT_EQ(DA_Word2Phrase(&iface_, utt.root()), 0);
         const Values delays = FeatOfAll(utt.root(), WordTagName(), "delay");
-        for (size_t i = 0; i + 1 < count; ++i)
-            EXPECT_EQ(delays[i], i % 2 == 1 ? "short" : kNone) << count << "/" << i;
+        for (size_t i = 0; i + 1 < count; ++i) EXPECT_EQ(delays[i], i % 2 == 1 ? "short" : kNone) << count << "/" << i;
         EXPECT_EQ(delays.back(), "long");
     }
 }
@@ -338,15 +336,16 @@ TEST_P(VowelCountTest, TwentiethCharacterDecidesTheSplit) {
     EXPECT_EQ(Delays(), Expect({GetParam().counts ? "short" : "", "long"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, VowelCountTest,
-    ::testing::Values(VowelCase{"Y", true}, VowelCase{"y", true}, VowelCase{"\xC3\x85", true},
-                      VowelCase{"\xC3\xB8", true}, VowelCase{"\xC3\xA9", true}, VowelCase{"\xC3\x9B", true},
-                      VowelCase{"\xC3\x84", false}, VowelCase{"\xC3\x8B", false}, VowelCase{"\xC3\x8F", false},
-                      VowelCase{"\xC3\x96", false}, VowelCase{"\xC3\x9C", false}, VowelCase{"\xC3\xA4", false},
-                      VowelCase{"\xC3\xBC", false}, VowelCase{"\xC3\x83", false}, VowelCase{"\xC3\x95", false},
-                      VowelCase{"\xC3\x9D", false}, VowelCase{"\xC3\xBD", false}, VowelCase{"1", false},
-                      VowelCase{"b", false}, VowelCase{" ", false}));
+INSTANTIATE_TEST_SUITE_P(Characters, VowelCountTest,
+                         ::testing::Values(VowelCase{"Y", true}, VowelCase{"y", true}, VowelCase{"\xC3\x85", true},
+                                           VowelCase{"\xC3\xB8", true}, VowelCase{"\xC3\xA9", true},
+                                           VowelCase{"\xC3\x9B", true}, VowelCase{"\xC3\x84", false},
+                                           VowelCase{"\xC3\x8B", false}, VowelCase{"\xC3\x8F", false},
+                                           VowelCase{"\xC3\x96", false}, VowelCase{"\xC3\x9C", false},
+                                           VowelCase{"\xC3\xA4", false}, VowelCase{"\xC3\xBC", false},
+                                           VowelCase{"\xC3\x83", false}, VowelCase{"\xC3\x95", false},
+                                           VowelCase{"\xC3\x9D", false}, VowelCase{"\xC3\xBD", false},
+                                           VowelCase{"1", false}, VowelCase{"b", false}, VowelCase{" ", false}));
 
 TEST_F(Word2PhraseTest, WordWithoutNameCountsNoVowels) {
     AddWord(root(), std::string(19, 'a'));
@@ -462,8 +461,8 @@ TEST(Word2PhraseAllocation, EveryFailedAllocationIsPassedOver) {
     LangInterface iface = nlpda_test::TestInterface();
     const auto nothing_more = [](Item, int) {};
     const unsigned long failures_tried = nlpda_test::SweepFailedAllocations(
-        40, BuildMixedUtterance, [&iface](Item root) { return DA_Word2Phrase(&iface, root); },
-        nothing_more, nothing_more);
+        40, BuildMixedUtterance, [&iface](Item root) { return DA_Word2Phrase(&iface, root); }, nothing_more,
+        nothing_more);
     EXPECT_GT(failures_tried, 0u);
 }
 

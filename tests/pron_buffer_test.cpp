@@ -2,13 +2,13 @@
 // The pronunciation buffer clears its first room only as far as the words
 // reach: every byte a word may read must still hold what a buffer zeroed
 // whole would hold.
+#include "pron/pron_buffer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-#include "pron/pron_buffer.h"
 
 namespace {
 

@@ -3,14 +3,13 @@
 // over the finished tree: on the same words both must leave the same tree,
 // feature for feature, also when the tree runs out of memory part way.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "pron/build_syllables.h"
 #include "pron/coda_marks.h"

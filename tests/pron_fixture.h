@@ -3,9 +3,9 @@
 // back as text.
 #pragma once
 
-#include <string>
-
 #include <nuv_utils.h>
+
+#include <string>
 
 #include "pron/build_syllables.h"
 #include "pron/coda_marking.h"

@@ -2,7 +2,6 @@
 // The per-call memo of phone classes gives, for every table row and however
 // often asked, what the library's class tests give for the row's name.
 #include <gtest/gtest.h>
-
 #include <nuv_utils.h>
 
 #include "pron/phone_classes.h"

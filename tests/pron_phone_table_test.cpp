@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // The phone table, symbol lookup and the sonority scale.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "pron/coda_marks.h"
 #include "pron/lookup_phone.h"
@@ -17,9 +16,9 @@
 
 namespace {
 
-using nlpda_test::LookupPhone;
 using nlpda::PhoneTable;
 using nlpda::SonorityClass;
+using nlpda_test::LookupPhone;
 
 struct ExpectedRow {
     const char *symbol;
@@ -27,22 +26,18 @@ struct ExpectedRow {
 };
 
 const ExpectedRow kExpectedRows[] = {
-    {"SIL", u"\u0023"},        {"i", u"\u0069"},          {"e", u"\u0065"},
-    {"E", u"\u025B"},          {"a", u"\u00E6"},          {"A", u"\u0251"},
-    {"y", u"\u0079"},          {"q", u"\u00F8"},          {"Q", u"\u0153"},
-    {"x", u"\u0276"},          {"u", u"\u0075"},          {"o", u"\u006F"},
-    {"c", u"\u0254"},          {"O", u"\u0252"},          {"C", u"\u028C"},
-    {"@", u"\u0259"},          {"b", u"\u0062\u0325"},    {"d", u"\u0064\u0325"},
-    {"g", u"\u0067\u030A"},    {"v", u"\u028B"},          {"f", u"\u0066"},
-    {"s", u"\u0073"},          {"S", u"\u0255"},          {"m", u"\u006D"},
-    {"n", u"\u006E"},          {"l", u"\u006C"},          {"j", u"\u006A"},
-    {"r", u"\u0281"},          {"h", u"\u0068"},          {"p", u"\u0070\u02B0"},
-    {"t", u"\u02A6"},          {"k", u"\u006B\u02B0"},    {"w", u"\u0077"},
-    {"D", u"\u00F0"},          {"N", u"\u014B"},          {"i:", u"\u0069\u02D0"},
-    {"e:", u"\u0065\u02D0"},   {"E:", u"\u025B\u02D0"},   {"a:", u"\u00E6\u02D0"},
-    {"A:", u"\u0251\u02D0"},   {"y:", u"\u0079\u02D0"},   {"q:", u"\u00F8\u02D0"},
-    {"Q:", u"\u0153\u02D0"},   {"x:", u"\u0276\u02D0"},   {"u:", u"\u0075\u02D0"},
-    {"o:", u"\u006F\u02D0"},   {"c:", u"\u0254\u02D0"},   {"O:", u"\u0252\u02D0"},
+    {"SIL", u"\u0023"},      {"i", u"\u0069"},        {"e", u"\u0065"},        {"E", u"\u025B"},
+    {"a", u"\u00E6"},        {"A", u"\u0251"},        {"y", u"\u0079"},        {"q", u"\u00F8"},
+    {"Q", u"\u0153"},        {"x", u"\u0276"},        {"u", u"\u0075"},        {"o", u"\u006F"},
+    {"c", u"\u0254"},        {"O", u"\u0252"},        {"C", u"\u028C"},        {"@", u"\u0259"},
+    {"b", u"\u0062\u0325"},  {"d", u"\u0064\u0325"},  {"g", u"\u0067\u030A"},  {"v", u"\u028B"},
+    {"f", u"\u0066"},        {"s", u"\u0073"},        {"S", u"\u0255"},        {"m", u"\u006D"},
+    {"n", u"\u006E"},        {"l", u"\u006C"},        {"j", u"\u006A"},        {"r", u"\u0281"},
+    {"h", u"\u0068"},        {"p", u"\u0070\u02B0"},  {"t", u"\u02A6"},        {"k", u"\u006B\u02B0"},
+    {"w", u"\u0077"},        {"D", u"\u00F0"},        {"N", u"\u014B"},        {"i:", u"\u0069\u02D0"},
+    {"e:", u"\u0065\u02D0"}, {"E:", u"\u025B\u02D0"}, {"a:", u"\u00E6\u02D0"}, {"A:", u"\u0251\u02D0"},
+    {"y:", u"\u0079\u02D0"}, {"q:", u"\u00F8\u02D0"}, {"Q:", u"\u0153\u02D0"}, {"x:", u"\u0276\u02D0"},
+    {"u:", u"\u0075\u02D0"}, {"o:", u"\u006F\u02D0"}, {"c:", u"\u0254\u02D0"}, {"O:", u"\u0252\u02D0"},
     {"!", u"\u02C0"},
 };
 
@@ -78,12 +73,9 @@ TEST(LookupPhone, MatchesExactlyAndCaseSensitively) {
         const char16_t *ipa;  // null: no row
     };
     const Case cases[] = {
-        {"SIL", u"#"},         {"sil", nullptr},     {"Sil", nullptr},
-        {"i:", u"i\u02D0"},    {"i", u"i"},          {"E", u"\u025B"},
-        {"e", u"e"},           {"b", u"b\u0325"},    {"t", u"\u02A6"},
-        {"C:", nullptr},       {"@:", nullptr},      {"", nullptr},
-        {"a: ", nullptr},      {" a", nullptr},      {"a2", nullptr},
-        {"SILL", nullptr},     {"ii", nullptr},      {"Z", nullptr},
+        {"SIL", u"#"},    {"sil", nullptr},  {"Sil", nullptr}, {"i:", u"i\u02D0"}, {"i", u"i"},     {"E", u"\u025B"},
+        {"e", u"e"},      {"b", u"b\u0325"}, {"t", u"\u02A6"}, {"C:", nullptr},    {"@:", nullptr}, {"", nullptr},
+        {"a: ", nullptr}, {" a", nullptr},   {"a2", nullptr},  {"SILL", nullptr},  {"ii", nullptr}, {"Z", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -189,13 +181,11 @@ TEST(SonorityClass, OfEveryTableName) {
         int sonority;
     };
     const Case cases[] = {
-        {"SIL", 5}, {"i", 5},  {"e", 5},  {"E", 5},  {"a", 5},  {"A", 5},  {"y", 5},
-        {"q", 5},   {"Q", 5},  {"x", 5},  {"u", 5},  {"o", 5},  {"c", 5},  {"O", 5},
-        {"C", 5},   {"@", 5},  {"i:", 5}, {"e:", 5}, {"E:", 5}, {"a:", 5}, {"A:", 5},
-        {"y:", 5},  {"q:", 5}, {"Q:", 5}, {"x:", 5}, {"u:", 5}, {"o:", 5}, {"c:", 5},
-        {"O:", 5},  {"v", 4},  {"j", 4},  {"w", 4},  {"l", 4},  {"m", 3},  {"n", 3},
-        {"N", 3},   {"D", 2},  {"r", 2},  {"b", 1},  {"d", 1},  {"g", 1},  {"f", 1},
-        {"s", 1},   {"S", 1},  {"h", 1},  {"p", 1},  {"t", 1},  {"k", 1},
+        {"SIL", 5}, {"i", 5},  {"e", 5},  {"E", 5},  {"a", 5},  {"A", 5},  {"y", 5},  {"q", 5},  {"Q", 5},  {"x", 5},
+        {"u", 5},   {"o", 5},  {"c", 5},  {"O", 5},  {"C", 5},  {"@", 5},  {"i:", 5}, {"e:", 5}, {"E:", 5}, {"a:", 5},
+        {"A:", 5},  {"y:", 5}, {"q:", 5}, {"Q:", 5}, {"x:", 5}, {"u:", 5}, {"o:", 5}, {"c:", 5}, {"O:", 5}, {"v", 4},
+        {"j", 4},   {"w", 4},  {"l", 4},  {"m", 3},  {"n", 3},  {"N", 3},  {"D", 2},  {"r", 2},  {"b", 1},  {"d", 1},
+        {"g", 1},   {"f", 1},  {"s", 1},  {"S", 1},  {"h", 1},  {"p", 1},  {"t", 1},  {"k", 1},
     };
     // Every row but the stød symbol, which never names a phone.
     ASSERT_EQ(std::size(cases), nlpda::kPhoneRowCount - 1);

@@ -4,9 +4,9 @@
 // the separators (found with nuv_strchr) and handed to InterpretField.
 #pragma once
 
-#include <cstddef>
-
 #include <nuv_utils.h>
+
+#include <cstddef>
 
 #include "pron/field_scan.h"
 #include "pron/phone_classes.h"

@@ -5,10 +5,10 @@
 // same order and follows the coda pass's tests one for one.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <cstddef>
 #include <cstdint>
-
-#include <nuv_utils.h>
 
 #include "host/tree.h"
 #include "pron/coda_marking.h"

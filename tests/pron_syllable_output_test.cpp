@@ -3,13 +3,12 @@
 // that repeat or go back, and fewer ends than phones; and the writer that
 // finds the ends as it goes, against the one given them.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "pron/coda_marking.h"
 #include "pron/field_scan.h"
@@ -123,8 +122,19 @@ TEST(WriteSyllablesOfList, WritesWhatTheFoundEndsWriteEvenWhenTheTreeFails) {
     std::string long_pron;
     for (int i = 0; i < 40; ++i) long_pron += "s t r a1 m ! p l n e: r N k s k r i2 ";
     const std::string kProns[] = {
-        "", "a", "t", "t s k", "a1 s i2", "v E1 r ! k t C j C2 !", "h a:2 n ! -d @ n s t r a m p i",
-        "a e i o u", "s t r a m p f l i", "a n l r m N e", "i1 ! l n ! a2 r m", "SIL a SIL", long_pron,
+        "",
+        "a",
+        "t",
+        "t s k",
+        "a1 s i2",
+        "v E1 r ! k t C j C2 !",
+        "h a:2 n ! -d @ n s t r a m p i",
+        "a e i o u",
+        "s t r a m p f l i",
+        "a n l r m N e",
+        "i1 ! l n ! a2 r m",
+        "SIL a SIL",
+        long_pron,
     };
     for (const nlpda::CodaMarking marking : {nlpda::CodaMarking::kAfterAllWords, nlpda::CodaMarking::kWhileBuilding}) {
         for (const std::string &pron : kProns) {

@@ -2,11 +2,10 @@
 // Pronunciation texts to syllables and phones: fields, tones, stød, syllable
 // boundaries and the limits of one word.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "pron/build_syllables.h"
 #include "pron_fixture.h"

@@ -3,6 +3,7 @@
 // protocol, the pronunciation buffer, phoneme markup, languages and the coda
 // marks.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <climits>
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "pron_fixture.h"
 
@@ -44,8 +43,8 @@ struct FakeLexicon {
     std::vector<Call> calls;
 
     int32_t Lookup(uint16_t id, const char16_t *word, char *buffer, int32_t a5, int32_t a6, int32_t a7) {
-        calls.push_back({this, id, word ? std::u16string(word) : u"<null>", buffer, a5, a6, a7,
-                         nuv_allocation_count()});
+        calls.push_back(
+            {this, id, word ? std::u16string(word) : u"<null>", buffer, a5, a6, a7, nuv_allocation_count()});
         const std::u16string key = word ? word : u"";
         const auto found = prons.find(key);
         const auto length = announced.find(key);
@@ -62,14 +61,12 @@ struct FakeLexicon {
     }
 };
 
-int32_t FakeLookupPron(void *user_data, uint16_t id, const char16_t *word, char *buffer, int32_t a5,
-                       int32_t a6, int32_t a7) {
+int32_t FakeLookupPron(void *user_data, uint16_t id, const char16_t *word, char *buffer, int32_t a5, int32_t a6,
+                       int32_t a7) {
     return static_cast<FakeLexicon *>(user_data)->Lookup(id, word, buffer, a5, a6, a7);
 }
 
-std::string Padded(const std::string &pron, size_t length) {
-    return pron + std::string(length - pron.size(), ' ');
-}
+std::string Padded(const std::string &pron, size_t length) { return pron + std::string(length - pron.size(), ' '); }
 
 class Word2PhoneTest : public ::testing::Test {
   protected:
@@ -370,20 +367,14 @@ TEST_F(Word2PhoneTest, MarksTheSonorantsAfterEachSyllablesVowel) {
         const char *layout;
     };
     const Case cases[] = {
-        {"h a n !", "h æ n̚ˀ"},
-        {"m o: r", "m oː ʁ̚"},
-        {"O s d", "ɒ s d̥"},
-        {"l a m @", "l æ | m ə"},
-        {"a l n", "æ l̚ n̚"},
-        {"n a l ! m i N", "n æ l̚ˀ | m i ŋ̚"},
-        {"s n l", "s n l"},
-        {"a N ! r s l", "æ ŋ̚ˀ ʁ̚ s l̚"},
-        {"a j v w D", "æ j ʋ w ð"},
-        {"SIL n", "# n"},
+        {"h a n !", "h æ n̚ˀ"},      {"m o: r", "m oː ʁ̚"},
+        {"O s d", "ɒ s d̥"},         {"l a m @", "l æ | m ə"},
+        {"a l n", "æ l̚ n̚"},         {"n a l ! m i N", "n æ l̚ˀ | m i ŋ̚"},
+        {"s n l", "s n l"},         {"a N ! r s l", "æ ŋ̚ˀ ʁ̚ s l̚"},
+        {"a j v w D", "æ j ʋ w ð"}, {"SIL n", "# n"},
     };
     std::vector<Item> words;
-    for (size_t i = 0; i < std::size(cases); ++i)
-        words.push_back(KnownWord("w" + std::to_string(i), cases[i].pron));
+    for (size_t i = 0; i < std::size(cases); ++i) words.push_back(KnownWord("w" + std::to_string(i), cases[i].pron));
     Run();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].pron);

@@ -7,6 +7,7 @@
 // part that lost its memory degrades as documented, every other part gives
 // exactly the clean answer.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang/lang.h"
 #include "lang/nlp_da.h"
@@ -43,7 +42,7 @@ struct ReaderCall {
     const char *name;         // a named reader, or null for the say-as reader
     const char *say_as_type;  // the say-as type when name is null
     const char *text;
-    const char *before;       // what the output holds before the call
+    const char *before;  // what the output holds before the call
     Allocates allocates;
 };
 
@@ -82,8 +81,8 @@ struct Life {
     int null_handles = 0;
     bool interface_copies_handles = true;
     int open_calls = 0;
-    unsigned long created = 0;             // at the end of LangCreate
-    unsigned long allocations_at_open = 0; // when the host was asked to open its lexicon
+    unsigned long created = 0;              // at the end of LangCreate
+    unsigned long allocations_at_open = 0;  // when the host was asked to open its lexicon
 
     std::array<int, kReaderCount> reader_results{};
     std::array<std::string, kReaderCount> reader_outputs;
@@ -249,13 +248,16 @@ Place PlaceOf(const Life &clean, unsigned long n) {
 
 std::string Describe(Place place) {
     switch (place.part) {
-        case Part::Create: return "LangCreate";
+        case Part::Create:
+            return "LangCreate";
         case Part::Reader: {
             const ReaderCall &call = kReaderCalls[place.index];
             return std::string("reader ") + (call.name ? call.name : call.say_as_type) + " on \"" + call.text + "\"";
         }
-        case Part::Step: return kStepNames[place.index];
-        case Part::Destroy: return "Destroy";
+        case Part::Step:
+            return kStepNames[place.index];
+        case Part::Destroy:
+            return "Destroy";
     }
     return "?";
 }
@@ -297,8 +299,7 @@ void ExpectCreateFailure(const Life &clean, const Life &failed, unsigned long n)
         EXPECT_EQ(failed.open_calls, 0);
         EXPECT_EQ(failed.made, 1u);
         EXPECT_EQ(failed.tree, failed.host_tree);
-        for (size_t i = 0; i < kReaderCount; ++i)
-            EXPECT_EQ(failed.reader_outputs[i], kReaderCalls[i].before);
+        for (size_t i = 0; i < kReaderCount; ++i) EXPECT_EQ(failed.reader_outputs[i], kReaderCalls[i].before);
         return;
     }
     ASSERT_TRUE(failed.lang_made);
@@ -366,10 +367,18 @@ void ExpectFailureOutcome(const Life &clean, const Life &failed, unsigned long n
     EXPECT_EQ(failed.untagged, failed.host_untagged) << "an untagged item holds what the module wrote";
     const Place place = PlaceOf(clean, n);
     switch (place.part) {
-        case Part::Create: ExpectCreateFailure(clean, failed, n); break;
-        case Part::Reader: ExpectReaderFailure(clean, failed, place.index); break;
-        case Part::Step: ExpectStepFailure(clean, failed, place.index); break;
-        case Part::Destroy: ADD_FAILURE() << "Destroy allocated"; break;
+        case Part::Create:
+            ExpectCreateFailure(clean, failed, n);
+            break;
+        case Part::Reader:
+            ExpectReaderFailure(clean, failed, place.index);
+            break;
+        case Part::Step:
+            ExpectStepFailure(clean, failed, place.index);
+            break;
+        case Part::Destroy:
+            ADD_FAILURE() << "Destroy allocated";
+            break;
     }
 }
 

@@ -5,13 +5,13 @@
 // two runs are compared.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang/lang.h"
 #include "tree_fixture.h"
@@ -23,31 +23,46 @@ inline constexpr int32_t kFakeLexiconId = 5;
 
 // A pronunciation longer than the word-to-phone step's first buffer: the
 // same few phones, stretched by field separators.
-inline std::string StretchedPronunciation() {
-    return "s E d" + std::string(1500, '-') + "n e N";
-}
+inline std::string StretchedPronunciation() { return "s E d" + std::string(1500, '-') + "n e N"; }
 
 // Words and their pronunciations in the module's phone alphabet; the host
 // compares words without regard to ASCII case.
 inline std::vector<std::pair<std::u16string, std::string>> SmallLexicon() {
     return {
-        {u"kom", "k c m !"},          {u"du", "d u"},
-        {u"maj", "m a j !"},          {u"han", "h a n !"},
-        {u"hjem", "j E m !"},         {u"og", "c w"},
-        {u"vi", "v i"},               {u"spiste", "s b i s d @"},
-        {u"ost", "O s d"},            {u"mødet", "m q: D @ D"},
-        {u"varede", "v A: A D @"},    {u"længe", "l E N @"},
-        {u"alle", "a l @"},           {u"talte", "t a l d @"},
-        {u"uden", "u: D @ n"},        {u"pause", "p a w s @"},
-        {u"om", "c m !"},             {u"den", "d E n !"},
-        {u"nye", "n y: @"},           {u"plan", "p l a: ! n"},
-        {u"for", "f c"},              {u"byen", "b y: ! @ n"},
-        {u"i", "i"},                  {u"københavn", "k q b @ n h a w ! n"},
-        {u"tre", "t r e: !"},         {u"nul", "n c l"},
-        {u"en", "e: ! n"},            {u"to", "t o: !"},
-        {u"fem", "f E m !"},          {u"ni", "n i !"},
-        {u"syv", "s y w !"},          {u"dansk", "d a n ! s g"},
-        {u"plads", "p l a s"},        {u"mor", "m o: r"},
+        {u"kom", "k c m !"},
+        {u"du", "d u"},
+        {u"maj", "m a j !"},
+        {u"han", "h a n !"},
+        {u"hjem", "j E m !"},
+        {u"og", "c w"},
+        {u"vi", "v i"},
+        {u"spiste", "s b i s d @"},
+        {u"ost", "O s d"},
+        {u"mødet", "m q: D @ D"},
+        {u"varede", "v A: A D @"},
+        {u"længe", "l E N @"},
+        {u"alle", "a l @"},
+        {u"talte", "t a l d @"},
+        {u"uden", "u: D @ n"},
+        {u"pause", "p a w s @"},
+        {u"om", "c m !"},
+        {u"den", "d E n !"},
+        {u"nye", "n y: @"},
+        {u"plan", "p l a: ! n"},
+        {u"for", "f c"},
+        {u"byen", "b y: ! @ n"},
+        {u"i", "i"},
+        {u"københavn", "k q b @ n h a w ! n"},
+        {u"tre", "t r e: !"},
+        {u"nul", "n c l"},
+        {u"en", "e: ! n"},
+        {u"to", "t o: !"},
+        {u"fem", "f E m !"},
+        {u"ni", "n i !"},
+        {u"syv", "s y w !"},
+        {u"dansk", "d a n ! s g"},
+        {u"plads", "p l a s"},
+        {u"mor", "m o: r"},
         {u"sætning", StretchedPronunciation()},
     };
 }
@@ -82,8 +97,7 @@ class FakeHost {
         return kFakeLexiconId;
     }
 
-    static int32_t Lookup(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
-                          int32_t, int32_t) {
+    static int32_t Lookup(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t, int32_t, int32_t) {
         FakeHost *host = Of(user_data);
         ++host->lookup_calls_;
         const std::string *pron = host->Find(word);
@@ -135,10 +149,14 @@ inline const std::vector<std::u16string> &DanishSentences() {
 
 inline const char *TokenTypeName(TokenType type) {
     switch (type) {
-        case TOKEN_LETTERS: return "text";
-        case TOKEN_DIGITS: return "digit";
-        case TOKEN_PUNCT: return "punc";
-        default: return nullptr;
+        case TOKEN_LETTERS:
+            return "text";
+        case TOKEN_DIGITS:
+            return "digit";
+        case TOKEN_PUNCT:
+            return "punc";
+        default:
+            return nullptr;
     }
 }
 
@@ -213,8 +231,7 @@ inline bool IsSyllableOrUnder(Item item, Item root) {
 
 inline bool IsPhraseMark(Item item, const char *key) {
     if (nuv_wcscmp(item_feat_wstring(item, "tag"), WordTagName()) != 0) return false;
-    return std::strcmp(key, "delay") == 0 || std::strcmp(key, "time") == 0 ||
-           std::strcmp(key, "break") == 0;
+    return std::strcmp(key, "delay") == 0 || std::strcmp(key, "time") == 0 || std::strcmp(key, "break") == 0;
 }
 
 // Whether the image leaves the item out, features and all.

@@ -6,14 +6,13 @@
 // any shared state the module or the utility library wrote would show as a
 // race as well as a difference.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstdint>
 #include <latch>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang/lang.h"
 #include "lang/nlp_da.h"
@@ -34,7 +33,7 @@ struct NumberRequest {
 };
 
 constexpr NumberRequest kNumberRequests[] = {
-    {"xn", nullptr, "1.234.567"},    {"xord", nullptr, "2500000"}, {"xnd", nullptr, "2024"},
+    {"xn", nullptr, "1.234.567"},    {"xord", nullptr, "2500000"},   {"xnd", nullptr, "2024"},
     {"xmonth", nullptr, "12"},       {nullptr, "cardinal", "-12,5"}, {nullptr, "ordinal", "75"},
     {nullptr, "characters", "A1 b"},
 };

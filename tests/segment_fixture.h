@@ -33,8 +33,11 @@ inline int32_t SpanInSet(const char16_t *text, const char16_t *set) {
 class CopiedSets {
   public:
     CopiedSets()
-        : punct_(nlpda::kPunctChars), open_punct_(nlpda::kOpenPunctChars),
-          long_break_(nlpda::kLongBreakChars), digits_(nlpda::kDigitChars), space_(nlpda::kSpaceChars),
+        : punct_(nlpda::kPunctChars),
+          open_punct_(nlpda::kOpenPunctChars),
+          long_break_(nlpda::kLongBreakChars),
+          digits_(nlpda::kDigitChars),
+          space_(nlpda::kSpaceChars),
           currency_(nlpda::kCurrencyChars) {}
 
     // The test interface with every set replaced by its copy.
@@ -60,9 +63,15 @@ inline constexpr char16_t kFollowers[] = {0, u'a', u'5', u'(', u' ', 0x20AC, 0x0
 // Runs that cross from Latin-1 past it and back, with marks, blanks and
 // digits inside: each is cut and claimed from every position.
 inline constexpr const char16_t *kMixedRuns[] = {
-    u"ab\u20ACcd 12\u2014ef",  u"\u00E6\u00F8\u00E5\u0101xy",   u"12\u0663 4,5\u00A0x",
-    u"(\u201Cord\u201D) \u2018a\u2019", u"tekst\u2103 og \u00B0C \u00A3\u00A5$", u"a\tb\r\nc  \u3000d",
-    u"\u0100\u0101ab", u"x\u00D7y\u00F7z\u00DF\u00FF\u00DE", u"ord( ord[ \u201C",
+    u"ab\u20ACcd 12\u2014ef",
+    u"\u00E6\u00F8\u00E5\u0101xy",
+    u"12\u0663 4,5\u00A0x",
+    u"(\u201Cord\u201D) \u2018a\u2019",
+    u"tekst\u2103 og \u00B0C \u00A3\u00A5$",
+    u"a\tb\r\nc  \u3000d",
+    u"\u0100\u0101ab",
+    u"x\u00D7y\u00F7z\u00DF\u00FF\u00DE",
+    u"ord( ord[ \u201C",
 };
 
 }  // namespace nlpda_test

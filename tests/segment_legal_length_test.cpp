@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "lang/nlp_da.h"
 #include "lang/danish_letters.h"
+#include "lang/nlp_da.h"
 #include "segment/legal_start.h"
 #include "segment/set_membership.h"
 #include "segment_fixture.h"
@@ -109,11 +109,19 @@ struct RawCase {
 
 // Lone surrogates and surrogate pairs are code units of no class.
 constexpr RawCase kSurrogateCases[] = {
-    {u"a\xD800" u"b", 1, "lone high surrogate ends a chunk"},
+    {u"a\xD800"
+     u"b",
+     1, "lone high surrogate ends a chunk"},
     {u"ab\xDC00", 2, "lone low surrogate ends a chunk"},
-    {u"\xD800" u"a", -1, "lone high surrogate is unclaimed"},
-    {u"\xDC00\xD800" u"5", -2, "reversed pair is unclaimed"},
-    {u"\U0001F600" u"a", -2, "a pair counts as two units"},
+    {u"\xD800"
+     u"a",
+     -1, "lone high surrogate is unclaimed"},
+    {u"\xDC00\xD800"
+     u"5",
+     -2, "reversed pair is unclaimed"},
+    {u"\U0001F600"
+     u"a",
+     -2, "a pair counts as two units"},
     {u"a\U0001F600", 1, "a pair ends a chunk"},
 };
 
@@ -165,28 +173,34 @@ struct StartCase {
 constexpr StartCase kStartCases[] = {
     {u"", false},
     {u"a", true},
-    {u"\u00C5", true},      // Å
-    {u"\u00E6", true},      // æ
-    {u"\u00C4", false},     // Ä
+    {u"\u00C5", true},   // Å
+    {u"\u00E6", true},   // æ
+    {u"\u00C4", false},  // Ä
     {u"5", true},
     {u"$", true},
-    {u"\u20AC", true},      // €
-    {u"\u00A3", true},      // £
-    {u"\u00A5", true},      // ¥
+    {u"\u20AC", true},  // €
+    {u"\u00A3", true},  // £
+    {u"\u00A5", true},  // ¥
     {u" ", false},
     {u",", false},
-    {u"!a", false},         // punctuation that does not open
+    {u"!a", false},  // punctuation that does not open
     {u"(a", true},
     {u"(5", true},
     {u"(", false},
     {u"((", false},
-    {u"(\u20AC", false},    // currency after an opening mark
+    {u"(\u20AC", false},  // currency after an opening mark
     {u"( ", false},
-    {u"(\u00F6", false},    // ö is no letter of the class
-    {u"\u2018a", true},     // ‘
-    {u"\u201C" u"5", true}, // “
-    {u"\u2019" u"a", false},  // ’ does not open
-    {u"\u201D" u"a", false},  // ” does not open
+    {u"(\u00F6", false},  // ö is no letter of the class
+    {u"\u2018a", true},   // ‘
+    {u"\u201C"
+     u"5",
+     true},  // “
+    {u"\u2019"
+     u"a",
+     false},  // ’ does not open
+    {u"\u201D"
+     u"a",
+     false},  // ” does not open
     {u"-a", true},
     {u"+5", true},
     {u"`a", true},

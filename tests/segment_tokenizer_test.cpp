@@ -88,9 +88,13 @@ struct RawTokenCase {
 };
 
 constexpr RawTokenCase kSurrogateCases[] = {
-    {u"\xD800" u"a", 1, TOKEN_OTHER, "lone high surrogate"},
+    {u"\xD800"
+     u"a",
+     1, TOKEN_OTHER, "lone high surrogate"},
     {u"\xDC00\xDC00 ", 2, TOKEN_OTHER, "lone low surrogates"},
-    {u"\U0001F600\U0001F600" u"a", 4, TOKEN_OTHER, "two pairs"},
+    {u"\U0001F600\U0001F600"
+     u"a",
+     4, TOKEN_OTHER, "two pairs"},
     {u"ab\xD800", 2, TOKEN_LETTERS, "letters before a lone surrogate"},
 };
 
@@ -183,9 +187,8 @@ TEST(Tokenizer, ReadsTheSetsOfTheInterface) {
         TokenType type;
     };
     const Case cases[] = {
-        {u"0110", 4, TOKEN_DIGITS}, {u"012", 2, TOKEN_DIGITS}, {u"!!", 1, TOKEN_PUNCT},
-        {u"##", 1, TOKEN_PUNCT},    {u"__ ", 2, TOKEN_SPACE},  {u"2.", 2, TOKEN_OTHER},
-        {u"  a", 2, TOKEN_OTHER},   {u"$!", 1, TOKEN_OTHER},
+        {u"0110", 4, TOKEN_DIGITS}, {u"012", 2, TOKEN_DIGITS}, {u"!!", 1, TOKEN_PUNCT},  {u"##", 1, TOKEN_PUNCT},
+        {u"__ ", 2, TOKEN_SPACE},   {u"2.", 2, TOKEN_OTHER},   {u"  a", 2, TOKEN_OTHER}, {u"$!", 1, TOKEN_OTHER},
     };
     for (const auto &c : cases) {
         TokenType type = kUnwritten;
@@ -197,9 +200,8 @@ TEST(Tokenizer, ReadsTheSetsOfTheInterface) {
 // The 88 letters of the class, written out from their ranges.
 std::set<char16_t> ExpectedDanishLetters() {
     const std::pair<char16_t, char16_t> ranges[] = {
-        {u'A', u'Z'},   {u'a', u'z'},   {0xC0, 0xC2}, {0xC5, 0xC6}, {0xC8, 0xCA}, {0xCC, 0xCE},
-        {0xD2, 0xD4},   {0xD8, 0xDB},   {0xE0, 0xE2}, {0xE5, 0xE6}, {0xE8, 0xEA}, {0xEC, 0xEE},
-        {0xF2, 0xF4},   {0xF8, 0xFB},
+        {u'A', u'Z'}, {u'a', u'z'}, {0xC0, 0xC2}, {0xC5, 0xC6}, {0xC8, 0xCA}, {0xCC, 0xCE}, {0xD2, 0xD4},
+        {0xD8, 0xDB}, {0xE0, 0xE2}, {0xE5, 0xE6}, {0xE8, 0xEA}, {0xEC, 0xEE}, {0xF2, 0xF4}, {0xF8, 0xFB},
     };
     std::set<char16_t> letters;
     for (const auto &[first, last] : ranges)
@@ -217,8 +219,8 @@ TEST(DanishLetters, ExactlyTheEightyEightOfTheClass) {
 }
 
 TEST(DanishLetters, LatinOneLettersOutsideTheClass) {
-    for (char16_t c : {0xC3, 0xC4, 0xC7, 0xCB, 0xCF, 0xD1, 0xD5, 0xD6, 0xDC, 0xDD, 0xDF, 0xFF, 0xE3, 0xE4, 0xE7,
-                       0xEB, 0xEF, 0xF1, 0xF5, 0xF6, 0xFC, 0xFD, 0xD7, 0xF7, 0xD0, 0xF0, 0xDE, 0xFE})
+    for (char16_t c : {0xC3, 0xC4, 0xC7, 0xCB, 0xCF, 0xD1, 0xD5, 0xD6, 0xDC, 0xDD, 0xDF, 0xFF, 0xE3, 0xE4,
+                       0xE7, 0xEB, 0xEF, 0xF1, 0xF5, 0xF6, 0xFC, 0xFD, 0xD7, 0xF7, 0xD0, 0xF0, 0xDE, 0xFE})
         EXPECT_FALSE(nlpda::IsDanishLetter(c)) << "unit U+" << std::hex << static_cast<uint32_t>(c);
 }
 
@@ -232,10 +234,14 @@ TEST(Tokenizer, EverySingleUnit) {
     for (uint32_t u = 1; u <= 0xFFFF; ++u) {
         const auto c = static_cast<char16_t>(u);
         TokenType expected = TOKEN_OTHER;
-        if (digits.find(c) != std::u16string::npos) expected = TOKEN_DIGITS;
-        else if (marks.find(c) != std::u16string::npos) expected = TOKEN_PUNCT;
-        else if (spaces.find(c) != std::u16string::npos) expected = TOKEN_SPACE;
-        else if (letters.count(c) == 1) expected = TOKEN_LETTERS;
+        if (digits.find(c) != std::u16string::npos)
+            expected = TOKEN_DIGITS;
+        else if (marks.find(c) != std::u16string::npos)
+            expected = TOKEN_PUNCT;
+        else if (spaces.find(c) != std::u16string::npos)
+            expected = TOKEN_SPACE;
+        else if (letters.count(c) == 1)
+            expected = TOKEN_LETTERS;
         const char16_t text[] = {c, 0};
         TokenType type = kUnwritten;
         ASSERT_EQ(DA_GetToken(&iface, text, &type), 1) << "unit U+" << std::hex << u;

@@ -2,10 +2,9 @@
 // The unit class table the module's own sets are answered from: every unit's
 // entry holds exactly the classes whose sets hold it.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstdint>
-
-#include <nuv_utils.h>
 
 #include "lang/charsets.h"
 #include "lang/danish_letters.h"
@@ -20,12 +19,9 @@ struct ClassSet {
 };
 
 constexpr ClassSet kClassSets[] = {
-    {nlpda::kLetterClass, nullptr, "letter"},
-    {nlpda::kDigitClass, nlpda::kDigitChars, "digit"},
-    {nlpda::kPunctClass, nlpda::kPunctChars, "punct"},
-    {nlpda::kCurrencyClass, nlpda::kCurrencyChars, "currency"},
-    {nlpda::kSpaceClass, nlpda::kSpaceChars, "space"},
-    {nlpda::kOpenPunctClass, nlpda::kOpenPunctChars, "open punct"},
+    {nlpda::kLetterClass, nullptr, "letter"},          {nlpda::kDigitClass, nlpda::kDigitChars, "digit"},
+    {nlpda::kPunctClass, nlpda::kPunctChars, "punct"}, {nlpda::kCurrencyClass, nlpda::kCurrencyChars, "currency"},
+    {nlpda::kSpaceClass, nlpda::kSpaceChars, "space"}, {nlpda::kOpenPunctClass, nlpda::kOpenPunctChars, "open punct"},
 };
 
 bool InClassSet(const ClassSet &cls, char16_t c) {

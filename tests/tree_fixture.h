@@ -4,13 +4,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang/charsets.h"
 #include "lang/lang.h"
@@ -25,10 +24,19 @@ inline std::u16string U16(const std::string &utf8) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
         char32_t cp;
         int extra;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; extra = 1; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; extra = 2; }
-        else { cp = c & 0x07; extra = 3; }
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if ((c >> 5) == 6) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c >> 4) == 14) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else {
+            cp = c & 0x07;
+            extra = 3;
+        }
         for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += 1 + extra;
@@ -52,7 +60,8 @@ inline std::string U8(const char16_t *s) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (s[1] - 0xDC00);
             ++s;
         }
-        if (cp < 0x80) out += static_cast<char>(cp);
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
         else if (cp < 0x800) {
             out += static_cast<char>(0xC0 | (cp >> 6));
             out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -105,9 +114,7 @@ inline Item AddToken(Item parent, const std::string &type, const std::string &te
 }
 
 // A word item with a name.
-inline Item AddWord(Item parent, const std::string &name) {
-    return Add(parent, {{"tag", "word"}, {"name", name}});
-}
+inline Item AddWord(Item parent, const std::string &name) { return Add(parent, {{"tag", "word"}, {"name", name}}); }
 
 // The feature as UTF-8, or "<none>" when absent.
 inline std::string Feat(Item item, const char *key) {

@@ -2,10 +2,9 @@
 // The converter framework: dispatch by name, replacement, the say-as reader
 // and cleanup; and the dictionary record.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 namespace {
 
@@ -22,9 +21,7 @@ int ReadSecond(const char *text, CStr out) {
 
 constexpr int kReaderError = -10;
 
-int ReadOnlyNulls(const char *text, CStr out) {
-    return text == nullptr && out == nullptr ? 7 : kReaderError;
-}
+int ReadOnlyNulls(const char *text, CStr out) { return text == nullptr && out == nullptr ? 7 : kReaderError; }
 
 int ReadSayAs(const char *text, CStr out, const char *type, const char *sep1, const char *sep2) {
     const auto show = [](const char *s) { return s == nullptr ? std::string("<null>") : std::string(s); };

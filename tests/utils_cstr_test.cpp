@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // CStr: appends, erasing, growth by doubling and behaviour when memory runs out.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 namespace {
 

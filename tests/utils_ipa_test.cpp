@@ -2,11 +2,10 @@
 // IPA classes: the chart's members of each class, voicing with the devoicing
 // rings, and the classes (and sonority steps) of every phone the module names.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstdint>
 #include <string>
-
-#include <nuv_utils.h>
 
 #include "tree_fixture.h"
 
@@ -25,33 +24,31 @@ struct ClassCase {
 
 // Every IPA name of the module's phone table, in table order.
 constexpr ClassCase kPhoneNames[] = {
-    {"#", false, false, false, false, 5},
-    {"i", true, false, false, true, 5},      {"e", true, false, false, true, 5},
-    {"ɛ", true, false, false, true, 5},      {"æ", true, false, false, true, 5},
-    {"ɑ", true, false, false, true, 5},      {"y", true, false, false, true, 5},
-    {"ø", true, false, false, true, 5},      {"œ", true, false, false, true, 5},
-    {"ɶ", true, false, false, true, 5},      {"u", true, false, false, true, 5},
-    {"o", true, false, false, true, 5},      {"ɔ", true, false, false, true, 5},
-    {"ɒ", true, false, false, true, 5},      {"ʌ", true, false, false, true, 5},
-    {"ə", true, false, false, true, 5},
-    {"b\u0325", false, false, false, false, 1},
-    {"d\u0325", false, false, false, false, 1},
-    {"g\u030A", false, false, false, false, 1},
-    {"ʋ", false, true, false, true, 4},      {"f", false, false, false, false, 1},
-    {"s", false, false, false, false, 1},    {"ɕ", false, false, false, false, 1},
-    {"m", false, false, true, true, 3},      {"n", false, false, true, true, 3},
-    {"l", false, true, false, true, 4},      {"j", false, true, false, true, 4},
-    {"ʁ", false, false, false, true, 2},     {"h", false, false, false, false, 1},
-    {"pʰ", false, false, false, false, 1},   {"ʦ", false, false, false, false, 1},
-    {"kʰ", false, false, false, false, 1},   {"w", false, true, false, true, 4},
-    {"ð", false, false, false, true, 2},     {"ŋ", false, false, true, true, 3},
-    {"iː", true, false, false, true, 5},     {"eː", true, false, false, true, 5},
-    {"ɛː", true, false, false, true, 5},     {"æː", true, false, false, true, 5},
-    {"ɑː", true, false, false, true, 5},     {"yː", true, false, false, true, 5},
-    {"øː", true, false, false, true, 5},     {"œː", true, false, false, true, 5},
-    {"ɶː", true, false, false, true, 5},     {"uː", true, false, false, true, 5},
-    {"oː", true, false, false, true, 5},     {"ɔː", true, false, false, true, 5},
-    {"ɒː", true, false, false, true, 5},     {"ˀ", false, false, false, false, 1},
+    {"#", false, false, false, false, 5},       {"i", true, false, false, true, 5},
+    {"e", true, false, false, true, 5},         {"ɛ", true, false, false, true, 5},
+    {"æ", true, false, false, true, 5},         {"ɑ", true, false, false, true, 5},
+    {"y", true, false, false, true, 5},         {"ø", true, false, false, true, 5},
+    {"œ", true, false, false, true, 5},         {"ɶ", true, false, false, true, 5},
+    {"u", true, false, false, true, 5},         {"o", true, false, false, true, 5},
+    {"ɔ", true, false, false, true, 5},         {"ɒ", true, false, false, true, 5},
+    {"ʌ", true, false, false, true, 5},         {"ə", true, false, false, true, 5},
+    {"b\u0325", false, false, false, false, 1}, {"d\u0325", false, false, false, false, 1},
+    {"g\u030A", false, false, false, false, 1}, {"ʋ", false, true, false, true, 4},
+    {"f", false, false, false, false, 1},       {"s", false, false, false, false, 1},
+    {"ɕ", false, false, false, false, 1},       {"m", false, false, true, true, 3},
+    {"n", false, false, true, true, 3},         {"l", false, true, false, true, 4},
+    {"j", false, true, false, true, 4},         {"ʁ", false, false, false, true, 2},
+    {"h", false, false, false, false, 1},       {"pʰ", false, false, false, false, 1},
+    {"ʦ", false, false, false, false, 1},       {"kʰ", false, false, false, false, 1},
+    {"w", false, true, false, true, 4},         {"ð", false, false, false, true, 2},
+    {"ŋ", false, false, true, true, 3},         {"iː", true, false, false, true, 5},
+    {"eː", true, false, false, true, 5},        {"ɛː", true, false, false, true, 5},
+    {"æː", true, false, false, true, 5},        {"ɑː", true, false, false, true, 5},
+    {"yː", true, false, false, true, 5},        {"øː", true, false, false, true, 5},
+    {"œː", true, false, false, true, 5},        {"ɶː", true, false, false, true, 5},
+    {"uː", true, false, false, true, 5},        {"oː", true, false, false, true, 5},
+    {"ɔː", true, false, false, true, 5},        {"ɒː", true, false, false, true, 5},
+    {"ˀ", false, false, false, false, 1},
 };
 
 // The five-step sonority scale over the library's classes.
@@ -142,22 +139,21 @@ struct VoicingCase {
 };
 
 constexpr VoicingCase kVoicing[] = {
-    {"b", true},         {"d", true},        {"ɖ", true},       {"ɟ", true},
-    {"ɡ", true},         {"g", true},        {"ɢ", true},       {"β", true},
-    {"v", true},         {"ð", true},        {"z", true},       {"ʒ", true},
-    {"ʐ", true},         {"ʝ", true},        {"ɣ", true},       {"ʁ", true},
-    {"ʕ", true},         {"ɦ", true},        {"r", true},       {"ʀ", true},
-    {"ɾ", true},         {"ɽ", true},        {"ɺ", true},       {"ʎ", true},
-    {"ŋ", true},         {"ɒ", true},        {"nˀ", true},      {"ʁ\u031A", true},
-    {"p", false},        {"t", false},       {"k", false},      {"f", false},
-    {"s", false},        {"ʃ", false},       {"x", false},      {"h", false},
-    {"ɸ", false},        {"θ", false},       {"q", false},      {"ʔ", false},
-    {"", false},         {"n\u0325", false}, {"a\u030A", false}, {"d\u031A\u0325", false},
+    {"b", true},  {"d", true},        {"ɖ", true},        {"ɟ", true},
+    {"ɡ", true},  {"g", true},        {"ɢ", true},        {"β", true},
+    {"v", true},  {"ð", true},        {"z", true},        {"ʒ", true},
+    {"ʐ", true},  {"ʝ", true},        {"ɣ", true},        {"ʁ", true},
+    {"ʕ", true},  {"ɦ", true},        {"r", true},        {"ʀ", true},
+    {"ɾ", true},  {"ɽ", true},        {"ɺ", true},        {"ʎ", true},
+    {"ŋ", true},  {"ɒ", true},        {"nˀ", true},       {"ʁ\u031A", true},
+    {"p", false}, {"t", false},       {"k", false},       {"f", false},
+    {"s", false}, {"ʃ", false},       {"x", false},       {"h", false},
+    {"ɸ", false}, {"θ", false},       {"q", false},       {"ʔ", false},
+    {"", false},  {"n\u0325", false}, {"a\u030A", false}, {"d\u031A\u0325", false},
 };
 
 TEST(IpaVoicing, FirstUnitAndDevoicingRings) {
-    for (const VoicingCase &c : kVoicing)
-        EXPECT_EQ(IsIPAVoiced(U16(c.name).c_str()) != 0, c.voiced) << c.name;
+    for (const VoicingCase &c : kVoicing) EXPECT_EQ(IsIPAVoiced(U16(c.name).c_str()) != 0, c.voiced) << c.name;
     EXPECT_EQ(IsIPAVoiced(nullptr), 0);
 }
 

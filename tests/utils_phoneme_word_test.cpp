@@ -2,10 +2,9 @@
 // CreatePhonemeWord: syllables and phones from IPA text, their tones, and a
 // clean stop when the tree cannot grow.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 #include "tree_fixture.h"
 
@@ -53,19 +52,19 @@ constexpr ShapeCase kShapes[] = {
     {"ˌa ˈb", "2:a|1:b"},
     {"haˈb", "0:h,a|1:b"},
     {"ˈa.ˌb.c", "1:a|2:b|0:c"},
-    {"\u0325a", "0:\u0325,a"},         // a mark before any base is a phone of its own
-    {"ˈʰ\u0325a", "1:ʰ,\u0325,a"},     // each such mark alone
-    {"a\u0325ʰ", "0:a\u0325ʰ"},       // marks after a base join it
+    {"\u0325a", "0:\u0325,a"},      // a mark before any base is a phone of its own
+    {"ˈʰ\u0325a", "1:ʰ,\u0325,a"},  // each such mark alone
+    {"a\u0325ʰ", "0:a\u0325ʰ"},     // marks after a base join it
     {"kʰɑ̃ːˀ", "0:kʰ,ɑ̃ːˀ"},
-    {"a..b", "0:a|0:b"},               // no empty syllable
+    {"a..b", "0:a|0:b"},  // no empty syllable
     {"  a  ", "0:a"},
     {". .", ""},
     {"ˈ", ""},
-    {"ˈˌa", "2:a"},                    // the last stress mark before the syllable counts
-    {"ˈ.a", "0:a"},                    // a break ends the stressed (still empty) syllable
+    {"ˈˌa", "2:a"},  // the last stress mark before the syllable counts
+    {"ˈ.a", "0:a"},  // a break ends the stressed (still empty) syllable
     {"a\tb\nc\u00A0d\u2009e", "0:a|0:b|0:c|0:d|0:e"},
     {"a\u02C8\u02CCb", "0:a|2:b"},
-    {"𝑎\u0301b", "0:𝑎\u0301,b"},      // a surrogate pair is one base character
+    {"𝑎\u0301b", "0:𝑎\u0301,b"},  // a surrogate pair is one base character
     {"ʦɕ#", "0:ʦ,ɕ,#"},
 };
 

@@ -2,10 +2,9 @@
 // The replacer: loading rule sets (comments, blank lines, CRLF, malformed
 // lines by number, unterminated text) and whole-word replacement.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 #include "tree_fixture.h"
 
@@ -48,20 +47,20 @@ TEST_F(ReplacerTest, WholeWordsOnly) {
     ASSERT_EQ(Load("kl.\tklokken\nca.\tcirka\nnr\tnummer\n"), 0);
     constexpr ApplyCase kCases[] = {
         {"Mødet kl. 10", "Mødet klokken 10"},
-        {"skl.", "skl."},                   // a letter before the rule's letter end
-        {"kl.10", "klokken10"},             // "." ends the rule: no boundary needed after it
+        {"skl.", "skl."},        // a letter before the rule's letter end
+        {"kl.10", "klokken10"},  // "." ends the rule: no boundary needed after it
         {"(kl.)", "(klokken)"},
         {"kl. kl.", "klokken klokken"},
-        {"kl.kl.", "klokkenklokken"},       // "." before the second is no letter
+        {"kl.kl.", "klokkenklokken"},  // "." before the second is no letter
         {"nr 5", "nummer 5"},
-        {"nr5", "nr5"},                     // a digit after the rule's letter end
+        {"nr5", "nr5"},  // a digit after the rule's letter end
         {"5nr", "5nr"},
-        {"ånr", "ånr"},                     // U+00C0-U+024F letters count as letters
+        {"ånr", "ånr"},  // U+00C0-U+024F letters count as letters
         {"nrø", "nrø"},
         {"ǿnr", "ǿnr"},
-        {"×nr÷", "×nummer÷"},               // the two arithmetic signs are no letters
+        {"×nr÷", "×nummer÷"},  // the two arithmetic signs are no letters
         {"nr-nr", "nummer-nummer"},
-        {"αnr", "αnummer"},                 // Greek is outside the letter range
+        {"αnr", "αnummer"},  // Greek is outside the letter range
         {"", ""},
         {"ingen regler her", "ingen regler her"},
     };
@@ -116,13 +115,11 @@ struct MalformedCase {
 
 TEST(ReplacerRuleSet, MalformedLineGivesItsNumber) {
     constexpr MalformedCase kCases[] = {
-        {"ingen tab", 1},
-        {"a\tb\nc\td\te\n", 2},        // two tabs
-        {"a\tb\n\tto\n", 2},           // empty from
-        {"# x\n\na\tb\nbad\n", 4},
-        {"a\tb\r\nc\xC3\tx\r\n", 2},   // cut-off UTF-8
-        {"a\tb\nc\t\xC0\xAF\n", 2},    // overlong UTF-8
-        {"\xED\xA0\x80\tx\n", 1},      // an encoded surrogate
+        {"ingen tab", 1},           {"a\tb\nc\td\te\n", 2},       // two tabs
+        {"a\tb\n\tto\n", 2},                                      // empty from
+        {"# x\n\na\tb\nbad\n", 4},  {"a\tb\r\nc\xC3\tx\r\n", 2},  // cut-off UTF-8
+        {"a\tb\nc\t\xC0\xAF\n", 2},                               // overlong UTF-8
+        {"\xED\xA0\x80\tx\n", 1},                                 // an encoded surrogate
         {"a\tb\n#c\nd\n", 3},
     };
     for (const MalformedCase &c : kCases) {

@@ -2,10 +2,9 @@
 // SayAsCardinal: sign, integer and fraction parts of number texts, with
 // single- and multi-byte separators, and the failures that empty every part.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 namespace {
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // The utility library's string routines: C semantics, plus null safety.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <climits>
 #include <iterator>
 #include <string>
-
-#include <nuv_utils.h>
 
 namespace {
 
@@ -32,9 +31,8 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 TEST(UtilsStrings, StrcmpOrdersBytesUnsigned) {
     const NarrowCompareCase cases[] = {
-        {"", "", 0},         {"abc", "abc", 0},  {"abc", "abd", -1}, {"abd", "abc", 1},
-        {"ab", "abc", -1},   {"abc", "ab", 1},   {"", "a", -1},      {"z", "\xC3\xA6", -1},
-        {"\xC3\xA6", "z", 1}, {"A", "a", -1},
+        {"", "", 0},      {"abc", "abc", 0}, {"abc", "abd", -1},    {"abd", "abc", 1},    {"ab", "abc", -1},
+        {"abc", "ab", 1}, {"", "a", -1},     {"z", "\xC3\xA6", -1}, {"\xC3\xA6", "z", 1}, {"A", "a", -1},
     };
     for (const auto &c : cases) EXPECT_EQ(Sign(nuv_strcmp(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
 }
@@ -46,8 +44,12 @@ TEST(UtilsStrings, WcscmpOrdersUnitsUnsigned) {
         int sign;
     };
     const Case cases[] = {
-        {u"", u"", 0},           {u"da-DK", u"da-DK", 0}, {u"da", u"da-DK", -1},
-        {u"da-DK", u"da", 1},    {u"z", u"\u00E6", -1},   {u"\uFFFF", u"a", 1},
+        {u"", u"", 0},
+        {u"da-DK", u"da-DK", 0},
+        {u"da", u"da-DK", -1},
+        {u"da-DK", u"da", 1},
+        {u"z", u"\u00E6", -1},
+        {u"\uFFFF", u"a", 1},
         {u"\xD83D\xDE00", u"\uE000", -1},
     };
     for (const auto &c : cases) EXPECT_EQ(Sign(nuv_wcscmp(c.a, c.b)), c.sign);

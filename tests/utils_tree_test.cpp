@@ -2,6 +2,7 @@
 // The utterance tree of the utility library: walks, features, inheritance,
 // tag interning and behaviour when memory runs out.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "tree_fixture.h"
 
@@ -87,9 +86,7 @@ class WalkTree : public ::testing::Test {
     Item a{}, a1{}, a1x{}, a2{}, b{}, c{}, c1{};
 };
 
-TEST_F(WalkTree, NextIsPreorderWithoutTheScope) {
-    EXPECT_EQ(Names(Forward(tree.root())), "a a1 a1x a2 b c c1");
-}
+TEST_F(WalkTree, NextIsPreorderWithoutTheScope) { EXPECT_EQ(Names(Forward(tree.root())), "a a1 a1x a2 b c c1"); }
 
 TEST_F(WalkTree, ASubtreeScopeKeepsTheWalkInside) {
     EXPECT_EQ(Names(Forward(a)), "a1 a1x a2");
@@ -163,17 +160,17 @@ TEST_F(WalkTree, DaughtersAddedDuringAWalkAreVisitedWhereTheyStand) {
         std::string name = Feat(it, "name");
         visited.push_back(name);
         if (name == "a1x") {
-            Named(it, "under-current");   // next: below the current item
-            Named(a, "after-a2");         // after a's last daughter, still ahead
-            Named(a1x, "second-under");   // also below the current item
-            Named(b, "under-b");          // b is still ahead
-            Named(a1, "after-a1x");       // after the current item's branch
+            Named(it, "under-current");  // next: below the current item
+            Named(a, "after-a2");        // after a's last daughter, still ahead
+            Named(a1x, "second-under");  // also below the current item
+            Named(b, "under-b");         // b is still ahead
+            Named(a1, "after-a1x");      // after the current item's branch
         }
         if (name == "c1") Named(tree.root(), "last");  // appended to the root at the end
     }
     const std::vector<std::string> expected = {
-        "a", "a1", "a1x", "under-current", "second-under", "after-a1x", "a2",
-        "after-a2", "b", "under-b", "c", "c1", "last",
+        "a",       "a1", "a1x", "under-current", "second-under", "after-a1x", "a2", "after-a2", "b",
+        "under-b", "c",  "c1",  "last",
     };
     EXPECT_EQ(visited, expected);
 }
@@ -269,7 +266,8 @@ class TaggedTree : public ::testing::Test {
     }
     std::string BackwardNames(Item from, const char16_t *tag) {
         std::vector<Item> items;
-        for (Item it = utt_walk_prev_tag(from, tree.root(), 1, tag); it; it = utt_walk_prev_tag(it, tree.root(), 1, tag))
+        for (Item it = utt_walk_prev_tag(from, tree.root(), 1, tag); it;
+             it = utt_walk_prev_tag(it, tree.root(), 1, tag))
             items.push_back(it);
         return Names(items);
     }
@@ -386,8 +384,8 @@ class TwinTrees {
         return nullptr;
     }
 
-    static constexpr const char *kTags[] = {"token", "sub", "phoneme", "break", "word",
-                                            "syllable", "phone", "custom", ""};
+    static constexpr const char *kTags[] = {"token",    "sub",   "phoneme", "break", "word",
+                                            "syllable", "phone", "custom",  ""};
     std::mt19937 random_;
     Tree trees_[2];
     std::vector<Item> items_[2];
@@ -481,7 +479,8 @@ TEST(TreeWalk, TokensBelowAnItemLeaveItsFourthFeatureAlone) {
                 met += Feat(it, "name") + " ";
             EXPECT_EQ(met, "t1 t2 t3 ") << where;
             EXPECT_EQ(utt_walk_next_tag(holder, tree.root(), 1, u"token"), item_daughter(holder)) << where;
-            EXPECT_EQ(utt_walk_next_tag(item_daughter(holder), tree.root(), 1, u"token"), item_next(item_daughter(holder)))
+            EXPECT_EQ(utt_walk_next_tag(item_daughter(holder), tree.root(), 1, u"token"),
+                      item_next(item_daughter(holder)))
                 << where;
             EXPECT_EQ(utt_walk_prev_tag(after, tree.root(), 1, TokenTagName()), item_last_daughter(holder)) << where;
         }
@@ -494,9 +493,8 @@ TEST(TreeTags, InternedTagIsTheLibraryConstant) {
         const char16_t *(*name)();
     };
     const Case cases[] = {
-        {"token", TokenTagName},         {"sub", SubTagName},   {"phoneme", PhonemeTagName},
-        {"break", BreakTagName},         {"word", WordTagName}, {"syllable", SyllableTagName},
-        {"phone", PhoneTagName},
+        {"token", TokenTagName}, {"sub", SubTagName},           {"phoneme", PhonemeTagName}, {"break", BreakTagName},
+        {"word", WordTagName},   {"syllable", SyllableTagName}, {"phone", PhoneTagName},
     };
     Tree tree;
     for (const auto &c : cases) {
@@ -514,25 +512,39 @@ TEST(TreeTags, InternedTagIsTheLibraryConstant) {
 // constant: every way gives the same stored value and the same tag walks.
 TEST(TreeTags, ATagIsInternedByItsTextWhereverItPoints) {
     struct Case {
-        std::u16string copy;          // the value as the caller's own text
-        const char16_t *constant;     // the library's constant of that text, or null
-        const char16_t *inside;       // the same text inside a library name, or null
+        std::u16string copy;       // the value as the caller's own text
+        const char16_t *constant;  // the library's constant of that text, or null
+        const char16_t *inside;    // the same text inside a library name, or null
     };
     const Case cases[] = {
-        {u"token", TokenTagName(), nullptr},   {u"sub", SubTagName(), nullptr},
-        {u"phoneme", PhonemeTagName(), nullptr}, {u"break", BreakTagName(), nullptr},
-        {u"word", WordTagName(), nullptr},     {u"syllable", SyllableTagName(), nullptr},
-        {u"phone", PhoneTagName(), nullptr},   {u"oken", nullptr, TokenTagName() + 1},
-        {u"ub", nullptr, SubTagName() + 1},    {u"honeme", nullptr, PhonemeTagName() + 1},
-        {u"me", nullptr, PhonemeTagName() + 5}, {u"e", nullptr, PhoneTagName() + 4},
-        {u"", nullptr, WordTagName() + 4},     {u"lable", nullptr, SyllableTagName() + 3},
-        {u"phon", nullptr, nullptr},           {u"phonem", nullptr, nullptr},
-        {u"phonemes", nullptr, nullptr},       {u"phones", nullptr, nullptr},
-        {u"su", nullptr, nullptr},             {u"subs", nullptr, nullptr},
-        {u"syl", nullptr, nullptr},            {u"syllables", nullptr, nullptr},
-        {u"t", nullptr, nullptr},              {u"tokens", nullptr, nullptr},
-        {u"b", nullptr, nullptr},              {u"w", nullptr, nullptr},
-        {u"Word", nullptr, nullptr},           {u"p", nullptr, nullptr},
+        {u"token", TokenTagName(), nullptr},
+        {u"sub", SubTagName(), nullptr},
+        {u"phoneme", PhonemeTagName(), nullptr},
+        {u"break", BreakTagName(), nullptr},
+        {u"word", WordTagName(), nullptr},
+        {u"syllable", SyllableTagName(), nullptr},
+        {u"phone", PhoneTagName(), nullptr},
+        {u"oken", nullptr, TokenTagName() + 1},
+        {u"ub", nullptr, SubTagName() + 1},
+        {u"honeme", nullptr, PhonemeTagName() + 1},
+        {u"me", nullptr, PhonemeTagName() + 5},
+        {u"e", nullptr, PhoneTagName() + 4},
+        {u"", nullptr, WordTagName() + 4},
+        {u"lable", nullptr, SyllableTagName() + 3},
+        {u"phon", nullptr, nullptr},
+        {u"phonem", nullptr, nullptr},
+        {u"phonemes", nullptr, nullptr},
+        {u"phones", nullptr, nullptr},
+        {u"su", nullptr, nullptr},
+        {u"subs", nullptr, nullptr},
+        {u"syl", nullptr, nullptr},
+        {u"syllables", nullptr, nullptr},
+        {u"t", nullptr, nullptr},
+        {u"tokens", nullptr, nullptr},
+        {u"b", nullptr, nullptr},
+        {u"w", nullptr, nullptr},
+        {u"Word", nullptr, nullptr},
+        {u"p", nullptr, nullptr},
     };
     for (const Case &c : cases) {
         std::vector<const char16_t *> ways = {c.copy.c_str()};
@@ -552,8 +564,8 @@ TEST(TreeTags, ATagIsInternedByItsTextWhereverItPoints) {
             if (c.inside != nullptr) {
                 EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, c.inside), item);
             }
-            for (const char16_t *name : {TokenTagName(), SubTagName(), PhonemeTagName(), BreakTagName(),
-                                         WordTagName(), SyllableTagName(), PhoneTagName()}) {
+            for (const char16_t *name : {TokenTagName(), SubTagName(), PhonemeTagName(), BreakTagName(), WordTagName(),
+                                         SyllableTagName(), PhoneTagName()}) {
                 const bool same = c.constant == name;
                 EXPECT_EQ(utt_walk_next_tag(tree.root(), tree.root(), 1, name) == item, same)
                     << U8(c.copy.c_str()) << " walked for " << U8(name);
@@ -582,7 +594,8 @@ TEST(TreeTags, ATagIsKnownWhereverItIsStored) {
         for (const auto &before : befores) {
             Tree tree;
             Item item = item_add_daughter(tree.root(), nullptr);
-            for (const auto &[key, value] : before) ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
+            for (const auto &[key, value] : before)
+                ASSERT_EQ(item_set_wstring(item, key.c_str(), U16(value).c_str()), NUV_OK);
             ASSERT_EQ(item_set_wstring(item, "tag", text.c_str()), NUV_OK);
             ASSERT_EQ(item_set_wstring(item, "flag", u"after"), NUV_OK);
             EXPECT_EQ(Feat(item, "tag"), tag);
@@ -711,21 +724,40 @@ TEST(TreeFeatures, ListedInTheOrderFirstSet) {
         {{"x-only", "1"}},
         // Common keys only, filling and passing the slots kept in the item.
         {{"tag", "word"}, {"name", "hus"}, {"break", "1"}, {"delay", "long"}},
-        {{"tag", "word"}, {"name", "hus"}, {"break", "1"}, {"delay", "long"}, {"flag", "question"},
-         {"time", "200ms"}},
+        {{"tag", "word"}, {"name", "hus"}, {"break", "1"}, {"delay", "long"}, {"flag", "question"}, {"time", "200ms"}},
         // An uncommon key first, then common ones.
         {{"x-first", "1"}, {"tag", "phone"}, {"name", "a"}, {"tone", "0"}},
         // Uncommon keys between common ones, and every common key.
-        {{"tag", "word"},   {"name", "hus"},      {"x-one", "1"},  {"delay", "long"}, {"break", "1"},
-         {"time", "200ms"}, {"x-two", "2"},       {"flag", "question"}, {"tone", "0"}, {"x-three", "3"},
-         {"alias", "a"},    {"ph", "hu:s"},       {"text", "t"},   {"type", "text"},  {"xml:lang", "da-DK"}},
+        {{"tag", "word"},
+         {"name", "hus"},
+         {"x-one", "1"},
+         {"delay", "long"},
+         {"break", "1"},
+         {"time", "200ms"},
+         {"x-two", "2"},
+         {"flag", "question"},
+         {"tone", "0"},
+         {"x-three", "3"},
+         {"alias", "a"},
+         {"ph", "hu:s"},
+         {"text", "t"},
+         {"type", "text"},
+         {"xml:lang", "da-DK"}},
         // An uncommon key second or fourth: the slots still free then take
         // nothing after it.
         {{"name", "a"}, {"x-second", "1"}, {"tone", "0"}, {"tag", "syllable"}},
         {{"tag", "word"}, {"name", "a"}, {"tone", "1"}, {"x-fourth", "1"}, {"type", "t"}, {"text", "abcde"}},
         // Values of every length around what a slot holds, inline and in the blocks.
-        {{"name", ""}, {"text", "a"}, {"type", "ab"}, {"flag", "abc"}, {"tone", "abcd"}, {"time", "abcde"},
-         {"offset", "12"}, {"length", "3"}, {"x-short", "ab"}, {"x-long", "abcdefgh"}},
+        {{"name", ""},
+         {"text", "a"},
+         {"type", "ab"},
+         {"flag", "abc"},
+         {"tone", "abcd"},
+         {"time", "abcde"},
+         {"offset", "12"},
+         {"length", "3"},
+         {"x-short", "ab"},
+         {"x-long", "abcdefgh"}},
     };
     for (const auto &features : orders) {
         SCOPED_TRACE(features.size());
@@ -737,9 +769,9 @@ TEST(TreeFeatures, ListedInTheOrderFirstSet) {
 // behave like copies: the text is the caller's, later changes of the
 // caller's buffer or of other features do not reach it.
 TEST(TreeFeatures, ValuesOfEveryLengthStayTheirText) {
-    const char *values[] = {"", "a", "ab", "abc", "abcd", "abcdefghij", "1", "0", "2", "long", "short",
-                            "break", "question", "text", "digit", "punc", "da-DK", "lon", "longer", "da",
-                            "dig", "1x", "ø", "æøå", "æøåæ"};
+    const char *values[] = {"",       "a",     "ab",    "abc",      "abcd", "abcdefghij", "1",    "0",     "2",
+                            "long",   "short", "break", "question", "text", "digit",      "punc", "da-DK", "lon",
+                            "longer", "da",    "dig",   "1x",       "ø",    "æøå",        "æøåæ"};
     const char *keys[] = {"name", "tag", "x-uncommon"};
     for (const char *key : keys) {
         Tree tree;
@@ -776,10 +808,10 @@ std::vector<char16_t> ExactBuffer(const std::string &utf8) {
 // blocks; all three keep its text and agree on whether it is a constant.
 TEST(TreeFeatures, LongValuesAreRecognisedAlikeInEverySlot) {
     const char *values[] = {
-        "long",  "short",  "break", "question", "text",  "digit",     "punc",    "da-DK",  "lon",   "longs",
-        "lonG",  "shor",   "shorter", "shart",  "brea",  "breaks",    "questio", "questions", "questiom", "tex",
-        "texts", "texT",   "digi",  "digits",   "pun",   "puncs",     "da-D",    "da-DKK", "da-dk", "dig-DK",
-        "abcd",  "abcde",  "1234",  "ttext",    "x",     "",
+        "long",     "short", "break",  "question", "text",  "digit",  "punc",   "da-DK",   "lon",
+        "longs",    "lonG",  "shor",   "shorter",  "shart", "brea",   "breaks", "questio", "questions",
+        "questiom", "tex",   "texts",  "texT",     "digi",  "digits", "pun",    "puncs",   "da-D",
+        "da-DKK",   "da-dk", "dig-DK", "abcd",     "abcde", "1234",   "ttext",  "x",       "",
     };
     Tree tree;
     for (const char *value : values) {
@@ -787,7 +819,8 @@ TEST(TreeFeatures, LongValuesAreRecognisedAlikeInEverySlot) {
         Item packable = Add(tree.root(), {});
         Item last_slot = Add(tree.root(), {{"name", "a"}, {"text", "b"}, {"type", "c"}});
         Item blocks = Add(tree.root(), {{"x-1", "a"}});
-        for (Item item : {packable, last_slot, blocks}) ASSERT_EQ(item_set_wstring(item, "delay", buffer.data()), NUV_OK);
+        for (Item item : {packable, last_slot, blocks})
+            ASSERT_EQ(item_set_wstring(item, "delay", buffer.data()), NUV_OK);
         EXPECT_EQ(Feat(packable, "delay"), value);
         EXPECT_EQ(Feat(last_slot, "delay"), value);
         EXPECT_EQ(Feat(blocks, "delay"), value);
@@ -1020,10 +1053,10 @@ TEST(TreeFeatures, PresenceAgreesWithTheValueReadOnEveryShapeOfItem) {
         {{"x-key", "v"}, {"tag", "syllable"}, {"alias", "a"}, {"ph", "p"}, {"offset", "0"}, {"length", "5"}},
         {{"tag", "sub"}, {"name", "a"}, {"text", "b"}, {"type", "c"}, {"tone", "d"}, {"break", "e"}},
     };
-    const char *const keys[] = {"tag",   "name", "text", "type",  "xml:lang", "delay", "break", "flag",
-                                "tone",  "time", "alias", "ph",   "offset",   "length", "x-key", "",
-                                "t",     "ta",   "tags", "ty",    "types",    "d",      "dela",  "delays",
-                                "n",     "nam",  "to",   "te",    "ti",       "x",      "p",     "Delay"};
+    const char *const keys[] = {"tag",  "name", "text",  "type", "xml:lang", "delay",  "break", "flag",
+                                "tone", "time", "alias", "ph",   "offset",   "length", "x-key", "",
+                                "t",    "ta",   "tags",  "ty",   "types",    "d",      "dela",  "delays",
+                                "n",    "nam",  "to",    "te",   "ti",       "x",      "p",     "Delay"};
     for (const auto &features : shapes) {
         Item item = item_add_daughter(tree.root(), nullptr);
         for (const auto &[key, value] : features)
@@ -1053,10 +1086,10 @@ TEST(TreeInherit, OwnOrNearestAncestorDecides) {
     EXPECT_TRUE(IsHasInheritAtt(tree.root(), "xml:lang", u"da-DK"));  // own
     EXPECT_TRUE(IsHasInheritAtt(plain, "xml:lang", u"da-DK"));        // from the root
     EXPECT_TRUE(IsHasInheritAtt(outer, "xml:lang", u"en-GB"));
-    EXPECT_TRUE(IsHasInheritAtt(leaf, "xml:lang", u"en-GB"));        // nearest ancestor
-    EXPECT_FALSE(IsHasInheritAtt(leaf, "xml:lang", u"da-DK"));       // the root is farther
-    EXPECT_TRUE(IsHasInheritAtt(leaf, "other", u"x"));               // any key
-    EXPECT_FALSE(IsHasInheritAtt(inner, "other", u"x"));             // not inherited upwards
+    EXPECT_TRUE(IsHasInheritAtt(leaf, "xml:lang", u"en-GB"));   // nearest ancestor
+    EXPECT_FALSE(IsHasInheritAtt(leaf, "xml:lang", u"da-DK"));  // the root is farther
+    EXPECT_TRUE(IsHasInheritAtt(leaf, "other", u"x"));          // any key
+    EXPECT_FALSE(IsHasInheritAtt(inner, "other", u"x"));        // not inherited upwards
 }
 
 TEST(TreeInherit, MatchIsExactEquality) {
@@ -1211,18 +1244,21 @@ class RandomLangTree {
         int chain_percent;  // share of daughters added under the newest item
     };
 
-    explicit RandomLangTree(const Shape &shape) : shape_(shape), random_(shape.seed) {
-        items_.push_back(tree_.root());
-    }
+    explicit RandomLangTree(const Shape &shape) : shape_(shape), random_(shape.seed) { items_.push_back(tree_.root()); }
 
     void Run() {
         for (int step = 0; step < shape_.steps; ++step) {
             int roll = Percent();
-            if (roll < 45) AddDaughter();
-            else if (roll < 65) SetLang(Pick());
-            else if (roll < 75) SetOtherFeature(Pick());
-            else if (roll < 77) SetLang(tree_.root());
-            else AskSome(12);
+            if (roll < 45)
+                AddDaughter();
+            else if (roll < 65)
+                SetLang(Pick());
+            else if (roll < 75)
+                SetOtherFeature(Pick());
+            else if (roll < 77)
+                SetLang(tree_.root());
+            else
+                AskSome(12);
             if (::testing::Test::HasFatalFailure()) return;
         }
         ExpectLangsAsClimbed(Shuffled());
@@ -1289,9 +1325,8 @@ TEST(TreeInherit, LanguageTestFindsTheHoldersValueInEveryPlace) {
 
 TEST(TreeInherit, LanguageTestAgreesWithThePlainClimbOnRandomTrees) {
     const RandomLangTree::Shape shapes[] = {
-        {"bushy", 1, 1500, 10},      {"bushy", 2, 1500, 10}, {"mixed", 3, 1500, 50},
-        {"mixed", 4, 1500, 50},      {"deep", 5, 1500, 90},  {"deep", 6, 1500, 90},
-        {"chain", 7, 1200, 100},     {"chain", 8, 1200, 100},
+        {"bushy", 1, 1500, 10}, {"bushy", 2, 1500, 10}, {"mixed", 3, 1500, 50},  {"mixed", 4, 1500, 50},
+        {"deep", 5, 1500, 90},  {"deep", 6, 1500, 90},  {"chain", 7, 1200, 100}, {"chain", 8, 1200, 100},
     };
     for (const auto &shape : shapes) {
         SCOPED_TRACE(std::string(shape.name) + " seed " + std::to_string(shape.seed));

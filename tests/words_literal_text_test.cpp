@@ -3,12 +3,11 @@
 // library's text compare, on texts equal to, inside, around and beside each
 // literal the steps ask about.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "words/literal_text.h"
 #include "words/remembered_literal.h"
@@ -17,9 +16,8 @@
 namespace {
 
 const char16_t *const kTexts[] = {
-    u"",     u"t",     u"te",    u"tex",  u"text",  u"texts", u"Text",  u"tExt", u"texT", u"p",
-    u"pun",  u"punc",  u"punct", u"puncs", u"d",    u"digi",  u"digit", u"digits", u"?",  u"??",
-    u"?!",   u"!",     u"\u00E6", u"t\u0000x",
+    u"",      u"t",     u"te", u"tex",  u"text",  u"texts",  u"Text", u"tExt", u"texT", u"p", u"pun",    u"punc",
+    u"punct", u"puncs", u"d",  u"digi", u"digit", u"digits", u"?",    u"??",   u"?!",   u"!", u"\u00E6", u"t\u0000x",
 };
 
 template <size_t N>

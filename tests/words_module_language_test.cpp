@@ -2,10 +2,9 @@
 // The steps' language test against the library's inherited-feature test
 // with the interface's own tag, for every place the language may be set.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <string>
-
-#include <nuv_utils.h>
 
 #include "host/module_language.h"
 #include "tree_fixture.h"

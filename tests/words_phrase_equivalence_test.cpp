@@ -40,11 +40,11 @@ void MakeWord(Item parent, const char16_t *name) {
     item_set_wstring(w, "name", name);
 }
 
-const char16_t *const kDigitWords[] = {u"nul", u"en", u"to", u"tre", u"fire",
-                                       u"fem", u"seks", u"syv", u"otte", u"ni"};
+const char16_t *const kDigitWords[] = {u"nul", u"en", u"to", u"tre", u"fire", u"fem", u"seks", u"syv", u"otte", u"ni"};
 
 void TokenPass(const LangInterface &iface, Item root) {
-    for (Item t = utt_walk_next_tag(root, root, 1, TokenTagName()); t; t = utt_walk_next_tag(t, root, 1, TokenTagName())) {
+    for (Item t = utt_walk_next_tag(root, root, 1, TokenTagName()); t;
+         t = utt_walk_next_tag(t, root, 1, TokenTagName())) {
         if (!Danish(iface, t)) continue;
         const char16_t *type = item_feat_wstring(t, "type");
         Item d = item_daughter(t);
@@ -98,7 +98,8 @@ void Token2Word(LangInterface &iface, Item root) {
 Item WordBefore(Item item, Item root) { return utt_walk_prev_tag(item, root, 1, WordTagName()); }
 
 void BreakStep(Item root) {
-    for (Item b = utt_walk_next_tag(root, root, 1, BreakTagName()); b; b = utt_walk_next_tag(b, root, 1, BreakTagName())) {
+    for (Item b = utt_walk_next_tag(root, root, 1, BreakTagName()); b;
+         b = utt_walk_next_tag(b, root, 1, BreakTagName())) {
         Item w = WordBefore(b, root);
         if (!w) continue;
         item_set_wstring(w, "delay", u"break");
@@ -107,12 +108,14 @@ void BreakStep(Item root) {
 }
 
 void PunctuationStep(const LangInterface &iface, Item root) {
-    for (Item t = utt_walk_next_tag(root, root, 1, TokenTagName()); t; t = utt_walk_next_tag(t, root, 1, TokenTagName())) {
+    for (Item t = utt_walk_next_tag(root, root, 1, TokenTagName()); t;
+         t = utt_walk_next_tag(t, root, 1, TokenTagName())) {
         if (nuv_wcscmp(item_feat_wstring(t, "type"), u"punc") != 0) continue;
         const char16_t *text = DaughterText(t);
         Item w = WordBefore(t, root);
         if (!w || item_feat_present(w, "delay")) continue;
-        const bool long_break = text && text[0] != 0 && std::u16string(iface.long_break_chars).find(text[0]) != std::u16string::npos;
+        const bool long_break =
+            text && text[0] != 0 && std::u16string(iface.long_break_chars).find(text[0]) != std::u16string::npos;
         item_set_wstring(w, "delay", long_break ? u"long" : u"short");
     }
 }
@@ -146,7 +149,8 @@ void SplitLongPhrases(Item root, SplitStats &stats) {
 restart:
     std::vector<Item> listed;
     size_t count = 0;
-    for (Item w = utt_walk_next_tag(root, root, 1, WordTagName()); w; w = utt_walk_next_tag(w, root, 1, WordTagName())) {
+    for (Item w = utt_walk_next_tag(root, root, 1, WordTagName()); w;
+         w = utt_walk_next_tag(w, root, 1, WordTagName())) {
         if (item_feat_wstring(w, "delay")) {
             listed.clear();
             count = 0;
@@ -195,10 +199,8 @@ struct Profile {
 };
 
 constexpr Profile kProfiles[] = {
-    {"mixed", 160, 6, 10, 25, 20, 4, 25, 12, 8, 4, 2},
-    {"long_stretches", 420, 1, 90, 1, 1, 1, 50, 6, 4, 0, 0},
-    {"questions", 180, 4, 10, 45, 20, 3, 70, 15, 10, 4, 0},
-    {"deep", 200, 5, 20, 20, 20, 5, 40, 45, 15, 4, 2},
+    {"mixed", 160, 6, 10, 25, 20, 4, 25, 12, 8, 4, 2},      {"long_stretches", 420, 1, 90, 1, 1, 1, 50, 6, 4, 0, 0},
+    {"questions", 180, 4, 10, 45, 20, 3, 70, 15, 10, 4, 0}, {"deep", 200, 5, 20, 20, 20, 5, 40, 45, 15, 4, 2},
     {"heavy_words", 200, 3, 60, 3, 5, 2, 30, 10, 5, 1, 8},
 };
 
@@ -220,8 +222,10 @@ class TreeMaker {
     Item New(Item parent) {
         --budget_;
         Item item = item_add_daughter(parent, nullptr);
-        if (Chance(p_.other_language)) Set(item, "xml:lang", "en-US");
-        else if (Chance(4)) Set(item, "xml:lang", "da-DK");
+        if (Chance(p_.other_language))
+            Set(item, "xml:lang", "en-US");
+        else if (Chance(4))
+            Set(item, "xml:lang", "da-DK");
         return item;
     }
     static void Set(Item item, const char *key, const std::string &value) {
@@ -229,7 +233,8 @@ class TreeMaker {
     }
 
     std::string Name() {
-        static const char *const kVowelChars[] = {"a", "e", "i", "o", "u", "y", "A", "\xC3\xA5", "\xC3\xB8", "\xC3\xA9"};
+        static const char *const kVowelChars[] = {"a", "e", "i",        "o",        "u",
+                                                  "y", "A", "\xC3\xA5", "\xC3\xB8", "\xC3\xA9"};
         static const char *const kOthers[] = {"k", "s", "t", "n", "r", "\xC3\xB6", "\xC3\x84", "1", "-", "x"};
         const int vowels = Chance(p_.heavy_names)      ? 10 + Pick(21)
                            : Chance(p_.consonant_only) ? 0
@@ -348,7 +353,8 @@ size_t CountFeature(Item root, const char *key, const char16_t *value) {
 // Where two snapshots first differ, for the failure message.
 std::string FirstDifference(const std::vector<std::string> &module, const std::vector<std::string> &ref) {
     for (size_t i = 0; i < std::min(module.size(), ref.size()); ++i)
-        if (module[i] != ref[i]) return "item " + std::to_string(i) + "\n module:    " + module[i] + "\n reference: " + ref[i];
+        if (module[i] != ref[i])
+            return "item " + std::to_string(i) + "\n module:    " + module[i] + "\n reference: " + ref[i];
     return "sizes " + std::to_string(module.size()) + " and " + std::to_string(ref.size());
 }
 
@@ -414,6 +420,8 @@ TEST_P(EquivalenceTest, PhraseMarksMatchOnHostWordsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, EquivalenceTest, ::testing::ValuesIn(kProfiles),
-                         [](const ::testing::TestParamInfo<Profile> &param_info) { return std::string(param_info.param.name); });
+                         [](const ::testing::TestParamInfo<Profile> &param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 }  // namespace

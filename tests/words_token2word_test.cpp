@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitCase{"0123456789", {"nul", "en", "to", "tre", "fire", "fem", "seks", "syv", "otte", "ni"}},
                       DigitCase{"", {}},
                       // Units without a row make no word; the digits around them still do.
-                      DigitCase{"4a-\xC2\xBD/:5", {"fire", "fem"}},
-                      DigitCase{"\xEF\xBC\x91", {}}));
+                      DigitCase{"4a-\xC2\xBD/:5", {"fire", "fem"}}, DigitCase{"\xEF\xBC\x91", {}}));
 
 TEST_F(Token2WordTest, TextTokenMakesOneWordAfterItsDaughters) {
     Item token = AddToken(root(), "text", "hus");
@@ -260,13 +259,12 @@ TEST_P(AliasTest, LetterRunsBecomeWords) {
     EXPECT_EQ(WordsUnder(sub), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Aliases, AliasTest,
-    ::testing::Values(AliasCase{"Dansk 3. plads", {"Dansk", "plads"}}, AliasCase{"", {}},
-                      AliasCase{"bl\xC3\xA5 b\xC3\xA6r", {"bl\xC3\xA5", "b\xC3\xA6r"}},
-                      AliasCase{"x1y$z", {"x", "y", "z"}}, AliasCase{"12 - 7 ?", {}},
-                      // ö is no letter of the class: it cuts the run.
-                      AliasCase{"k\xC3\xB6kken", {"k", "kken"}}));
+INSTANTIATE_TEST_SUITE_P(Aliases, AliasTest,
+                         ::testing::Values(AliasCase{"Dansk 3. plads", {"Dansk", "plads"}}, AliasCase{"", {}},
+                                           AliasCase{"bl\xC3\xA5 b\xC3\xA6r", {"bl\xC3\xA5", "b\xC3\xA6r"}},
+                                           AliasCase{"x1y$z", {"x", "y", "z"}}, AliasCase{"12 - 7 ?", {}},
+                                           // ö is no letter of the class: it cuts the run.
+                                           AliasCase{"k\xC3\xB6kken", {"k", "kken"}}));
 
 TEST_F(Token2WordTest, SubstitutionWithoutAliasGetsNoWord) {
     Item sub = Add(root(), {{"tag", "sub"}});
@@ -304,8 +302,7 @@ TEST_P(LongAliasRunTest, SplitsIntoConsecutiveWordsOfAtMost1023Units) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongAliasRunTest,
                          ::testing::Values(LongRunCase{1023, {1023}}, LongRunCase{1024, {1023, 1}},
-                                           LongRunCase{2046, {1023, 1023}},
-                                           LongRunCase{2500, {1023, 1023, 454}}));
+                                           LongRunCase{2046, {1023, 1023}}, LongRunCase{2500, {1023, 1023, 454}}));
 
 // A tokenizer that answers the same thing at every position, and records
 // where it was asked.
@@ -347,15 +344,14 @@ TEST_P(AliasCursorTest, MovesByTheTokenLengthAndNeverPastTheEnd) {
     EXPECT_EQ(WordsUnder(sub), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, AliasCursorTest,
-    ::testing::Values(CursorCase{3, TOKEN_LETTERS, {0, 3, 6}, {"abc", "def", "gh"}},
-                      CursorCase{INT32_MAX, TOKEN_LETTERS, {0}, {"abcdefgh"}},
-                      CursorCase{0, TOKEN_LETTERS, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
-                      CursorCase{-3, TOKEN_LETTERS, {0, 3, 6}, {}},
-                      CursorCase{-3, TOKEN_OTHER, {0, 3, 6}, {}},
-                      CursorCase{INT32_MIN, TOKEN_LETTERS, {0}, {}},
-                      CursorCase{5, TOKEN_DIGITS, {0, 5}, {}}));
+INSTANTIATE_TEST_SUITE_P(Results, AliasCursorTest,
+                         ::testing::Values(CursorCase{3, TOKEN_LETTERS, {0, 3, 6}, {"abc", "def", "gh"}},
+                                           CursorCase{INT32_MAX, TOKEN_LETTERS, {0}, {"abcdefgh"}},
+                                           CursorCase{0, TOKEN_LETTERS, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+                                           CursorCase{-3, TOKEN_LETTERS, {0, 3, 6}, {}},
+                                           CursorCase{-3, TOKEN_OTHER, {0, 3, 6}, {}},
+                                           CursorCase{INT32_MIN, TOKEN_LETTERS, {0}, {}},
+                                           CursorCase{5, TOKEN_DIGITS, {0, 5}, {}}));
 
 TEST_F(Token2WordTest, PhonemeItemSpeaksItsWrittenForm) {
     Item phoneme = Add(root(), {{"tag", "phoneme"}, {"ph", "t o m a t"}});
@@ -447,13 +443,9 @@ TEST(Token2WordAllocation, EveryFailedAllocationIsPassedOver) {
     LangInterface iface = nlpda_test::TestInterface();
     const unsigned long failures_tried = nlpda_test::SweepFailedAllocations(
         40, BuildMixedUtterance, [&iface](Item root) { return DA_Token2Word(&iface, root); },
-        [](Item root, int copies) {
-            EXPECT_EQ(FeatOfAll(root, WordTagName(), "name").size(), 7u * copies);
-        },
+        [](Item root, int copies) { EXPECT_EQ(FeatOfAll(root, WordTagName(), "name").size(), 7u * copies); },
         // Whatever could not be stored is missing; the rest is whole.
-        [](Item root, int copies) {
-            EXPECT_LE(AllWithTag(root, WordTagName()).size(), 7u * copies) << copies;
-        });
+        [](Item root, int copies) { EXPECT_LE(AllWithTag(root, WordTagName()).size(), 7u * copies) << copies; });
     EXPECT_GT(failures_tried, 0u);
 }
 

@@ -103,9 +103,7 @@ extern "C" void HConverter_delete(HConverter converter) {
     nuv_free(converter);
 }
 
-extern "C" const char *HConverter_tag(HConverter converter) {
-    return converter == nullptr ? nullptr : converter->tag;
-}
+extern "C" const char *HConverter_tag(HConverter converter) { return converter == nullptr ? nullptr : converter->tag; }
 
 extern "C" int HConverter_read(HConverter converter, const char *name, const char *text, CStr out) {
     if (converter == nullptr || name == nullptr) return NUV_ERR_FAIL;
@@ -114,8 +112,8 @@ extern "C" int HConverter_read(HConverter converter, const char *name, const cha
     return entry->reader(text, out);
 }
 
-extern "C" int HConverter_sayAs(HConverter converter, const char *type, const char *text,
-                                const char *sep1, const char *sep2, CStr out) {
+extern "C" int HConverter_sayAs(HConverter converter, const char *type, const char *text, const char *sep1,
+                                const char *sep2, CStr out) {
     if (converter == nullptr) return NUV_ERR_FAIL;
     if (converter->say_as == nullptr) return NUV_ERR_NOT_FOUND;
     return converter->say_as(text, out, type, sep1, sep2);

@@ -26,8 +26,8 @@ constexpr char16_t kNasals[] = {u'm', u'ɱ', u'n', u'ɳ', u'ɲ', u'ŋ', u'ɴ'};
 // Voiced plosives, fricatives, trills, taps and flaps (the sonorants of the
 // tables above and the vowels count as voiced too).
 constexpr char16_t kVoicedObstruentsAndRhotics[] = {
-    u'b', u'd', u'ɖ', u'ɟ', u'ɡ', u'g', u'ɢ', u'β', u'v', u'ð', u'z', u'ʒ', u'ʐ', u'ʝ',
-    u'ɣ', u'ʁ', u'ʕ', u'ɦ', u'r', u'ʀ', u'ɾ', u'ɽ', u'ɺ',
+    u'b', u'd', u'ɖ', u'ɟ', u'ɡ', u'g', u'ɢ', u'β', u'v', u'ð', u'z', u'ʒ',
+    u'ʐ', u'ʝ', u'ɣ', u'ʁ', u'ʕ', u'ɦ', u'r', u'ʀ', u'ɾ', u'ɽ', u'ɺ',
 };
 
 // Diacritics that mark a phone voiceless: ring below and ring above.
@@ -54,9 +54,9 @@ constexpr char16_t Higher(char16_t a, char16_t b) { return a > b ? a : b; }
 
 // The table covers every unit up to the highest letter of the lists (β,
 // U+03B2); units above it belong to no class.
-constexpr size_t kClassedUnits =
-    size_t{Higher(Higher(HighestOf(kVowels), HighestOf(kApproximants)),
-                  Higher(HighestOf(kNasals), HighestOf(kVoicedObstruentsAndRhotics)))} + 1;
+constexpr size_t kClassedUnits = size_t{Higher(Higher(HighestOf(kVowels), HighestOf(kApproximants)),
+                                               Higher(HighestOf(kNasals), HighestOf(kVoicedObstruentsAndRhotics)))} +
+                                 1;
 
 struct IpaClassTable {
     uint8_t bits[kClassedUnits];

@@ -25,8 +25,7 @@ alignas(kCacheLineBytes) std::atomic<unsigned long> g_settled{0};
 
 bool ShouldFail(unsigned long serial) {
     unsigned long target = g_fail_at.load(std::memory_order_relaxed);
-    return target != 0 && serial == target &&
-           g_fail_at.compare_exchange_strong(target, 0, std::memory_order_relaxed);
+    return target != 0 && serial == target && g_fail_at.compare_exchange_strong(target, 0, std::memory_order_relaxed);
 }
 
 // Counts one allocation and tells whether the failure switch takes it.
@@ -70,13 +69,10 @@ extern "C" void nuv_free(void *block) {
 }
 
 extern "C" void nuv_fail_allocation(unsigned long n) {
-    g_fail_at.store(n == 0 ? 0 : g_allocations.load(std::memory_order_relaxed) + n,
-                    std::memory_order_relaxed);
+    g_fail_at.store(n == 0 ? 0 : g_allocations.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
 }
 
-extern "C" unsigned long nuv_allocation_count(void) {
-    return g_allocations.load(std::memory_order_relaxed);
-}
+extern "C" unsigned long nuv_allocation_count(void) { return g_allocations.load(std::memory_order_relaxed); }
 
 // The settled count is read first (acquire, against Settle's release): the
 // allocations read after it include every one it settles, so the difference

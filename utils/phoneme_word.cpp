@@ -29,8 +29,8 @@ constexpr int kSecondaryTone = 2;
 
 // The units of the Unicode White_Space property in the basic plane.
 constexpr char16_t kWhiteSpace[] = {
-    u'\t', u'\n', u'\v', u'\f', u'\r', u' ', u'\u0085', u'\u00A0', u'\u1680', u'\u2000',
-    u'\u2001', u'\u2002', u'\u2003', u'\u2004', u'\u2005', u'\u2006', u'\u2007', u'\u2008',
+    u'\t',     u'\n',     u'\v',     u'\f',     u'\r',     u' ',      u'\u0085', u'\u00A0', u'\u1680',
+    u'\u2000', u'\u2001', u'\u2002', u'\u2003', u'\u2004', u'\u2005', u'\u2006', u'\u2007', u'\u2008',
     u'\u2009', u'\u200A', u'\u2028', u'\u2029', u'\u202F', u'\u205F', u'\u3000',
 };
 
@@ -56,17 +56,15 @@ int StressTone(char16_t unit) {
 // base character before them.
 bool IsMark(char16_t unit) {
     if (unit >= kFirstCombiningMark && unit <= kLastCombiningMark) return true;
-    return unit >= kFirstModifierLetter && unit <= kLastModifierLetter &&
-           unit != kPrimaryStress && unit != kSecondaryStress;
+    return unit >= kFirstModifierLetter && unit <= kLastModifierLetter && unit != kPrimaryStress &&
+           unit != kSecondaryStress;
 }
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // Units of the base character at text[0]: a surrogate pair stays whole.
-size_t BaseUnits(const char16_t *text) {
-    return IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]) ? 2 : 1;
-}
+size_t BaseUnits(const char16_t *text) { return IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]) ? 2 : 1; }
 
 // The word being built: the open syllable (null when none is open) and the
 // tone it will get when it closes.

@@ -160,9 +160,7 @@ constexpr char16_t kDivisionSign = 0x00F7;
 // the Latin letters U+00C0-U+024F (the two arithmetic signs among them are
 // not letters).
 bool IsWordUnit(char16_t unit) {
-    if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') ||
-        (unit >= u'A' && unit <= u'Z'))
-        return true;
+    if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')) return true;
     return unit >= kFirstLatinLetter && unit <= kLastLatinLetter && unit != kMultiplicationSign &&
            unit != kDivisionSign;
 }
@@ -174,8 +172,7 @@ bool MatchesAt(const Rule &rule, const char16_t *text, size_t length, size_t at)
     if (std::memcmp(text + at, rule.from, rule.from_units * sizeof(char16_t)) != 0) return false;
     if (IsWordUnit(rule.from[0]) && at > 0 && IsWordUnit(text[at - 1])) return false;
     const size_t after = at + rule.from_units;
-    if (IsWordUnit(rule.from[rule.from_units - 1]) && after < length && IsWordUnit(text[after]))
-        return false;
+    if (IsWordUnit(rule.from[rule.from_units - 1]) && after < length && IsWordUnit(text[after])) return false;
     return true;
 }
 
@@ -244,9 +241,7 @@ size_t WideLength(const char16_t *text) {
 
 }  // namespace
 
-extern "C" HReplacer HReplacer_create(void) {
-    return static_cast<NuvReplacer *>(nuv_safe_calloc(sizeof(NuvReplacer)));
-}
+extern "C" HReplacer HReplacer_create(void) { return static_cast<NuvReplacer *>(nuv_safe_calloc(sizeof(NuvReplacer))); }
 
 extern "C" int HReplacer_addRuleSet(HReplacer replacer, const char *rules, size_t length) {
     if (replacer == nullptr || rules == nullptr) return NUV_ERR_FAIL;
@@ -274,8 +269,8 @@ extern "C" void HReplacer_delete(HReplacer replacer) {
 extern "C" char16_t *HReplacer_apply(HReplacer replacer, const char16_t *text) {
     if (replacer == nullptr || text == nullptr) return nullptr;
     const size_t length = WideLength(text);
-    Output out{static_cast<char16_t *>(nuv_safe_calloc((kFirstOutputCapacity + 1) * sizeof(char16_t))),
-               0, kFirstOutputCapacity};
+    Output out{static_cast<char16_t *>(nuv_safe_calloc((kFirstOutputCapacity + 1) * sizeof(char16_t))), 0,
+               kFirstOutputCapacity};
     if (out.units == nullptr) return nullptr;
     if (!Replace(replacer, text, length, out)) {
         nuv_free(out.units);

@@ -46,8 +46,7 @@ struct SeparatorMatch {
 
 // The separator at text; when both match, the longer one, the decimal
 // separator on a tie.
-SeparatorMatch MatchSeparator(const char *text, const char *end, const char *decimal,
-                              const char *group) {
+SeparatorMatch MatchSeparator(const char *text, const char *end, const char *decimal, const char *group) {
     const size_t decimal_length = MatchLength(text, end, decimal);
     const size_t group_length = MatchLength(text, end, group);
     if (decimal_length == 0 && group_length == 0) return {Separator::kNone, 0};
@@ -57,8 +56,7 @@ SeparatorMatch MatchSeparator(const char *text, const char *end, const char *dec
 
 // Fills parts from the trimmed text [begin, end); false on any departure from
 // the grammar or a failed append.
-bool SplitNumber(const char *begin, const char *end, const char *decimal, const char *group,
-                 const Parts &parts) {
+bool SplitNumber(const char *begin, const char *end, const char *decimal, const char *group, const Parts &parts) {
     const char *cursor = begin;
     if (cursor < end && IsSign(*cursor)) {
         if (CStrAppendC(parts.sign, *cursor) != NUV_OK) return false;
@@ -67,8 +65,7 @@ bool SplitNumber(const char *begin, const char *end, const char *decimal, const 
     bool in_fraction = false;
     while (cursor < end) {
         if (IsDigit(*cursor)) {
-            if (CStrAppendC(in_fraction ? parts.fraction : parts.integer, *cursor) != NUV_OK)
-                return false;
+            if (CStrAppendC(in_fraction ? parts.fraction : parts.integer, *cursor) != NUV_OK) return false;
             ++cursor;
             continue;
         }
@@ -82,12 +79,11 @@ bool SplitNumber(const char *begin, const char *end, const char *decimal, const 
 
 }  // namespace
 
-extern "C" int SayAsCardinal(const char *text, const char *sep1, const char *sep2, CStr sign,
-                             CStr integer, CStr fraction) {
+extern "C" int SayAsCardinal(const char *text, const char *sep1, const char *sep2, CStr sign, CStr integer,
+                             CStr fraction) {
     const Parts parts{sign, integer, fraction};
     EmptyParts(parts);
-    if (text == nullptr || sign == nullptr || integer == nullptr || fraction == nullptr)
-        return NUV_ERR_FAIL;
+    if (text == nullptr || sign == nullptr || integer == nullptr || fraction == nullptr) return NUV_ERR_FAIL;
     const char *begin = text;
     const char *end = text + std::strlen(text);
     while (begin < end && *begin == kBlank) ++begin;

@@ -13,9 +13,7 @@ namespace {
 constexpr int kNullFirst = -1;
 constexpr int kNullSecond = 1;
 
-constexpr bool IsAtoiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+constexpr bool IsAtoiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,13 +65,9 @@ extern "C" size_t nuv_strlen(const char *s) { return LengthOf(s); }
 
 extern "C" size_t nuv_wcslen(const char16_t *s) { return LengthOf(s); }
 
-extern "C" int nuv_strcmp(const char *a, const char *b) {
-    return CompareUnits<unsigned char>(a, b);
-}
+extern "C" int nuv_strcmp(const char *a, const char *b) { return CompareUnits<unsigned char>(a, b); }
 
-extern "C" int nuv_wcscmp(const char16_t *a, const char16_t *b) {
-    return CompareUnits<char16_t>(a, b);
-}
+extern "C" int nuv_wcscmp(const char16_t *a, const char16_t *b) { return CompareUnits<char16_t>(a, b); }
 
 // As C's strchr, c is taken as a byte (so a char that went through int
 // sign extension still matches); the byte 0 is never a member.

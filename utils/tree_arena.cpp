@@ -69,7 +69,8 @@ ArenaStart ArenaCreate(size_t record_bytes) {
     ArenaChunk *chunk = NewChunk(kFirstChunkBytes);
     if (chunk == nullptr) return ArenaStart{nullptr, Arena{}};
     unsigned char *space = ChunkSpace(chunk);
-    return ArenaStart{space, Arena{chunk, space + InGrains(record_bytes), space + kFirstChunkBytes, kFirstChunkBytes * 2}};
+    return ArenaStart{space,
+                      Arena{chunk, space + InGrains(record_bytes), space + kFirstChunkBytes, kFirstChunkBytes * 2}};
 }
 
 void ArenaDestroy(Arena *arena) {

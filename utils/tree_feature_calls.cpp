@@ -70,9 +70,12 @@ extern "C" int item_set_wstring(Item item, const char *key, const char16_t *valu
     if (id == nuv::kTagKeyId) return nuv::SetTagFeature(item, value);
     if (value == nullptr) return NUV_ERR_FAIL;
     switch (id) {
-        case nuv::kLangKeyId: return SetLangFeature(item, value);
-        case nuv::kOtherKeyId: return nuv::SetOtherFeature(item, key, value);
-        default: return nuv::SetCommonFeature(item, id, value);
+        case nuv::kLangKeyId:
+            return SetLangFeature(item, value);
+        case nuv::kOtherKeyId:
+            return nuv::SetOtherFeature(item, key, value);
+        default:
+            return nuv::SetCommonFeature(item, id, value);
     }
 }
 

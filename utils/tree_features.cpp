@@ -112,8 +112,10 @@ inline void CopyShortSpanOfAtLeast(unsigned char *to, const unsigned char *from,
 
 // Copies bytes bytes (at least 2) from from to to.
 void CopySpan(unsigned char *to, const unsigned char *from, size_t bytes) {
-    if (bytes > kShortSpanBytes) std::memcpy(to, from, bytes);
-    else CopyShortSpan(to, from, bytes);
+    if (bytes > kShortSpanBytes)
+        std::memcpy(to, from, bytes);
+    else
+        CopyShortSpan(to, from, bytes);
 }
 
 // An arena copy of a value, its terminator included, or null when out of
@@ -151,8 +153,10 @@ FeatureBlock *BlockWithRoom(NuvItem *item) {
     void *space = ArenaAllocate(&item->tree->arena, sizeof(FeatureBlock), alignof(FeatureBlock));
     if (space == nullptr) return nullptr;
     auto *block = new (space) FeatureBlock{};
-    if (last != nullptr) last->next = block;
-    else StartBlocks(item, block);
+    if (last != nullptr)
+        last->next = block;
+    else
+        StartBlocks(item, block);
     return block;
 }
 

@@ -28,8 +28,8 @@ static_assert(kHeadBytes == sizeof(uint64_t) && kEpochPlace + sizeof(nuv::LangEp
 static_assert(nuv::kNoTagId == 0 && nuv::kOtherKeyId == 0, "a featureless head is zero but for the epoch");
 
 constexpr unsigned EpochShift() {
-    const size_t place = std::endian::native == std::endian::little ? kEpochPlace
-                                                                    : kHeadBytes - sizeof(nuv::LangEpoch) - kEpochPlace;
+    const size_t place =
+        std::endian::native == std::endian::little ? kEpochPlace : kHeadBytes - sizeof(nuv::LangEpoch) - kEpochPlace;
     return static_cast<unsigned>(place * 8);
 }
 

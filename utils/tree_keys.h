@@ -55,8 +55,8 @@ enum : KeyId {
 
 // The common keys by id; index 0 (kOtherKeyId) has none.
 inline constexpr const char *kCommonKeys[] = {
-    nullptr,   kTagKey,   kNameKey,  kTextKey, kTypeKey, kLangKey,  kDelayKey,
-    kBreakKey, kFlagKey,  kToneKey,  kTimeKey, kAliasKey, kPhKey,
+    nullptr,   kTagKey,  kNameKey, kTextKey, kTypeKey,  kLangKey, kDelayKey,
+    kBreakKey, kFlagKey, kToneKey, kTimeKey, kAliasKey, kPhKey,
 };
 
 // id when key equals candidate, else kOtherKeyId. The comparison stops at the
@@ -147,13 +147,13 @@ static_assert(KeyIdOf("type") == kTypeKeyId && KeyIdOf("text") == kTextKeyId && 
               KeyIdOf("flag") == kFlagKeyId && KeyIdOf("alias") == kAliasKeyId && KeyIdOf("ph") == kPhKeyId);
 static_assert(KeyIdOf("n") == kOtherKeyId && KeyIdOf("tx") == kOtherKeyId && KeyIdOf("xml") == kOtherKeyId &&
               KeyIdOf("phone") == kOtherKeyId && KeyIdOf("Tag") == kOtherKeyId);
-static_assert(SameIdsForReads("tag") && SameIdsForReads("name") && SameIdsForReads("text") &&
-              SameIdsForReads("type") && SameIdsForReads("xml:lang") && SameIdsForReads("delay") &&
-              SameIdsForReads("break") && SameIdsForReads("flag") && SameIdsForReads("tone") &&
-              SameIdsForReads("time") && SameIdsForReads("alias") && SameIdsForReads("ph"));
+static_assert(SameIdsForReads("tag") && SameIdsForReads("name") && SameIdsForReads("text") && SameIdsForReads("type") &&
+              SameIdsForReads("xml:lang") && SameIdsForReads("delay") && SameIdsForReads("break") &&
+              SameIdsForReads("flag") && SameIdsForReads("tone") && SameIdsForReads("time") &&
+              SameIdsForReads("alias") && SameIdsForReads("ph"));
 static_assert(SameIdsForReads("") && SameIdsForReads("t") && SameIdsForReads("d") && SameIdsForReads("de") &&
               SameIdsForReads("delays") && SameIdsForReads("dela") && SameIdsForReads("ty") &&
-              SameIdsForReads("types") && SameIdsForReads("te") && SameIdsForReads("to") &&
-              SameIdsForReads("ti") && SameIdsForReads("tx") && SameIdsForReads("n") && SameIdsForReads("Delay"));
+              SameIdsForReads("types") && SameIdsForReads("te") && SameIdsForReads("to") && SameIdsForReads("ti") &&
+              SameIdsForReads("tx") && SameIdsForReads("n") && SameIdsForReads("Delay"));
 
 }  // namespace nuv

@@ -34,8 +34,10 @@ void RefreshWholeTree(Tree *tree) {
     NuvItem *root = tree->root;
     for (NuvItem *item = root; item != nullptr; item = NextInScope(item, root)) {
         NuvItem *holder = nullptr;
-        if (HoldsLang(item)) holder = item;
-        else if (item->parent != nullptr) holder = HolderOf(item->parent).load(std::memory_order_relaxed);
+        if (HoldsLang(item))
+            holder = item;
+        else if (item->parent != nullptr)
+            holder = HolderOf(item->parent).load(std::memory_order_relaxed);
         StoreEntry(item, holder, tree->lang_epoch);
     }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The tag-name accessors: each hands out the library's one constant copy, the
 // same pointer that item_feat_wstring gives for an interned "tag".
-#include "nuv_utils.h"
 #include "tree_tags.h"
+
+#include "nuv_utils.h"
 
 extern "C" const char16_t *TokenTagName(void) { return nuv::kTokenTag; }
 extern "C" const char16_t *SubTagName(void) { return nuv::kSubTag; }

@@ -100,15 +100,20 @@ constexpr TagId TagIdIfSame(const char16_t *value, TagId id) {
 // units pick the one name it may equal.
 constexpr TagId TagIdByText(const char16_t *value) {
     switch (value[0]) {
-        case u't': return TagIdIfSame(value, kTokenTagId);
-        case u'b': return TagIdIfSame(value, kBreakTagId);
-        case u'w': return TagIdIfSame(value, kWordTagId);
-        case u's': return TagIdIfSame(value, value[1] == u'u' ? kSubTagId : kSyllableTagId);
+        case u't':
+            return TagIdIfSame(value, kTokenTagId);
+        case u'b':
+            return TagIdIfSame(value, kBreakTagId);
+        case u'w':
+            return TagIdIfSame(value, kWordTagId);
+        case u's':
+            return TagIdIfSame(value, value[1] == u'u' ? kSubTagId : kSyllableTagId);
         case u'p': {
             const TagId phone = TagIdIfSame(value, kPhoneTagId);
             return phone != kOtherTagId ? phone : TagIdIfSame(value, kPhonemeTagId);
         }
-        default: return kOtherTagId;
+        default:
+            return kOtherTagId;
     }
 }
 

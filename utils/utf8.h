@@ -32,11 +32,17 @@ inline Utf8Step DecodeUtf8(const char *text, size_t available) {
     char32_t value = 0;
     char32_t smallest = 0;
     if ((lead & 0xE0) == 0xC0) {
-        length = 2; value = lead & 0x1Fu; smallest = 0x80;
+        length = 2;
+        value = lead & 0x1Fu;
+        smallest = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        length = 3; value = lead & 0x0Fu; smallest = 0x800;
+        length = 3;
+        value = lead & 0x0Fu;
+        smallest = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-        length = 4; value = lead & 0x07u; smallest = kFirstSupplementary;
+        length = 4;
+        value = lead & 0x07u;
+        smallest = kFirstSupplementary;
     } else {
         return kInvalid;
     }

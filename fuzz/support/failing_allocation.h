@@ -4,9 +4,9 @@
 // scope turns it off again before the next input.
 #pragma once
 
-#include <cstdint>
-
 #include <nuv_utils.h>
+
+#include <cstdint>
 
 #include "fuzz_input.h"
 

@@ -12,9 +12,19 @@ namespace nlpda_fuzz {
 namespace {
 
 // Fields that name no symbol of the phone table.
-constexpr const char *kNoSymbolFields[] = {
-    "!!", "!x", "n!", "a:12", "1", "0", "zz", ":", "#", "\x80\xff", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-    "sssssssssssssssssssssssssssssss", "ssssssssssssssssssssssssssssss2"};
+constexpr const char *kNoSymbolFields[] = {"!!",
+                                           "!x",
+                                           "n!",
+                                           "a:12",
+                                           "1",
+                                           "0",
+                                           "zz",
+                                           ":",
+                                           "#",
+                                           "\x80\xff",
+                                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                                           "sssssssssssssssssssssssssssssss",
+                                           "ssssssssssssssssssssssssssssss2"};
 constexpr size_t kFieldCount = nlpda::kPhoneRowCount + sizeof(kNoSymbolFields) / sizeof(kNoSymbolFields[0]);
 
 // Every symbol of the phone table in table order (the stød symbol last),
@@ -61,7 +71,9 @@ std::string PronText(FuzzInput &input) {
             for (size_t i = 0; i < length && !input.empty(); ++i) out += static_cast<char>(input.Byte());
             break;
         }
-        case 1: AppendFields(input, input.Unit() % (kMaxFields + 1), out); break;
+        case 1:
+            AppendFields(input, input.Unit() % (kMaxFields + 1), out);
+            break;
         default: {
             std::string pattern;
             AppendFields(input, 1 + input.Below(6), pattern);
@@ -76,11 +88,16 @@ std::string PronText(FuzzInput &input) {
 int32_t AnnouncedLength(FuzzInput &input, const std::string &text) {
     const auto size = static_cast<int32_t>(text.size());
     switch (input.Below(5)) {
-        case 0: return size;
-        case 1: return size / 2;
-        case 2: return size + static_cast<int32_t>(input.Below(64)) + 1;
-        case 3: return kEdgeLengths[input.Below(kEdgeLengthCount)];
-        default: return static_cast<int32_t>(input.Word() & kMaxRandomLength);
+        case 0:
+            return size;
+        case 1:
+            return size / 2;
+        case 2:
+            return size + static_cast<int32_t>(input.Below(64)) + 1;
+        case 3:
+            return kEdgeLengths[input.Below(kEdgeLengthCount)];
+        default:
+            return static_cast<int32_t>(input.Word() & kMaxRandomLength);
     }
 }
 

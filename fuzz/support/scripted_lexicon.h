@@ -18,9 +18,9 @@
 namespace nlpda_fuzz {
 
 struct PronAnswer {
-    int32_t announced = 0;  // what the first call returns
-    std::string text;       // what the second call writes, cut to announced + 1
-    bool terminated = true; // a zero byte after the text, if it still fits
+    int32_t announced = 0;   // what the first call returns
+    std::string text;        // what the second call writes, cut to announced + 1
+    bool terminated = true;  // a zero byte after the text, if it still fits
 };
 
 // A pronunciation text: raw bytes, fields of the phone alphabet (tone
@@ -41,8 +41,8 @@ class ScriptedLexicon {
         : answers_(std::move(answers)), lexicon_id_(lexicon_id) {}
 
     // The LookupPron callback; user_data is the ScriptedLexicon.
-    static int32_t LookupPron(void *user_data, uint16_t lexicon_id, const char16_t *word, char *buffer,
-                              int32_t arg5, int32_t arg6, int32_t arg7);
+    static int32_t LookupPron(void *user_data, uint16_t lexicon_id, const char16_t *word, char *buffer, int32_t arg5,
+                              int32_t arg6, int32_t arg7);
 
     size_t first_calls() const { return first_calls_; }
 

@@ -15,42 +15,52 @@ constexpr size_t kMaxValueUnits = 3000;
 // "token", "sub", "phoneme", "break", "word", "syllable", "phone", then junk.
 const char16_t *KnownTag(size_t index) {
     switch (index) {
-        case 0: return TokenTagName();
-        case 1: return SubTagName();
-        case 2: return PhonemeTagName();
-        case 3: return BreakTagName();
-        case 4: return WordTagName();
-        case 5: return SyllableTagName();
-        case 6: return PhoneTagName();
-        case 7: return u"say-as";
-        case 8: return u"";
-        default: return u"Token";
+        case 0:
+            return TokenTagName();
+        case 1:
+            return SubTagName();
+        case 2:
+            return PhonemeTagName();
+        case 3:
+            return BreakTagName();
+        case 4:
+            return WordTagName();
+        case 5:
+            return SyllableTagName();
+        case 6:
+            return PhoneTagName();
+        case 7:
+            return u"say-as";
+        case 8:
+            return u"";
+        default:
+            return u"Token";
     }
 }
 
 // The values the module compares against, then near misses.
 constexpr const char16_t *kTypes[] = {nlpda::kTextType, nlpda::kDigitType, nlpda::kPuncType, u"", u"Text", u"digits"};
 constexpr const char16_t *kLanguages[] = {nlpda::kLangTag, nlpda::kLangTag, u"en-US", u"", u"da", u"DA-DK", u"da-DK "};
-constexpr const char *kKeys[] = {nlpda::kTagKey,   nlpda::kTypeKey,  nlpda::kTextKey, nlpda::kAliasKey, nlpda::kPhKey,
-                                 nlpda::kTimeKey,  nlpda::kNameKey,  nlpda::kDelayKey, nlpda::kLangKey, nlpda::kFlagKey,
-                                 nlpda::kBreakKey, nlpda::kToneKey, "",               "tag "};
+constexpr const char *kKeys[] = {nlpda::kTagKey,
+                                 nlpda::kTypeKey,
+                                 nlpda::kTextKey,
+                                 nlpda::kAliasKey,
+                                 nlpda::kPhKey,
+                                 nlpda::kTimeKey,
+                                 nlpda::kNameKey,
+                                 nlpda::kDelayKey,
+                                 nlpda::kLangKey,
+                                 nlpda::kFlagKey,
+                                 nlpda::kBreakKey,
+                                 nlpda::kToneKey,
+                                 "",
+                                 "tag "};
 constexpr size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 constexpr size_t kTagChoices = 10;
 constexpr size_t kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
 constexpr size_t kLanguageCount = sizeof(kLanguages) / sizeof(kLanguages[0]);
 
-enum Op : uint8_t {
-    kOpen,
-    kClose,
-    kSetFeature,
-    kToken,
-    kWord,
-    kBreak,
-    kSub,
-    kPhoneme,
-    kLanguage,
-    kOpCount
-};
+enum Op : uint8_t { kOpen, kClose, kSetFeature, kToken, kWord, kBreak, kSub, kPhoneme, kLanguage, kOpCount };
 
 class Decoder {
   public:
@@ -63,15 +73,33 @@ class Decoder {
   private:
     void Step() {
         switch (input_.Below(kOpCount)) {
-            case kOpen: Open(); break;
-            case kClose: Close(); break;
-            case kSetFeature: SetFeature(current_); break;
-            case kToken: Token(); break;
-            case kWord: Labelled(WordTagName(), nlpda::kNameKey); break;
-            case kBreak: Labelled(BreakTagName(), nlpda::kTimeKey); break;
-            case kSub: Labelled(SubTagName(), nlpda::kAliasKey); break;
-            case kPhoneme: Phoneme(); break;
-            default: item_set_wstring(current_, nlpda::kLangKey, kLanguages[input_.Below(kLanguageCount)]); break;
+            case kOpen:
+                Open();
+                break;
+            case kClose:
+                Close();
+                break;
+            case kSetFeature:
+                SetFeature(current_);
+                break;
+            case kToken:
+                Token();
+                break;
+            case kWord:
+                Labelled(WordTagName(), nlpda::kNameKey);
+                break;
+            case kBreak:
+                Labelled(BreakTagName(), nlpda::kTimeKey);
+                break;
+            case kSub:
+                Labelled(SubTagName(), nlpda::kAliasKey);
+                break;
+            case kPhoneme:
+                Phoneme();
+                break;
+            default:
+                item_set_wstring(current_, nlpda::kLangKey, kLanguages[input_.Below(kLanguageCount)]);
+                break;
         }
     }
 

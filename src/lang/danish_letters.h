@@ -7,8 +7,8 @@ namespace nlpda {
 
 // Upper-case Latin-1 letters of the class; each lower-case form is 0x20 above.
 constexpr bool IsDanishLatin1Capital(char16_t c) {
-    return (c >= 0xC0 && c <= 0xC2) || c == 0xC5 || c == 0xC6 || (c >= 0xC8 && c <= 0xCA) ||
-           (c >= 0xCC && c <= 0xCE) || (c >= 0xD2 && c <= 0xD4) || (c >= 0xD8 && c <= 0xDB);
+    return (c >= 0xC0 && c <= 0xC2) || c == 0xC5 || c == 0xC6 || (c >= 0xC8 && c <= 0xCA) || (c >= 0xCC && c <= 0xCE) ||
+           (c >= 0xD2 && c <= 0xD4) || (c >= 0xD8 && c <= 0xDB);
 }
 
 constexpr bool IsDanishLetter(char16_t c) {

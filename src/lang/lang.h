@@ -15,10 +15,9 @@
 #ifndef NLPDA_LANG_H
 #define NLPDA_LANG_H
 
+#include <nuv_utils.h>
 #include <stddef.h>
 #include <stdint.h>
-
-#include <nuv_utils.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -33,11 +32,11 @@ extern "C" {
 /* The class of a token cut by GetToken. */
 typedef int32_t TokenType;
 enum {
-    TOKEN_OTHER = 0,   /* characters of none of the classes below; also an empty text */
-    TOKEN_DIGITS = 1,  /* a run of digit_chars */
-    TOKEN_PUNCT = 2,   /* one character of punct_chars or currency_chars */
-    TOKEN_SPACE = 3,   /* a run of space_chars */
-    TOKEN_LETTERS = 4  /* a run of Danish letters */
+    TOKEN_OTHER = 0,  /* characters of none of the classes below; also an empty text */
+    TOKEN_DIGITS = 1, /* a run of digit_chars */
+    TOKEN_PUNCT = 2,  /* one character of punct_chars or currency_chars */
+    TOKEN_SPACE = 3,  /* a run of space_chars */
+    TOKEN_LETTERS = 4 /* a run of Danish letters */
 };
 
 struct LangInterface;
@@ -53,8 +52,8 @@ struct Lang;
  * (the first pronunciation, one, no flags); their meaning is the host's.
  * Called on the thread that runs Word2Phone; nlp_da.h gives the text's
  * format. */
-typedef int32_t (*LookupPronFn)(void *user_data, uint16_t lexicon_id, const char16_t *word,
-                                char *buffer, int32_t pron_index, int32_t pron_count, int32_t flags);
+typedef int32_t (*LookupPronFn)(void *user_data, uint16_t lexicon_id, const char16_t *word, char *buffer,
+                                int32_t pron_index, int32_t pron_count, int32_t flags);
 
 /* Opens the host lexicon. Called once, by LangCreate, with 18 and 1801: the
  * host's numbers for the Danish language and its lexicon, handed on as they
@@ -66,9 +65,9 @@ typedef int32_t (*OpenLexiconFn)(void *user_data, int32_t language_number, int32
  * whose interface keeps a pointer to it. The module only reads it, on the
  * thread of the call that uses it. */
 typedef struct HostContext {
-    void *user_data;          /* 0: passed back to both callbacks */
-    LookupPronFn LookupPron;  /* 1 */
-    void *reserved;           /* 2: never read by the module */
+    void *user_data;           /* 0: passed back to both callbacks */
+    LookupPronFn LookupPron;   /* 1 */
+    void *reserved;            /* 2: never read by the module */
     OpenLexiconFn OpenLexicon; /* 3 */
 } HostContext;
 

@@ -9,9 +9,9 @@
 // "milion", ...). Threads and ownership as every reader (numbers/reading.h).
 #pragma once
 
-#include <cstddef>
-
 #include <nuv_utils.h>
+
+#include <cstddef>
 
 #include "numbers/number_words.h"
 #include "numbers/reading.h"

@@ -49,8 +49,7 @@ int ReadMonth(const char *text, CStr out) {
 extern "C" NLPDA_EXPORT HConverter DA_createConverter(const char *tag) {
     HConverter converter = HConverter_create(tag);
     if (converter == nullptr) return nullptr;
-    for (const nlpda::NamedReader &reader : nlpda::kNamedReaders)
-        HConverter_add(converter, reader.name, reader.read);
+    for (const nlpda::NamedReader &reader : nlpda::kNamedReaders) HConverter_add(converter, reader.name, reader.read);
     HConverter_setSayAs(converter, nlpda::ReadSayAs);
     return converter;
 }

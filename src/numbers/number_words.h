@@ -26,8 +26,8 @@ inline constexpr std::size_t kOrdinalScaleWordWidth = 11;
 // Cardinal words for 0..19: values below twenty, hundreds digits, units read
 // before a tens word, single digits, and zero.
 inline constexpr char UnitWords[kUnitWordRows][kUnitWordWidth] = {
-    "nul",  "en",     "to",   "tre",     "fire",    "fem",    "seks",    "syv",    "otte",  "ni",
-    "ti",   "elleve", "tolv", "tretten", "fjorten", "femten", "seksten", "sytten", "atten", "nitten",
+    "nul", "en",     "to",   "tre",     "fire",    "fem",    "seks",    "syv",    "otte",  "ni",
+    "ti",  "elleve", "tolv", "tretten", "fjorten", "femten", "seksten", "sytten", "atten", "nitten",
 };
 
 // Cardinal tens words by the tens digit of 20..99; rows 0 and 1 are empty.
@@ -49,10 +49,9 @@ inline constexpr char ScaleWords[kScaleWordRows][kScaleWordWidth] = {
 // Ordinal words for 0..19. Row 0 is never read: an ordinal zero reads as the
 // cardinal "nul". Row 1 holds "første" with its o-slash as two UTF-8 bytes.
 inline constexpr char OrdinalUnitWords[kUnitWordRows][kOrdinalUnitWordWidth] = {
-    "nulte",    "f\xC3\xB8rste", "anden",     "tredje",    "fjerde",
-    "femte",    "sjette",       "syvende",   "ottende",   "niende",
-    "tiende",   "ellevte",      "tolvte",    "trettende", "fjortende",
-    "femtende", "sekstende",    "syttende",  "attende",   "nittende",
+    "nulte",     "f\xC3\xB8rste", "anden",     "tredje",   "fjerde",  "femte",    "sjette",
+    "syvende",   "ottende",       "niende",    "tiende",   "ellevte", "tolvte",   "trettende",
+    "fjortende", "femtende",      "sekstende", "syttende", "attende", "nittende",
 };
 
 // Ordinal tens words by the tens digit of 20..99; rows 0 and 1 are empty.

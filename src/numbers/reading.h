@@ -7,9 +7,9 @@
 // calls on different output strings may run on different threads at once.
 #pragma once
 
-#include <cstddef>
-
 #include <nuv_utils.h>
+
+#include <cstddef>
 
 namespace nlpda {
 

@@ -24,7 +24,6 @@ namespace nlpda {
 // empty text or type or a null output. In the cardinal and character
 // readings the first append of this reader's own that fails ends the
 // reading with its result, and out keeps what was written before it.
-int ReadSayAs(const char *text, CStr out, const char *type, const char *decimal_separator,
-              const char *group_separator);
+int ReadSayAs(const char *text, CStr out, const char *type, const char *decimal_separator, const char *group_separator);
 
 }  // namespace nlpda

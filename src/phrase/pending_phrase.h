@@ -3,9 +3,8 @@
 // as long phrases are split.
 #pragma once
 
-#include <stddef.h>
-
 #include <nuv_utils.h>
+#include <stddef.h>
 
 namespace nlpda {
 

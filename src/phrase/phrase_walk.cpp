@@ -24,7 +24,9 @@ class PhraseWalk {
 
     void Visit(Item item) {
         switch (KindOf(item_feat_wstring(item, kTagKey))) {
-            case WalkedKind::kWord: StartWord(item); break;
+            case WalkedKind::kWord:
+                StartWord(item);
+                break;
             case WalkedKind::kBreak:
                 // Marks before the first word belong to no word.
                 if (word_ != nullptr) MarkBreakOn(word_, item);
@@ -37,7 +39,8 @@ class PhraseWalk {
                 if (word_ != nullptr && first_punc_ == nullptr && IsPuncType(item_feat_wstring(item, kTypeKey)))
                     first_punc_ = item;
                 break;
-            case WalkedKind::kOther: break;
+            case WalkedKind::kOther:
+                break;
         }
     }
 
@@ -78,9 +81,8 @@ class PhraseWalk {
         // The punctuation rule has just asked for the word's delay; the split
         // takes its answer instead of asking again (the language mark sets
         // no delay).
-        const bool has_delay = first_punc_ != nullptr
-                                   ? MarkPunctuationOn(long_breaks_, word_, first_punc_)
-                                   : item_feat_present(word_, kDelayKey) != 0;
+        const bool has_delay = first_punc_ != nullptr ? MarkPunctuationOn(long_breaks_, word_, first_punc_)
+                                                      : item_feat_present(word_, kDelayKey) != 0;
         MarkLanguageOf(language_, word_);
         split_.Take(word_, has_delay);
     }

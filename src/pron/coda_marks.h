@@ -2,9 +2,9 @@
 // The coda mark on the sonorants that follow a syllable's vowel.
 #pragma once
 
-#include <cstddef>
-
 #include <nuv_utils.h>
+
+#include <cstddef>
 
 #include "lang/lang.h"
 #include "pron/phone_marks.h"

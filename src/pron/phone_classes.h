@@ -8,10 +8,10 @@
 // over the utility library built here; a device's library may cost more.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <cstddef>
 #include <cstdint>
-
-#include <nuv_utils.h>
 
 #include "pron/phone_table.h"
 #include "pron/sonority.h"
@@ -19,7 +19,7 @@
 namespace nlpda {
 
 class PhoneClasses {
-public:
+  public:
     // IsIPAVowel of the row's name's first unit.
     bool IsVowel(size_t row) {
         uint8_t answer = vowel_[row];
@@ -34,7 +34,7 @@ public:
         return answer;
     }
 
-private:
+  private:
     // Sonority classes start at 1, so 0 marks a row not asked in both arrays.
     static constexpr uint8_t kNotAsked = 0;
     static constexpr uint8_t kNotVowel = 1;

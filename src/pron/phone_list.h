@@ -20,10 +20,10 @@ inline constexpr uint8_t kNoTone = 0;
 inline constexpr uint8_t kHighestTone = 2;
 
 struct Phone {
-    uint8_t row;    // the PhoneTable row of the phone
-    uint8_t tone;   // 0, 1 or 2
-    uint8_t stod;   // 0 or 1
-    bool vowel;     // IsIPAVowel of the name's first unit
+    uint8_t row;   // the PhoneTable row of the phone
+    uint8_t tone;  // 0, 1 or 2
+    uint8_t stod;  // 0 or 1
+    bool vowel;    // IsIPAVowel of the name's first unit
 };
 
 // Only the first count phones and nucleus_count nuclei are ever read, so a

@@ -42,7 +42,8 @@ struct PronByteTable {
 
 constexpr PronByteTable MakePronByteTable() {
     PronByteTable table{};
-    for (const char *c = kFieldSeparators; *c != '\0'; ++c) table.of[static_cast<unsigned char>(*c)] = PronByte::kSeparator;
+    for (const char *c = kFieldSeparators; *c != '\0'; ++c)
+        table.of[static_cast<unsigned char>(*c)] = PronByte::kSeparator;
     table.of[0] = PronByte::kEnd;
     return table;
 }

@@ -7,10 +7,10 @@
 // bench corpus, and an allocation per utterance.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <cstddef>
 #include <cstdint>
-
-#include <nuv_utils.h>
 
 namespace nlpda {
 

@@ -4,10 +4,10 @@
 
 namespace nlpda {
 
-inline constexpr int kSonorityVowel = 5;        // vowels and silence
+inline constexpr int kSonorityVowel = 5;  // vowels and silence
 inline constexpr int kSonorityApproximant = 4;
 inline constexpr int kSonorityNasal = 3;
-inline constexpr int kSonorityVoiced = 2;       // other voiced consonants
+inline constexpr int kSonorityVoiced = 2;  // other voiced consonants
 inline constexpr int kSonorityOther = 1;
 
 // The class of an IPA name: the first of vowel (or the silence name),

@@ -45,9 +45,7 @@ class InterfaceSets {
     bool Space(char16_t c) const { return InSet(iface_->space_chars, c); }
     bool OpenPunct(char16_t c) const { return InSet(iface_->open_punct_chars, c); }
 
-    bool Known(char16_t c) const {
-        return IsDanishLetter(c) || Digit(c) || Punct(c) || Currency(c) || Space(c);
-    }
+    bool Known(char16_t c) const { return IsDanishLetter(c) || Digit(c) || Punct(c) || Currency(c) || Space(c); }
 
   private:
     const LangInterface *iface_;

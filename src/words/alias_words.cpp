@@ -19,9 +19,7 @@ using AliasNameBuffer = char16_t[kAliasNameUnits];
 // past the end of the alias.
 size_t CursorStep(int32_t n, size_t remaining) {
     const int64_t wide = n;
-    const uint64_t magnitude = wide > 0 ? static_cast<uint64_t>(wide)
-                               : wide < 0 ? static_cast<uint64_t>(-wide)
-                                          : 1U;
+    const uint64_t magnitude = wide > 0 ? static_cast<uint64_t>(wide) : wide < 0 ? static_cast<uint64_t>(-wide) : 1U;
     return magnitude < remaining ? static_cast<size_t>(magnitude) : remaining;
 }
 

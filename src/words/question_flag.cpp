@@ -10,8 +10,7 @@ namespace nlpda {
 bool QuestionFlagger::FlagWordsBack(Item token) const {
     const char16_t *word_tag = WordTagName();
     bool all_stored = true;
-    for (Item it = utt_walk_prev(token, root_, 1); it != nullptr && it != settled_;
-         it = utt_walk_prev(it, root_, 1)) {
+    for (Item it = utt_walk_prev(token, root_, 1); it != nullptr && it != settled_; it = utt_walk_prev(it, root_, 1)) {
         if (!HasTag(it, word_tag)) continue;
         if (item_set_wstring(it, kFlagKey, kQuestionFlag) != NUV_OK) all_stored = false;
     }

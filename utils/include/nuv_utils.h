@@ -266,8 +266,7 @@ typedef struct NuvConverter *HConverter;
 /* A named reader: appends the reading of text to out; 0 or an error code. */
 typedef int (*HConverterReader)(const char *text, CStr out);
 /* The say-as reader: text, out, type, first and second separator. */
-typedef int (*HConverterSayAsReader)(const char *text, CStr out, const char *type,
-                                     const char *sep1, const char *sep2);
+typedef int (*HConverterSayAsReader)(const char *text, CStr out, const char *type, const char *sep1, const char *sep2);
 
 /* A converter for the narrow language tag (copied); null when out of memory
  * or tag is null. Owned by the caller, released with HConverter_delete. */
@@ -286,8 +285,8 @@ NUV_API const char *HConverter_tag(HConverter converter);
  * converter or name. text and out are passed on as given, null included. */
 NUV_API int HConverter_read(HConverter converter, const char *name, const char *text, CStr out);
 /* Runs the say-as reader; NUV_ERR_NOT_FOUND when none is set. */
-NUV_API int HConverter_sayAs(HConverter converter, const char *type, const char *text,
-                             const char *sep1, const char *sep2, CStr out);
+NUV_API int HConverter_sayAs(HConverter converter, const char *type, const char *text, const char *sep1,
+                             const char *sep2, CStr out);
 
 /* Splits a number text into sign, integer part and fraction part: each
  * caller-owned CStr is emptied, then filled. sep1 is the decimal separator, sep2
@@ -298,8 +297,7 @@ NUV_API int HConverter_sayAs(HConverter converter, const char *type, const char 
  * optionally one sep1 and the digits after it form the fraction part. Any
  * other character, a sign not first, or a second sep1 gives NUV_ERR_FAIL with
  * all three parts left empty. "-" alone gives sign "-", empty parts, 0. */
-NUV_API int SayAsCardinal(const char *text, const char *sep1, const char *sep2, CStr sign,
-                          CStr integer, CStr fraction);
+NUV_API int SayAsCardinal(const char *text, const char *sep1, const char *sep2, CStr sign, CStr integer, CStr fraction);
 
 #ifdef __cplusplus
 }

@@ -17,4 +17,6 @@ extern "C" HNLPDIC NLPDIC_Create(void *parameter) {
 
 extern "C" void NLPDIC_Destroy(HNLPDIC dictionary) { plain::Delete(dictionary); }
 
-extern "C" void *NLPDIC_Parameter(HNLPDIC dictionary) { return dictionary == nullptr ? nullptr : dictionary->parameter; }
+extern "C" void *NLPDIC_Parameter(HNLPDIC dictionary) {
+    return dictionary == nullptr ? nullptr : dictionary->parameter;
+}

@@ -27,9 +27,8 @@ extern "C" int IsIPANasal(char16_t unit) { return In(kNasals, unit) ? 1 : 0; }
 extern "C" int IsIPAVoiced(const char16_t *name) {
     if (name == nullptr) return 0;
     const char16_t first = name[0];
-    const bool voiced_letter = In(kVowels, first) || In(kApproximants, first) || In(kNasals, first) ||
-                               In(kVoicedObstruents, first);
-    return voiced_letter && std::u16string_view(name).find_first_of(kDevoicingMarks) == std::u16string_view::npos
-               ? 1
-               : 0;
+    const bool voiced_letter =
+        In(kVowels, first) || In(kApproximants, first) || In(kNasals, first) || In(kVoicedObstruents, first);
+    return voiced_letter && std::u16string_view(name).find_first_of(kDevoicingMarks) == std::u16string_view::npos ? 1
+                                                                                                                  : 0;
 }

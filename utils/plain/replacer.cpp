@@ -95,8 +95,7 @@ LineResult ReadLine(NuvReplacer *replacer, std::string_view line) {
 // Letters and digits for the whole-word test: ASCII letters and digits and
 // U+00C0-U+024F but the signs × and ÷.
 bool IsWordUnit(char16_t unit) {
-    if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'))
-        return true;
+    if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')) return true;
     return unit >= 0x00C0 && unit <= 0x024F && unit != 0x00D7 && unit != 0x00F7;
 }
 

@@ -42,7 +42,7 @@ struct NuvItem {
     NuvItem *next = nullptr;
     NuvItem *prev = nullptr;
     std::size_t feature_count = 0;
-    Feature first_feature;                // in use when feature_count > 0
+    Feature first_feature;  // in use when feature_count > 0
     Feature *last_feature = &first_feature;
 };
 

@@ -7,7 +7,9 @@
 #include <string.h>
 
 static int32_t open_lexicon(void *user, int32_t a, int32_t b) {
-    (void)user; (void)a; (void)b;
+    (void)user;
+    (void)a;
+    (void)b;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "normalise/normalise_tables.h"
+#include "normalise/text_pieces.h"
 #include "text/utf.h"
 
 namespace nlpda_tool::normalise {
@@ -65,7 +66,7 @@ NumberReader::NumberReader(HConverter converter) : converter_(converter), out_(C
 void NumberReader::Read(const char *reader, std::u16string_view digits, std::u16string *words) {
     if (converter_ == nullptr || digits.empty()) return;
     narrow_.clear();
-    for (const char16_t unit : digits) narrow_.push_back(static_cast<char>(unit < 0x80 ? unit : u'?'));
+    for (const char16_t unit : digits) narrow_.push_back(static_cast<char>(unit < kAsciiEnd ? unit : u'?'));
     CStrErase(out_.get(), 0);
     if (HConverter_read(converter_, reader, narrow_.c_str(), out_.get()) != NUV_OK) return;
     const std::string_view said(CStrStr(out_.get()), CStrLength(out_.get()));

@@ -13,6 +13,15 @@ constexpr std::u16string_view kOpeners = u"([{\"'‘“«„";
 
 bool IsOpener(char16_t unit) { return kOpeners.find(unit) != std::u16string_view::npos; }
 
+// Appends the spans of count units counted from offset on: a loop over the
+// vector's own memory, which the compiler writes two spans a step.
+void AppendCountedSpans(std::vector<SourceSpan> *spans, std::uint64_t offset, std::size_t count) {
+    const std::size_t first = spans->size();
+    spans->resize(first + count);
+    SourceSpan *const out = spans->data() + first;
+    for (std::size_t i = 0; i < count; ++i) out[i] = {offset + i, 1};
+}
+
 }  // namespace
 
 bool EndsWord(char16_t unit) { return IsAsciiDigit(unit) || IsLetterUnit(unit); }
@@ -46,10 +55,7 @@ void OutputBuilder::CopyTo(std::size_t end) {
     out_->text.text.append(in_.text, copied_, end - copied_);
     std::vector<SourceSpan> &spans = out_->text.spans;
     if (in_.counted_from) {
-        const std::size_t first = spans.size();
-        spans.resize(first + (end - copied_));
-        const std::uint64_t offset = *in_.counted_from + copied_;
-        for (std::size_t i = 0; i < end - copied_; ++i) spans[first + i] = {offset + i, 1};
+        AppendCountedSpans(&spans, *in_.counted_from + copied_, end - copied_);
     } else {
         spans.insert(spans.end(), in_.spans.begin() + static_cast<std::ptrdiff_t>(copied_),
                      in_.spans.begin() + static_cast<std::ptrdiff_t>(end));

@@ -88,7 +88,7 @@ bool Normaliser::Run(const SpannedText &in, NormalisedText *out, PassMode mode, 
     for (const Stretch &stretch : stretches_) {
         CutPieces(in.text, stretch.begin, stretch.end, claimed_, &pieces_);
         const bool rest_closes = OnlyClosers(std::u16string_view(in.text).substr(stretch.end));
-        Pass pass(in.text, pieces_, stretch.end, rest_closes, numbers_, builder, mode, ends_utterance);
+        Pass pass(in.text, pieces_, stretch.end, rest_closes, numbers_, builder, words_, mode, ends_utterance);
         RunRules(pass, &out->notes);
     }
     return builder.Finish();

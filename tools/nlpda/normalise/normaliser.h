@@ -73,6 +73,7 @@ class Normaliser {
     NumberReader numbers_;
     std::vector<Stretch> stretches_;
     std::vector<Piece> pieces_;
+    std::u16string words_;  // the rules' words, see Pass
     std::u16string latin_;
     // Words of other scripts as ICU gave them, folded, by the word: ICU
     // takes long over a word, and names come again and again.

@@ -13,13 +13,22 @@ constexpr std::u16string_view kOpeners = u"([{\"'‘“«„";
 
 bool IsOpener(char16_t unit) { return kOpeners.find(unit) != std::u16string_view::npos; }
 
-// Appends the spans of count units counted from offset on: a loop over the
-// vector's own memory, which the compiler writes two spans a step.
+// Appends the spans of count units counted from offset on, and count
+// copies of one span: loops over the vector's own memory, with the span in
+// registers (the vector's general fill copied it through the stack a unit
+// at a time, and stalled on each copy).
 void AppendCountedSpans(std::vector<SourceSpan> *spans, std::uint64_t offset, std::size_t count) {
     const std::size_t first = spans->size();
     spans->resize(first + count);
     SourceSpan *const out = spans->data() + first;
     for (std::size_t i = 0; i < count; ++i) out[i] = {offset + i, 1};
+}
+
+void AppendSpans(std::vector<SourceSpan> *spans, SourceSpan span, std::size_t count) {
+    const std::size_t first = spans->size();
+    spans->resize(first + count);
+    SourceSpan *const out = spans->data() + first;
+    for (std::size_t i = 0; i < count; ++i) out[i] = span;
 }
 
 }  // namespace
@@ -89,7 +98,7 @@ void OutputBuilder::Units(std::u16string_view units, std::size_t begin, std::siz
 
 void OutputBuilder::PutAll(std::u16string_view units, SourceSpan span) {
     out_->text.text.append(units);
-    out_->text.spans.insert(out_->text.spans.end(), units.size(), span);
+    AppendSpans(&out_->text.spans, span, units.size());
 }
 
 void OutputBuilder::End(std::size_t end, Reading reading) {

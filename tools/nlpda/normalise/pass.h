@@ -36,14 +36,18 @@ class Pass {
     // QuickScan) that ends at unit end; then rest_closes says whether only
     // white space and closing marks follow the stretch. ends_utterance: the
     // text's end is its utterance's (not markup inside one).
+    // words_scratch: the buffer the rules make their words in, kept by the
+    // caller so that its room serves one pass after another.
     Pass(std::u16string_view text, const std::vector<Piece> &pieces, NumberReader &reader, OutputBuilder &builder,
-         PassMode pass_mode, bool ends_utterance = true)
-        : Pass(text, pieces, text.size(), true, reader, builder, pass_mode, ends_utterance) {}
+         std::u16string &words_scratch, PassMode pass_mode, bool ends_utterance = true)
+        : Pass(text, pieces, text.size(), true, reader, builder, words_scratch, pass_mode, ends_utterance) {}
     Pass(std::u16string_view text, const std::vector<Piece> &pieces, std::size_t end, bool rest_closes,
-         NumberReader &reader, OutputBuilder &builder, PassMode pass_mode, bool ends_utterance)
+         NumberReader &reader, OutputBuilder &builder, std::u16string &words_scratch, PassMode pass_mode,
+         bool ends_utterance)
         : numbers(reader),
           out(builder),
           mode(pass_mode),
+          words(words_scratch),
           text_(text),
           pieces_(pieces),
           end_(end),
@@ -112,7 +116,7 @@ class Pass {
     NumberReader &numbers;
     OutputBuilder &out;
     const PassMode mode;
-    std::u16string words;  // scratch for a rule's words
+    std::u16string &words;  // scratch for a rule's words
 
   private:
     std::u16string_view text_;

@@ -79,50 +79,6 @@ bool WordTriggers(std::u16string_view text, std::size_t begin, std::size_t end, 
     return false;
 }
 
-// Builds the stretches as the scan meets tokens and triggers.
-class StretchMaker {
-  public:
-    explicit StretchMaker(std::vector<Stretch> *out) : out_(out) { out_->clear(); }
-
-    void Blank() { after_blank_ = true; }
-    // A unit that is no blank: a token starts with it after a blank.
-    void NonBlank(std::size_t at) {
-        if (!after_blank_) return;
-        after_blank_ = false;
-        recent_[count_++ & kRingMask] = at;
-        if (open_ && ++tokens_after_ > QuickScan::kContextTokens) {
-            out_->back().end = at;
-            open_ = false;
-        }
-    }
-    // A trigger in the token that started last.
-    void Trigger() {
-        tokens_after_ = 0;
-        if (open_) return;
-        open_ = true;
-        // The start of the token kContextTokens before this one, or the text's.
-        const std::size_t begin =
-            count_ > QuickScan::kContextTokens ? recent_[(count_ - 1 - QuickScan::kContextTokens) & kRingMask] : 0;
-        if (!out_->empty() && begin <= out_->back().end) return;  // it goes on with the stretch before
-        out_->push_back({begin, 0});
-    }
-    void Finish(std::size_t size) {
-        if (open_) out_->back().end = size;
-    }
-
-  private:
-    // The starts of the last tokens, kContextTokens + 1 of them at least.
-    static constexpr std::size_t kRing = 8;
-    static constexpr std::size_t kRingMask = kRing - 1;
-    static_assert(kRing > QuickScan::kContextTokens && (kRing & kRingMask) == 0);
-    std::vector<Stretch> *out_;
-    std::size_t recent_[kRing] = {};
-    std::size_t count_ = 0;         // tokens started
-    std::size_t tokens_after_ = 0;  // tokens started since the last trigger
-    bool open_ = false;             // out_->back() is open past the last trigger
-    bool after_blank_ = true;       // the text's first unit starts a token too
-};
-
 }  // namespace
 
 QuickScan::QuickScan(const ClaimedLetters &claimed) {
@@ -155,45 +111,83 @@ QuickScan::UnitKind QuickScan::KindBeyondTable(char16_t unit) {
     return kPassedMarks.find(unit) == std::u16string_view::npos ? UnitKind::kTrigger : UnitKind::kPass;
 }
 
-// A run of letters is passed at once, its first letter telling whether the
-// word is looked at; a "." is looked at with the word before it.
-void QuickScan::FindStretches(std::u16string_view text, std::vector<Stretch> *out) const {
-    StretchMaker stretches(out);
-    std::size_t word_begin = 0;
-    std::size_t word_end = 0;  // the last word seen: [word_begin, word_end)
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at < size;) {
-        const UnitKind kind = KindOf(text[at]);
-        if (IsBlank(kind)) {
-            stretches.Blank();
-            if (kind == UnitKind::kTriggerBlank) stretches.Trigger();
-            ++at;
-            continue;
+// A "." after a word that may be an abbreviation, or before a letter or
+// digit («dr.dk»); the first letter of a short word or of a Roman numeral.
+bool QuickScan::LooksAround(std::u16string_view text, std::size_t at, UnitKind kind) const {
+    switch (kind) {
+        case UnitKind::kTrigger:
+        case UnitKind::kTriggerBlank: return true;
+        case UnitKind::kPeriod: {
+            // The letters right before it, if they are no more than an abbreviation's.
+            std::size_t word = at;
+            while (word > 0 && at - word <= kLongestAbbreviationPart && IsLetterAt(text, word - 1)) --word;
+            const std::size_t letters = at - word;
+            const bool whole_word = word == 0 || !IsLetterAt(text, word - 1);
+            if (at == 0 || (letters > 0 && letters <= kLongestAbbreviationPart && whole_word)) return true;
+            if (at + 1 == text.size()) return false;
+            const UnitKind next = KindOf(text[at + 1]);
+            return next != UnitKind::kPass && next != UnitKind::kBlank && next != UnitKind::kPeriod;
         }
-        stretches.NonBlank(at);
-        if (IsLetter(kind)) {
-            const std::size_t begin = at;
-            while (++at < size && IsLetter(KindOf(text[at]))) {
-            }
-            const bool looked_at = kind == UnitKind::kRomanStart ||
-                                   (kind == UnitKind::kShortWordStart && at - begin <= kLongestTriggerWord);
-            if (looked_at && WordTriggers(text, begin, at, word_begin, word_end)) stretches.Trigger();
-            word_begin = begin;
-            word_end = at;
-            continue;
+        case UnitKind::kShortWordStart:
+        case UnitKind::kRomanStart: {
+            if (IsLetterAt(text, at - 1)) return false;  // inside a word
+            std::size_t end = at + 1;
+            for (; IsLetterAt(text, end); ++end)
+                if (kind == UnitKind::kShortWordStart && end - at == kLongestTriggerWord) return false;  // too long
+            // The word before: the letters last seen before this one.
+            std::size_t previous_end = at;
+            while (previous_end > 0 && !IsLetterAt(text, previous_end - 1)) --previous_end;
+            std::size_t previous_begin = previous_end;
+            while (previous_begin > 0 && IsLetterAt(text, previous_begin - 1)) --previous_begin;
+            return WordTriggers(text, at, end, previous_begin, previous_end);
         }
-        if (kind == UnitKind::kTrigger) {
-            stretches.Trigger();
-        } else if (kind == UnitKind::kPeriod) {
-            // After a word that may be an abbreviation, or before a letter or digit («dr.dk»).
-            const bool after_short_word = word_end == at && word_end - word_begin <= kLongestAbbreviationPart;
-            const UnitKind next = at + 1 < size ? KindOf(text[at + 1]) : UnitKind::kPass;
-            const bool joins = next != UnitKind::kPass && next != UnitKind::kBlank && next != UnitKind::kPeriod;
-            if (after_short_word || joins) stretches.Trigger();
-        }
-        ++at;
+        default: return false;
     }
-    stretches.Finish(size);
+}
+
+// The start of the token kContextTokens tokens before the one at unit at,
+// or floor when that comes first.
+std::size_t QuickScan::ContextStart(std::u16string_view text, std::size_t at, std::size_t floor) const {
+    std::size_t begin = at;
+    for (std::size_t tokens = 0;; ++tokens) {
+        while (begin > floor && !IsBlank(KindOf(text[begin - 1]))) --begin;
+        if (tokens == kContextTokens || begin == floor) return begin;
+        while (begin > floor && IsBlank(KindOf(text[begin - 1]))) --begin;
+    }
+}
+
+// Where the token past kContextTokens after the last trigger starts, from
+// a trigger at unit at on. The tokens are counted with no branch on the
+// blanks, which come and go too irregularly to be foretold.
+std::size_t QuickScan::StretchEnd(std::u16string_view text, std::size_t at) const {
+    std::size_t tokens_after = 0;
+    bool after_blank = IsBlank(KindOf(text[at]));
+    for (++at; at < text.size(); ++at) {
+        const UnitKind kind = KindOf(text[at]);
+        const bool blank = IsBlank(kind);
+        tokens_after += static_cast<std::size_t>(after_blank && !blank);
+        after_blank = blank;
+        if (tokens_after > kContextTokens) return at;
+        if (TriggersAt(text, at, kind)) tokens_after = 0;
+    }
+    return text.size();
+}
+
+// Two states: between stretches only a trigger is looked for (and most
+// units are none, which the loop foretells well); in one, the tokens after
+// its last trigger are counted too, until the stretch ends.
+void QuickScan::FindStretches(std::u16string_view text, std::vector<Stretch> *out) const {
+    out->clear();
+    const std::size_t size = text.size();
+    for (std::size_t at = 0;;) {
+        while (at < size && !TriggersAt(text, at, KindOf(text[at]))) ++at;
+        if (at == size) return;
+        const std::size_t floor = out->empty() ? 0 : out->back().end;
+        const std::size_t begin = ContextStart(text, at, floor);
+        if (out->empty() || begin > floor) out->push_back({begin, size});  // else the stretch before goes on
+        at = StretchEnd(text, at);
+        out->back().end = at;
+    }
 }
 
 }  // namespace nlpda_tool::normalise

@@ -44,22 +44,45 @@ class QuickScan {
     // What a unit asks of the scan. Of the module's letters, the first of a
     // word that starts with f or p («fx», «per») or with a Roman numeral
     // letter («IV») is looked at.
+    // The kinds that never make a stretch come first, so that the scan tells
+    // them from the others with one comparison; the blanks follow them.
     enum class UnitKind : unsigned char {
         kPass,
-        kBlank,
         kLetter,
+        kBlank,
+        kTriggerBlank,
         kShortWordStart,
         kRomanStart,
-        kTriggerBlank,
         kTrigger,
         kPeriod,
     };
-    static bool IsLetter(UnitKind kind) { return kind >= UnitKind::kLetter && kind <= UnitKind::kRomanStart; }
+    static bool IsQuiet(UnitKind kind) { return kind <= UnitKind::kBlank; }
     static bool IsBlank(UnitKind kind) { return kind == UnitKind::kBlank || kind == UnitKind::kTriggerBlank; }
+    static bool IsLetter(UnitKind kind) {
+        constexpr unsigned kLetterKinds = 1U << static_cast<unsigned>(UnitKind::kLetter) |
+                                          1U << static_cast<unsigned>(UnitKind::kShortWordStart) |
+                                          1U << static_cast<unsigned>(UnitKind::kRomanStart);
+        return ((kLetterKinds >> static_cast<unsigned>(kind)) & 1U) != 0;
+    }
 
   private:
     static constexpr char16_t kTableSize = ClaimedLetters::kTableSize;
     UnitKind KindOf(char16_t unit) const { return unit < kTableSize ? kinds_[unit] : KindBeyondTable(unit); }
+    // Whether the unit is a letter of the module's class (none is beyond the table).
+    bool IsLetterUnit(char16_t unit) const { return unit < kTableSize && IsLetter(kinds_[unit]); }
+    // Whether text[at] is such a letter; false past the text's end (and at
+    // at = -1, which wraps past it).
+    bool IsLetterAt(std::u16string_view text, std::size_t at) const {
+        return at < text.size() && IsLetterUnit(text[at]);
+    }
+    // Whether the unit at, of the kind given, makes a stretch. Inline, as
+    // the scan asks it of every unit, and the most are quiet.
+    bool TriggersAt(std::u16string_view text, std::size_t at, UnitKind kind) const {
+        return !IsQuiet(kind) && LooksAround(text, at, kind);
+    }
+    bool LooksAround(std::u16string_view text, std::size_t at, UnitKind kind) const;
+    std::size_t ContextStart(std::u16string_view text, std::size_t at, std::size_t floor) const;
+    std::size_t StretchEnd(std::u16string_view text, std::size_t at) const;
     static UnitKind KindBeyondTable(char16_t unit);
 
     UnitKind kinds_[kTableSize];

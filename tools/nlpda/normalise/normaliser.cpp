@@ -52,12 +52,13 @@ bool MarkMayBeRead(char16_t mark) {
     return mark < kFirstAsciiMark || mark >= kAsciiEnd || kReadAsciiMarks.find(mark) != std::u16string_view::npos;
 }
 
-// A word of the module's letters, longer than «per», with a blank and a small
-// word after it: no rule reads it (the most of running text).
+// A word of the module's letters, longer than «per», with a blank after it
+// and then no number, nor a capital after a capital («Christian IV»): no
+// rule of ReadWordPiece reads it (the most of running text).
 bool IsPlainWord(const Pass &pass, std::size_t at) {
     const Piece &word = pass[at];
     return word.letters == kOnlyClaimed && word.size() > kMaxPerWord && pass.IsSpace(at + 1) &&
-           pass.StartsSmall(at + 2);
+           !pass.IsNumber(at + 2) && !(pass.StartsCapital(at) && pass.StartsCapital(at + 2));
 }
 
 }  // namespace

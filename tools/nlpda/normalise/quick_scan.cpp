@@ -38,22 +38,18 @@ constexpr std::size_t kLongestTriggerWord = 3;
 
 // Every short word the scan looks for starts with one of kShortWordFirsts
 // and is no longer than kLongestTriggerWord.
-constexpr bool IsShortTriggerWord(std::u16string_view word) {
+constexpr bool FitsTheShortWordLook(std::u16string_view word) {
     return !word.empty() && word.size() <= kLongestTriggerWord &&
            kShortWordFirsts.find(word.front()) != std::u16string_view::npos;
 }
 constexpr bool ShortWordsAreLookedAt() {
     for (const Abbreviation *row : kUndottedAbbreviations)
-        if (!IsShortTriggerWord(row->written)) return false;
+        if (!FitsTheShortWordLook(row->written)) return false;
     for (const std::u16string_view per : kPerWords)
-        if (!IsShortTriggerWord(per)) return false;
+        if (!FitsTheShortWordLook(per)) return false;
     return true;
 }
 static_assert(ShortWordsAreLookedAt());
-
-bool IsRomanNumeral(std::u16string_view word) {
-    return !word.empty() && word.find_first_not_of(kRomanLetters) == std::u16string_view::npos;
-}
 
 bool IsLower(std::u16string_view word, std::u16string_view lower) {
     if (word.size() != lower.size()) return false;
@@ -62,20 +58,18 @@ bool IsLower(std::u16string_view word, std::u16string_view lower) {
     return true;
 }
 
-// Whether the word [begin, end) asks for the rules; the word before it is
-// [previous_begin, previous_end).
-bool WordTriggers(std::u16string_view text, std::size_t begin, std::size_t end, std::size_t previous_begin,
-                  std::size_t previous_end) {
-    const std::u16string_view word = text.substr(begin, end - begin);
+// «fx», «pr», «per»: a short word that asks for the rules.
+bool IsTriggerWord(std::u16string_view word) {
     for (const Abbreviation *row : kUndottedAbbreviations)
         if (IsLower(word, row->written)) return true;
     for (const std::u16string_view per : kPerWords)
         if (IsLower(word, per)) return true;
-    // «Christian IV»: a numeral after a regnal name.
-    if (!IsRomanNumeral(word) || previous_end <= previous_begin) return false;
-    const std::u16string_view previous = text.substr(previous_begin, previous_end - previous_begin);
+    return false;
+}
+
+bool IsRegnalName(std::u16string_view word) {
     for (const std::u16string_view name : kRegnalNames)
-        if (previous == name) return true;
+        if (word == name) return true;
     return false;
 }
 
@@ -111,12 +105,12 @@ QuickScan::UnitKind QuickScan::KindBeyondTable(char16_t unit) {
     return kPassedMarks.find(unit) == std::u16string_view::npos ? UnitKind::kTrigger : UnitKind::kPass;
 }
 
-// A "." after a word that may be an abbreviation, or before a letter or
-// digit («dr.dk»); the first letter of a short word or of a Roman numeral.
+// For the kinds that make a stretch by what stands around them: a "." after
+// a word that may be an abbreviation, or before a letter or digit
+// («dr.dk»); the first letter of a short word or of a Roman numeral (that
+// it is a word's first, TriggersAt has seen).
 bool QuickScan::LooksAround(std::u16string_view text, std::size_t at, UnitKind kind) const {
     switch (kind) {
-        case UnitKind::kTrigger:
-        case UnitKind::kTriggerBlank: return true;
         case UnitKind::kPeriod: {
             // The letters right before it, if they are no more than an abbreviation's.
             std::size_t word = at;
@@ -128,18 +122,23 @@ bool QuickScan::LooksAround(std::u16string_view text, std::size_t at, UnitKind k
             const UnitKind next = KindOf(text[at + 1]);
             return next != UnitKind::kPass && next != UnitKind::kBlank && next != UnitKind::kPeriod;
         }
-        case UnitKind::kShortWordStart:
-        case UnitKind::kRomanStart: {
-            if (IsLetterAt(text, at - 1)) return false;  // inside a word
+        case UnitKind::kShortWordStart: {
             std::size_t end = at + 1;
             for (; IsLetterAt(text, end); ++end)
-                if (kind == UnitKind::kShortWordStart && end - at == kLongestTriggerWord) return false;  // too long
+                if (end - at == kLongestTriggerWord) return false;  // longer than any
+            return IsTriggerWord(text.substr(at, end - at));
+        }
+        case UnitKind::kRomanStart: {
+            // «Christian IV»: a numeral after a regnal name.
+            std::size_t end = at + 1;
+            for (; IsLetterAt(text, end); ++end)
+                if (kRomanLetters.find(text[end]) == std::u16string_view::npos) return false;
             // The word before: the letters last seen before this one.
             std::size_t previous_end = at;
             while (previous_end > 0 && !IsLetterAt(text, previous_end - 1)) --previous_end;
             std::size_t previous_begin = previous_end;
             while (previous_begin > 0 && IsLetterAt(text, previous_begin - 1)) --previous_begin;
-            return WordTriggers(text, at, end, previous_begin, previous_end);
+            return IsRegnalName(text.substr(previous_begin, previous_end - previous_begin));
         }
         default: return false;
     }

@@ -44,16 +44,17 @@ class QuickScan {
     // What a unit asks of the scan. Of the module's letters, the first of a
     // word that starts with f or p («fx», «per») or with a Roman numeral
     // letter («IV») is looked at.
-    // The kinds that never make a stretch come first, so that the scan tells
-    // them from the others with one comparison; the blanks follow them.
+    // The kinds that never make a stretch come first, then those that always
+    // do, then those that do by what stands around them, so that the scan
+    // tells them apart with a comparison or two; the blanks meet in between.
     enum class UnitKind : unsigned char {
         kPass,
         kLetter,
         kBlank,
         kTriggerBlank,
+        kTrigger,
         kShortWordStart,
         kRomanStart,
-        kTrigger,
         kPeriod,
     };
     static bool IsQuiet(UnitKind kind) { return kind <= UnitKind::kBlank; }
@@ -76,9 +77,13 @@ class QuickScan {
         return at < text.size() && IsLetterUnit(text[at]);
     }
     // Whether the unit at, of the kind given, makes a stretch. Inline, as
-    // the scan asks it of every unit, and the most are quiet.
+    // the scan asks it of every unit: the most are quiet, and a letter that
+    // may begin a word the scan looks at is most often inside another.
     bool TriggersAt(std::u16string_view text, std::size_t at, UnitKind kind) const {
-        return !IsQuiet(kind) && LooksAround(text, at, kind);
+        if (IsQuiet(kind)) return false;
+        if (kind <= UnitKind::kTrigger) return true;
+        if (kind != UnitKind::kPeriod && IsLetterAt(text, at - 1)) return false;
+        return LooksAround(text, at, kind);
     }
     bool LooksAround(std::u16string_view text, std::size_t at, UnitKind kind) const;
     std::size_t ContextStart(std::u16string_view text, std::size_t at, std::size_t floor) const;

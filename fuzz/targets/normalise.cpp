@@ -2,9 +2,9 @@
 // The normaliser on arbitrary text and on text made of its own tables
 // (abbreviations, units, currencies, months, symbols, numbers, the marks
 // between them): it never fails a check, every input character keeps a unit
-// that stands for it, text the quick scan passes is text no rule reads, the
-// words it makes grow at most a fixed number of times the input, and a say-as
-// it reads keeps its spans too. The sentence cutter's question is asked at
+// that stands for it, reading only the quick scan's stretches gives what
+// reading the whole text gives, the words it makes grow at most a fixed
+// number of times the input, and a say-as it reads keeps its spans too. The sentence cutter's question is asked at
 // every "." of the text.
 #include <cstddef>
 #include <cstdint>
@@ -151,9 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     }
     const nn::PassMode mode = (flags & kAddress) != 0 ? nn::PassMode::kAddress : nn::PassMode::kText;
-    if (normaliser.Normalise(in, &out, mode, ends)) CheckSpans(in, out);
-    if (mode == nn::PassMode::kText && !normaliser.scan().MayNeedNormalising(in.text))
-        NLPDA_FUZZ_CHECK(!normaliser.NormaliseEveryPiece(in, &out, ends));
+    const bool changed = normaliser.Normalise(in, &out, mode, ends);
+    if (changed) CheckSpans(in, out);
+    if (mode == nn::PassMode::kText) {
+        nn::NormalisedText whole;
+        NLPDA_FUZZ_CHECK(normaliser.NormaliseEveryPiece(in, &whole, ends) == changed);
+        NLPDA_FUZZ_CHECK(out.notes == whole.notes);
+        if (changed) NLPDA_FUZZ_CHECK(nn::SameNormalised(out, whole));
+    }
     AskAtEveryPeriod(in.text);
     return 0;
 }

@@ -22,6 +22,11 @@ void PrintTo(const SayCase &c, std::ostream *os) { *os << c.reading << ": «" <<
 
 class CategoryTest : public NormaliseTest, public testing::WithParamInterface<SayCase> {};
 
+// Words that no rule reads, around a case: far enough from it that the
+// case is read in a stretch of its own.
+constexpr std::string_view kPlainBefore = "Hun sagde dengang til os alle sammen at ";
+constexpr std::string_view kPlainAfter = " og så gik hun hjem igen til sine gamle forældre";
+
 TEST_P(CategoryTest, SaysWhatADanishReaderSays) {
     const SayCase &c = GetParam();
     EXPECT_EQ(Say(c.written), c.said);
@@ -29,6 +34,15 @@ TEST_P(CategoryTest, SaysWhatADanishReaderSays) {
     for (const nlpda_tool::normalise::ReadingMark &mark : out_.readings)
         readings.push_back(nlpda_tool::normalise::ReadingName(mark.reading));
     EXPECT_THAT(readings, testing::Contains(std::string_view(c.reading)));
+}
+
+// Amid running text, the case says the same, read as a stretch of the text.
+TEST_P(CategoryTest, SaysTheSameAmidPlainWords) {
+    const SayCase &c = GetParam();
+    const std::string text = std::string(kPlainBefore) + c.written + std::string(kPlainAfter);
+    const std::string said = Say(text);
+    EXPECT_TRUE(said.starts_with(kPlainBefore)) << said;
+    EXPECT_TRUE(said.ends_with(kPlainAfter)) << said;
 }
 
 const SayCase kOrdinals[] = {

@@ -31,11 +31,21 @@ class NormaliseTest : public testing::Test {
     }
 
     // What the normaliser makes of the text, as UTF-8 (the text itself when
-    // it changes nothing).
+    // it changes nothing). Running text is read a stretch at a time; what it
+    // makes must be what reading the whole text makes.
     std::string Say(const std::string &utf8, nlpda_tool::normalise::PassMode mode =
                                                  nlpda_tool::normalise::PassMode::kText) {
         const nlpda_tool::SpannedText in = Spanned(utf8);
-        if (!normaliser_->Normalise(in, &out_, mode)) return utf8;
+        const bool changed = normaliser_->Normalise(in, &out_, mode);
+        if (mode == nlpda_tool::normalise::PassMode::kText) {
+            nlpda_tool::normalise::NormalisedText whole;
+            EXPECT_EQ(normaliser_->NormaliseEveryPiece(in, &whole), changed) << utf8;
+            EXPECT_EQ(whole.notes, out_.notes) << utf8;
+            if (changed) {
+                EXPECT_TRUE(nlpda_tool::normalise::SameNormalised(whole, out_)) << utf8;
+            }
+        }
+        if (!changed) return utf8;
         return nlpda_tool::EncodeUtf8(out_.text.text);
     }
 

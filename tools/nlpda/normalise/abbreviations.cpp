@@ -3,7 +3,7 @@
 // words with a "." after each («d.v.s.»); the longest that the table holds
 // wins. A "." that also ends the text stays, for the pause.
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "normalise/abbreviation_lookup.h"
 #include "normalise/rules.h"
@@ -36,6 +36,29 @@ bool Applies(const Pass &pass, const Abbreviation &abbreviation, std::size_t at,
     return false;
 }
 
+// A written form being put together, folded: on the stack, no longer than
+// the longest in the table (one longer than that is none of them).
+class WrittenForm {
+  public:
+    void Append(std::u16string_view units) {
+        for (const char16_t unit : units) {
+            if (size_ == kLongestAbbreviation) {
+                too_long_ = true;
+                return;
+            }
+            units_[size_++] = FoldCase(unit);
+        }
+    }
+    const Abbreviation *Find() const {
+        return too_long_ ? nullptr : FindAbbreviation(std::u16string_view(units_, size_));
+    }
+
+  private:
+    char16_t units_[kLongestAbbreviation];
+    std::size_t size_ = 0;
+    bool too_long_ = false;
+};
+
 }  // namespace
 
 std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
@@ -53,17 +76,18 @@ std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
         }
         if (found == nullptr) return kNoPiece;
     }
-    std::u16string written = FoldCase(pass.Text(at));
+    WrittenForm written;
+    written.Append(pass.Text(at));
     std::size_t next = at + 1;
     for (std::size_t parts = 1; parts <= kMaxAbbreviationParts && pass.IsMark(next, u'.'); ++parts) {
-        written.push_back(u'.');
-        if (const Abbreviation *row = FindAbbreviation(written);
+        written.Append(u".");
+        if (const Abbreviation *row = written.Find();
             row != nullptr && !pass.IsWord(next + 1) && !pass.IsNumber(next + 1)) {
             found = row;
             found_end = next + 1;
         }
         if (!pass.IsWord(next + 1)) break;
-        written.append(FoldCase(pass.Text(next + 1)));
+        written.Append(pass.Text(next + 1));
         next += 2;
     }
     if (found == nullptr || pass.IsWord(found_end) || pass.IsNumber(found_end) ||

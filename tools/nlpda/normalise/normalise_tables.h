@@ -29,6 +29,10 @@ inline constexpr std::u16string_view kAndWord = u"og";            // kroner og �
 inline constexpr std::u16string_view kTheWord = u"den";           // Christian den fjerde
 inline constexpr std::u16string_view kPercentWord = u"procent";
 inline constexpr std::u16string_view kPerMilleWord = u"promille";
+// «@», written «snabel-a», said as the two words: the module makes a hyphen a
+// mark of its own with a pause after «snabel», and as one word («snabela»)
+// the letter would lose its stress and stød (ˈsnæ.b̥ə.læ for ˈsnæ.b̥əl̚ ˈæˀ).
+inline constexpr std::u16string_view kAtSignWord = u"snabel a";
 inline constexpr std::u16string_view kOneAndAHalfWord = u"halvanden";  // 1½
 inline constexpr std::u16string_view kSquaredWords = u"i anden";
 inline constexpr std::u16string_view kCubedWords = u"i tredje";
@@ -54,7 +58,7 @@ struct AddressWord {
     std::u16string_view spoken;
 };
 inline constexpr AddressWord kAddressMarks[] = {
-    {u'@', u"snabel a"}, {u'.', u"punktum"},    {u'-', u"bindestreg"}, {u'_', u"understreg"},
+    {u'@', kAtSignWord}, {u'.', u"punktum"},    {u'-', u"bindestreg"}, {u'_', u"understreg"},
     {u'/', u"skråstreg"}, {u':', u"kolon"},     {u'~', u"tilde"},      {u'#', u"havelåge"},
     {u'?', u"spørgsmålstegn"}, {u'=', u"lig med"}, {u'&', u"og"},     {u'+', u"plus"},
     {u'%', u"procent"},
@@ -380,7 +384,7 @@ struct SymbolWord {
     SymbolUse use;
 };
 inline constexpr SymbolWord kSymbolWords[] = {
-    {u'@', u"snabel a", SymbolUse::kAnywhere},
+    {u'@', kAtSignWord, SymbolUse::kAnywhere},
     {u'&', u"og", SymbolUse::kAnywhere},
     {u'§', u"paragraf", SymbolUse::kAnywhere},
     {u'=', u"lig med", SymbolUse::kAnywhere},

@@ -4,6 +4,7 @@
 // otherwise than written, each with the kind of its reading.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,7 @@ struct ReadingMark {
     std::size_t in_end = 0;
     Reading reading = Reading::kNumber;
     std::u16string written;
+    bool operator==(const ReadingMark &) const = default;
 };
 
 struct NormalisedText {
@@ -64,5 +66,16 @@ struct NormalisedText {
     std::vector<ReadingMark> readings;  // in text order, not overlapping
     std::vector<std::string> notes;     // what could not be read (UTF-8), for --verbose
 };
+
+// Whether two results say the same: text, spans, readings and notes.
+inline bool SameNormalised(const NormalisedText &a, const NormalisedText &b) {
+    const auto same_span = [](const SourceSpan &x, const SourceSpan &y) {
+        return x.offset == y.offset && x.length == y.length;
+    };
+    return a.text.text == b.text.text &&
+           std::equal(a.text.spans.begin(), a.text.spans.end(), b.text.spans.begin(), b.text.spans.end(),
+                      same_span) &&
+           a.readings == b.readings && a.notes == b.notes;
+}
 
 }  // namespace nlpda_tool::normalise

@@ -15,7 +15,6 @@ constexpr char16_t kClaimableEnd = 0x100;
 constexpr std::u16string_view kReadAsciiMarks = u"+-$@&=%/<>~#";
 constexpr std::u16string_view kCurrencySigns = u"$€£¥";
 constexpr char16_t kFirstAsciiMark = 0x21;
-constexpr char16_t kAsciiEnd = 0x80;
 constexpr char16_t kFirstVulgarFraction = 0x00BC;  // ¼; the others are above it
 // The longest abbreviation written without a dot («fx»).
 constexpr std::size_t kMaxUndottedAbbreviation = 2;
@@ -54,12 +53,13 @@ bool MarkMayBeRead(char16_t mark) {
     return mark < kFirstAsciiMark || mark >= kAsciiEnd || kReadAsciiMarks.find(mark) != std::u16string_view::npos;
 }
 
-// A word of the module's letters, longer than «per», with a blank and a small
-// word after it: no rule reads it (the most of running text).
+// A word of the module's letters, longer than «per», with a blank after it
+// and then no number, nor a capital after a capital («Christian IV»): no
+// rule of ReadWordPiece reads it (the most of running text).
 bool IsPlainWord(const Pass &pass, std::size_t at) {
     const Piece &word = pass[at];
     return word.letters == kOnlyClaimed && word.size() > kMaxPerWord && pass.IsSpace(at + 1) &&
-           pass.StartsSmall(at + 2);
+           !pass.IsNumber(at + 2) && !(pass.StartsCapital(at) && pass.StartsCapital(at + 2));
 }
 
 }  // namespace
@@ -69,21 +69,30 @@ Normaliser::Normaliser(LangInterface *iface, HConverter converter)
 
 bool Normaliser::Normalise(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance) {
     out->notes.clear();
-    if (mode == PassMode::kText && !scan_.MayNeedNormalising(in.text)) return false;
-    return Run(in, out, mode, ends_utterance);
+    if (mode != PassMode::kText) return Run(in, out, mode, ends_utterance, false);
+    scan_.FindStretches(in.text, &stretches_);
+    if (stretches_.empty()) return false;
+    return Run(in, out, mode, ends_utterance, true);
 }
 
 bool Normaliser::NormaliseEveryPiece(const SpannedText &in, NormalisedText *out, bool ends_utterance) {
     out->notes.clear();
-    return Run(in, out, PassMode::kText, ends_utterance);
+    return Run(in, out, PassMode::kText, ends_utterance, false);
 }
 
-bool Normaliser::Run(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance) {
+// in_stretches: only the stretches the scan found are cut and read, the
+// rest is copied; else the whole text is.
+bool Normaliser::Run(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance,
+                     bool in_stretches) {
     if (in.text.size() > kMaxPiecedUnits) return false;
-    CutPieces(in.text, claimed_, &pieces_);
+    if (!in_stretches) stretches_.assign(1, Stretch{0, in.text.size()});
     OutputBuilder builder(in, out);
-    Pass pass(in.text, pieces_, numbers_, builder, mode, ends_utterance);
-    RunRules(pass, &out->notes);
+    for (const Stretch &stretch : stretches_) {
+        CutPieces(in.text, stretch.begin, stretch.end, claimed_, &pieces_);
+        const bool rest_closes = OnlyClosers(std::u16string_view(in.text).substr(stretch.end));
+        Pass pass(in.text, pieces_, stretch.end, rest_closes, numbers_, builder, words_, mode, ends_utterance);
+        RunRules(pass, &out->notes);
+    }
     return builder.Finish();
 }
 

@@ -40,9 +40,9 @@ class Normaliser {
     // its end («100 kr.») also ends a sentence.
     bool Normalise(const SpannedText &in, NormalisedText *out, PassMode mode = PassMode::kText,
                    bool ends_utterance = true);
-    // The same with every piece put to the rules, without the quick scan
-    // first: where the scan says nothing needs reading, this must change
-    // nothing either (the fuzz target holds the two together).
+    // The same with the whole text cut and put to the rules, without the
+    // quick scan first: it must give what Normalise gives (the fuzz target
+    // holds the two together).
     bool NormaliseEveryPiece(const SpannedText &in, NormalisedText *out, bool ends_utterance = true);
 
     // An SSML say-as of one of the types the normaliser reads ("date",
@@ -57,13 +57,12 @@ class Normaliser {
     static bool ReadsSayAsType(std::string_view type);
 
     const ClaimedLetters &claimed() const { return claimed_; }
-    const QuickScan &scan() const { return scan_; }
     // A result the caller may normalise into, kept so that its buffers serve
     // one text after another.
     NormalisedText &scratch() { return scratch_; }
 
   private:
-    bool Run(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance);
+    bool Run(const SpannedText &in, NormalisedText *out, PassMode mode, bool ends_utterance, bool in_stretches);
     void RunRules(Pass &pass, std::vector<std::string> *notes);
     std::size_t ReadNumberPiece(Pass &pass, std::size_t at);
     std::size_t ReadWordPiece(Pass &pass, std::size_t at, std::vector<std::string> *notes);
@@ -73,7 +72,9 @@ class Normaliser {
     ClaimedLetters claimed_;
     QuickScan scan_;
     NumberReader numbers_;
+    std::vector<Stretch> stretches_;
     std::vector<Piece> pieces_;
+    std::u16string words_;  // the rules' words, see Pass
     std::u16string latin_;
     // Words of other scripts as ICU gave them, folded, by the word: ICU
     // takes long over a word, and names come again and again.

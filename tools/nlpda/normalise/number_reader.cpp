@@ -4,6 +4,7 @@
 #include <new>
 
 #include "normalise/normalise_tables.h"
+#include "normalise/text_pieces.h"
 #include "text/utf.h"
 
 namespace nlpda_tool::normalise {
@@ -66,7 +67,7 @@ NumberReader::NumberReader(HConverter converter) : converter_(converter), out_(C
 void NumberReader::Read(const char *reader, std::u16string_view digits, std::u16string *words) {
     if (converter_ == nullptr || digits.empty()) return;
     narrow_.clear();
-    for (const char16_t unit : digits) narrow_.push_back(static_cast<char>(unit < 0x80 ? unit : u'?'));
+    for (const char16_t unit : digits) narrow_.push_back(static_cast<char>(unit < kAsciiEnd ? unit : u'?'));
     CStrErase(out_.get(), 0);
     if (HConverter_read(converter_, reader, narrow_.c_str(), out_.get()) != NUV_OK) return;
     const std::string_view said(CStrStr(out_.get()), CStrLength(out_.get()));
@@ -75,25 +76,34 @@ void NumberReader::Read(const char *reader, std::u16string_view digits, std::u16
     AppendWords(decoded_, words);
 }
 
-void NumberReader::Cardinal(std::u16string_view digits, std::u16string *words) {
+void NumberReader::ReadSmallValue(const char *reader, std::vector<std::u16string> *cache, unsigned cached_values,
+                                  std::u16string_view digits, std::u16string *words) {
     unsigned value = 0;
-    if (!SmallValue(digits, &value) || value >= kCachedValues) {
-        Read(kCardinalReader, digits, words);
+    if (!SmallValue(digits, &value) || value >= cached_values) {
+        Read(reader, digits, words);
         return;
     }
-    if (cardinals_.empty()) cardinals_.resize(kCachedValues);
-    std::u16string &said = cardinals_[value];
-    if (said.empty()) Read(kCardinalReader, digits, &said);
+    if (cache->empty()) cache->resize(cached_values);
+    std::u16string &said = (*cache)[value];
+    if (said.empty()) Read(reader, digits, &said);
     AppendWords(said, words);
 }
 
-void NumberReader::Ordinal(std::u16string_view digits, std::u16string *words) { Read(kOrdinalReader, digits, words); }
+void NumberReader::Cardinal(std::u16string_view digits, std::u16string *words) {
+    ReadSmallValue(kCardinalReader, &cardinals_, kCachedValues, digits, words);
+}
+
+void NumberReader::Ordinal(std::u16string_view digits, std::u16string *words) {
+    ReadSmallValue(kOrdinalReader, &ordinals_, kCachedValues, digits, words);
+}
 
 void NumberReader::DigitByDigit(std::u16string_view digits, std::u16string *words) {
     Read(kDigitReader, digits, words);
 }
 
-void NumberReader::Month(unsigned month, std::u16string *words) { Read(kMonthReader, DigitsOf(month), words); }
+void NumberReader::Month(unsigned month, std::u16string *words) {
+    ReadSmallValue(kMonthReader, &months_, kMonthValues, DigitsOf(month), words);
+}
 
 void NumberReader::Year(std::u16string_view digits, std::u16string *words) {
     unsigned value = 0;

@@ -43,11 +43,16 @@ class NumberReader {
 
   private:
     void Read(const char *reader, std::u16string_view digits, std::u16string *words);
+    // Read for a reader that reads a value alike whatever zeros lead it
+    // (the cardinal and the ordinal reader), through its words for values
+    // below cached_values, asked of it the first time each is read: most
+    // numbers in text are small, and the converter makes and decodes a
+    // string for every call.
+    void ReadSmallValue(const char *reader, std::vector<std::u16string> *cache, unsigned cached_values,
+                        std::u16string_view digits, std::u16string *words);
 
-    // The cardinal reader's words for values below kCachedValues, asked of
-    // it the first time each is read: most numbers in text are small, and
-    // the converter makes and decodes a string for every call.
     static constexpr unsigned kCachedValues = 1000;
+    static constexpr unsigned kMonthValues = 13;  // 1..12
 
     struct CStrFree {
         void operator()(CStr s) const { CStrDestroy(s); }
@@ -56,7 +61,10 @@ class NumberReader {
     std::unique_ptr<std::remove_pointer_t<CStr>, CStrFree> out_;
     std::string narrow_;
     std::u16string decoded_;
-    std::vector<std::u16string> cardinals_;  // by value; empty: not read yet
+    // By value; empty: not read yet.
+    std::vector<std::u16string> cardinals_;
+    std::vector<std::u16string> ordinals_;
+    std::vector<std::u16string> months_;
 };
 
 // Appends a blank to words unless it is empty or ends in one.

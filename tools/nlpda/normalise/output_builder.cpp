@@ -14,6 +14,24 @@ constexpr std::u16string_view kOpeners = u"([{\"'‘“«„";
 
 bool IsOpener(char16_t unit) { return kOpeners.find(unit) != std::u16string_view::npos; }
 
+// Appends the spans of count units counted from offset on, and count
+// copies of one span: loops over the vector's own memory, with the span in
+// registers (the vector's general fill copied it through the stack a unit
+// at a time, and stalled on each copy).
+void AppendCountedSpans(std::vector<SourceSpan> *spans, std::uint64_t offset, std::size_t count) {
+    const std::size_t first = spans->size();
+    spans->resize(first + count);
+    SourceSpan *const out = spans->data() + first;
+    for (std::size_t i = 0; i < count; ++i) out[i] = {offset + i, 1};
+}
+
+void AppendSpans(std::vector<SourceSpan> *spans, SourceSpan span, std::size_t count) {
+    const std::size_t first = spans->size();
+    spans->resize(first + count);
+    SourceSpan *const out = spans->data() + first;
+    for (std::size_t i = 0; i < count; ++i) out[i] = span;
+}
+
 }  // namespace
 
 bool EndsWord(char16_t unit) { return IsAsciiDigit(unit) || IsLetterUnit(unit); }
@@ -47,10 +65,7 @@ void OutputBuilder::CopyTo(std::size_t end) {
     out_->text.text.append(in_.text, copied_, end - copied_);
     std::vector<SourceSpan> &spans = out_->text.spans;
     if (in_.counted_from) {
-        const std::size_t first = spans.size();
-        spans.resize(first + (end - copied_));
-        const std::uint64_t offset = *in_.counted_from + copied_;
-        for (std::size_t i = 0; i < end - copied_; ++i) spans[first + i] = {offset + i, 1};
+        AppendCountedSpans(&spans, *in_.counted_from + copied_, end - copied_);
     } else {
         spans.insert(spans.end(), in_.spans.begin() + static_cast<std::ptrdiff_t>(copied_),
                      in_.spans.begin() + static_cast<std::ptrdiff_t>(end));
@@ -84,7 +99,7 @@ void OutputBuilder::Units(std::u16string_view units, std::size_t begin, std::siz
 
 void OutputBuilder::PutAll(std::u16string_view units, SourceSpan span) {
     out_->text.text.append(units);
-    out_->text.spans.insert(out_->text.spans.end(), units.size(), span);
+    AppendSpans(&out_->text.spans, span, units.size());
 }
 
 void OutputBuilder::End(std::size_t end, Reading reading) {

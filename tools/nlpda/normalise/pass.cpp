@@ -10,13 +10,7 @@ constexpr std::size_t kMaxMarksBeforeWord = 2;
 // Marks that may close a sentence after its last word.
 constexpr std::u16string_view kClosers = u")]}\"'’”»«“";
 
-
-
-
 }  // namespace
-
-
-
 
 bool Pass::IsWordIn(std::size_t i, std::span<const std::u16string_view> lower) const {
     if (!IsWord(i)) return false;
@@ -25,7 +19,6 @@ bool Pass::IsWordIn(std::size_t i, std::span<const std::u16string_view> lower) c
         if (EqualsLower(word, candidate)) return true;
     return false;
 }
-
 
 std::size_t Pass::Before(std::size_t i) const {
     if (i == 0 || i > pieces_.size()) return kNoPiece;
@@ -45,7 +38,6 @@ std::size_t Pass::WordPieceBefore(std::size_t i) const {
     return j != kNoPiece && IsWord(j) ? j : kNoPiece;
 }
 
-
 bool Pass::WordBeforeIn(std::size_t i, std::span<const std::u16string_view> lower) const {
     const std::size_t j = WordPieceBefore(i);
     return j != kNoPiece && IsWordIn(j, lower);
@@ -59,16 +51,21 @@ bool Pass::AtEnd(std::size_t i) const {
             continue;
         return false;
     }
+    return rest_closes_;
+}
+
+bool OnlyClosers(std::u16string_view text) {
+    for (const char16_t unit : text)
+        if (!IsBlankUnit(unit) && kClosers.find(unit) == std::u16string_view::npos) return false;
     return true;
 }
 
 bool Pass::StartsSmall(std::size_t i) const { return IsWord(i) && IsSmallLetter(text_[pieces_[i].begin]); }
 
-
 std::size_t Pass::PieceStartingAt(std::size_t from, std::size_t unit) const {
     for (std::size_t i = from; i < pieces_.size() && pieces_[i].begin <= unit; ++i)
         if (pieces_[i].begin == unit) return i;
-    if (unit == text_.size()) return pieces_.size();
+    if (unit == end_) return pieces_.size();
     return kNoPiece;
 }
 

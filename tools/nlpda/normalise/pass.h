@@ -33,10 +33,27 @@ inline bool EqualsLower(std::u16string_view text, std::u16string_view lower) {
 
 class Pass {
   public:
-    // ends_utterance: the text's end is its utterance's (not markup inside one).
+    // pieces: those of the whole text, or of one stretch of it (see
+    // QuickScan) that ends at unit end; then rest_closes says whether only
+    // white space and closing marks follow the stretch. ends_utterance: the
+    // text's end is its utterance's (not markup inside one).
+    // words_scratch: the buffer the rules make their words in, kept by the
+    // caller so that its room serves one pass after another.
     Pass(std::u16string_view text, const std::vector<Piece> &pieces, NumberReader &reader, OutputBuilder &builder,
-         PassMode pass_mode, bool ends_utterance = true)
-        : numbers(reader), out(builder), mode(pass_mode), text_(text), pieces_(pieces), ends_utterance_(ends_utterance) {}
+         std::u16string &words_scratch, PassMode pass_mode, bool ends_utterance = true)
+        : Pass(text, pieces, text.size(), true, reader, builder, words_scratch, pass_mode, ends_utterance) {}
+    Pass(std::u16string_view text, const std::vector<Piece> &pieces, std::size_t end, bool rest_closes,
+         NumberReader &reader, OutputBuilder &builder, std::u16string &words_scratch, PassMode pass_mode,
+         bool ends_utterance)
+        : numbers(reader),
+          out(builder),
+          mode(pass_mode),
+          words(words_scratch),
+          text_(text),
+          pieces_(pieces),
+          end_(end),
+          rest_closes_(rest_closes),
+          ends_utterance_(ends_utterance) {}
 
     std::size_t size() const { return pieces_.size(); }
     const Piece &operator[](std::size_t i) const { return pieces_[i]; }
@@ -88,8 +105,8 @@ class Pass {
     bool StartsSmall(std::size_t i) const;
     bool StartsCapital(std::size_t i) const { return IsWord(i) && IsLatin1Capital(text_[pieces_[i].begin]); }
 
-    // The first input unit of piece i, or the text's end past the last piece.
-    std::size_t UnitAt(std::size_t i) const { return i < pieces_.size() ? pieces_[i].begin : text_.size(); }
+    // The first input unit of piece i, or the end of the pieces past the last one.
+    std::size_t UnitAt(std::size_t i) const { return i < pieces_.size() ? pieces_[i].begin : end_; }
     // The unit after piece i - 1: where a stretch that ends before piece i ends.
     std::size_t UnitBefore(std::size_t i) const { return i == 0 ? 0 : pieces_[i - 1].end; }
 
@@ -100,13 +117,19 @@ class Pass {
     NumberReader &numbers;
     OutputBuilder &out;
     const PassMode mode;
-    std::u16string words;  // scratch for a rule's words
+    std::u16string &words;  // scratch for a rule's words
 
   private:
     std::u16string_view text_;
     const std::vector<Piece> &pieces_;
+    std::size_t end_;   // the unit after the last piece
+    bool rest_closes_;  // only white space and closing marks follow it
     bool ends_utterance_;
 };
+
+// Whether text holds only white space and marks that close a sentence, as
+// Pass::AtEnd reads what follows a piece.
+bool OnlyClosers(std::u16string_view text);
 
 
 }  // namespace nlpda_tool::normalise

@@ -31,7 +31,6 @@ bool WrittenAt(std::u16string_view text, std::size_t at, std::u16string_view wri
 // The first units of a table's written forms, in both cases: most text
 // after a number starts none of them, and is passed at once.
 struct FirstUnits {
-    static constexpr char16_t kAsciiEnd = 0x80;
     std::array<bool, kAsciiEnd> ascii{};
     bool beyond_ascii = false;
 

@@ -186,7 +186,7 @@ bool Normaliser::ReadSayAs(std::string_view type, std::string_view format, const
     bool read = false;
     {
         OutputBuilder builder(content, out);
-        Pass pass(content.text, pieces_, numbers_, builder, mode, false);
+        Pass pass(content.text, pieces_, numbers_, builder, words_, mode, false);
         if (type == kDate) read = WriteSayAsDate(pass, format);
         else if (type == kTime) read = WriteSayAsTime(pass);
         else if (type == kTelephone) read = WriteSayAsTelephone(pass);

@@ -14,18 +14,11 @@ namespace {
 
 // No abbreviation, initial or ordinal is longer than this.
 constexpr std::size_t kMaxWordBytes = 32;
-// The most UTF-8 bytes of a word before a "." that may be an abbreviation
-// (each unit of the table's words takes at most two: they are Latin-1), an
-// initial or an ordinal, with room for opening marks before it.
-constexpr std::size_t LongestAbbreviationUnits() {
-    std::size_t longest = 0;
-    for (const Abbreviation &row : kAbbreviations) longest = row.written.size() > longest ? row.written.size() : longest;
-    return longest;
-}
-// The word before an abbreviation's last dot is one unit shorter than it,
-// two bytes a unit at most (the table is Latin-1).
-constexpr std::size_t kLongestShortWordBytes = 2 * (LongestAbbreviationUnits() - 1) > kMaxOrdinalDigits
-                                                   ? 2 * (LongestAbbreviationUnits() - 1)
+// The most UTF-8 bytes of a word before a "." that may be an abbreviation,
+// an initial or an ordinal: the word before an abbreviation's last dot is
+// one unit shorter than it, two bytes a unit at most (the table is Latin-1).
+constexpr std::size_t kLongestShortWordBytes = 2 * (kLongestAbbreviation - 1) > kMaxOrdinalDigits
+                                                   ? 2 * (kLongestAbbreviation - 1)
                                                    : kMaxOrdinalDigits;
 static_assert(kLongestShortWordBytes <= kMaxWordBytes);
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";

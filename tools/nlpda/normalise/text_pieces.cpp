@@ -30,7 +30,6 @@ constexpr Range kLetterRanges[] = {
 };
 constexpr char16_t kMicroSign = 0x00B5;  // a letter in «µm»
 
-constexpr char16_t kFirstForeignBlank = 0x00A0;
 constexpr Range kForeignBlanks[] = {{0x00A0, 0x00A1}, {0x1680, 0x1681}, {0x2000, 0x200B},
                                     {0x202F, 0x2030}, {0x205F, 0x2060}, {0x3000, 0x3001}};
 
@@ -42,7 +41,7 @@ bool InRanges(char32_t c, const Range *ranges, std::size_t count) {
 
 bool IsLetterCodePoint(char32_t c) {
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
-    if (c < 0x80) return false;
+    if (c < kAsciiEnd) return false;
     if (c == kMicroSign) return true;
     return InRanges(c, kLetterRanges, std::size(kLetterRanges));
 }
@@ -66,17 +65,11 @@ std::uint8_t LettersOf(char32_t c, const ClaimedLetters &claimed) {
 
 }  // namespace
 
-bool IsBlankUnit(char16_t unit) {
-    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n' || IsForeignBlank(unit);
-}
-
 bool IsForeignBlank(char16_t unit) {
     return unit >= kFirstForeignBlank && InRanges(unit, kForeignBlanks, std::size(kForeignBlanks));
 }
 
-bool IsAsciiDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
-
-bool IsLetterUnit(char16_t unit) {
+bool IsLetterBeyondAscii(char16_t unit) {
     return unit < kHighSurrogateFirst || unit >= kSurrogateEnd ? IsLetterCodePoint(unit) : false;
 }
 
@@ -165,10 +158,11 @@ std::uint8_t LineFeedsOf(std::u16string_view space) {
 // One pass over the units: each piece is extended while its kind holds (a
 // mark is a piece of its own). Units below 0x100 are classed by the table,
 // the rest by their code point.
-void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out) {
+void CutPieces(std::u16string_view text, std::size_t begin, std::size_t end, const ClaimedLetters &claimed,
+               std::vector<Piece> *out) {
     out->clear();
-    const std::size_t size = text.size();
-    std::size_t at = 0;
+    const std::size_t size = end;
+    std::size_t at = begin;
     while (at < size) {
         Piece piece;
         piece.begin = static_cast<std::uint32_t>(at);

@@ -19,6 +19,8 @@ inline constexpr char16_t kFirstModifierLetter = 0x02B0;
 inline constexpr char16_t kFirstCombining = 0x0300;
 inline constexpr char16_t kCombiningEnd = 0x0370;
 inline constexpr char32_t kSupplementaryFirst = 0x10000;
+inline constexpr char16_t kAsciiEnd = 0x80;
+inline constexpr char16_t kFirstForeignBlank = 0x00A0;  // the no-break space
 
 enum class PieceKind : std::uint8_t { kWord, kNumber, kSpace, kMark };
 
@@ -70,12 +72,16 @@ class ClaimedLetters {
     UnitClass classes_[kTableSize];
 };
 
-// White space the normaliser reads as a blank: the module's own and the
-// no-break and narrow spaces it does not claim.
-bool IsBlankUnit(char16_t unit);
 // A space the module does not claim (written as a blank on the way out).
 bool IsForeignBlank(char16_t unit);
-bool IsAsciiDigit(char16_t unit);
+// White space the normaliser reads as a blank: the module's own and the
+// no-break and narrow spaces it does not claim. Inline, as the ones below:
+// the normaliser asks them of unit after unit.
+inline bool IsBlankUnit(char16_t unit) {
+    if (unit < kFirstForeignBlank) return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n';
+    return IsForeignBlank(unit);
+}
+inline bool IsAsciiDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 // A small letter of ASCII or Latin-1 (ß..ÿ but ÷), which no sentence starts with.
 inline bool IsSmallLetter(char16_t unit) {
     constexpr char16_t kFirstLatin1Small = 0x00DF;
@@ -84,14 +90,23 @@ inline bool IsSmallLetter(char16_t unit) {
     return unit >= kFirstLatin1Small && unit < kLatin1End && unit != kDivisionSign;
 }
 // A letter of any script, or a combining mark (which goes with the letter before it).
-bool IsLetterUnit(char16_t unit);
+bool IsLetterBeyondAscii(char16_t unit);
+inline bool IsLetterUnit(char16_t unit) {
+    if (unit < kAsciiEnd) return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+    return IsLetterBeyondAscii(unit);
+}
 bool IsCombiningMark(char16_t unit);
 // The code point at text[at] and how many units it takes (a lone surrogate is one).
 char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t *units);
 // Appends the code point's units (two for one above U+FFFF) to *out.
 void AppendCodePoint(char32_t code_point, std::u16string *out);
 
-// Cuts text (at most kMaxPiecedUnits long) into pieces, replacing what *out held.
-void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out);
+// Cuts units [begin, end) of text (at most kMaxPiecedUnits long) into
+// pieces, replacing what *out held; a piece's place is in the whole text.
+void CutPieces(std::u16string_view text, std::size_t begin, std::size_t end, const ClaimedLetters &claimed,
+               std::vector<Piece> *out);
+inline void CutPieces(std::u16string_view text, const ClaimedLetters &claimed, std::vector<Piece> *out) {
+    CutPieces(text, 0, text.size(), claimed, out);
+}
 
 }  // namespace nlpda_tool::normalise

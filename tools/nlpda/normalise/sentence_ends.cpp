@@ -21,7 +21,6 @@ constexpr std::size_t kLongestShortWordBytes = 2 * (kLongestAbbreviation - 1) > 
                                                    ? 2 * (kLongestAbbreviation - 1)
                                                    : kMaxOrdinalDigits;
 static_assert(kLongestShortWordBytes <= kMaxWordBytes);
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr unsigned char kFirstNonAscii = 0x80;
 // Opening marks that may stand before a word: ( [ " ' « “ „ ‘.
 constexpr std::string_view kOpeners = "([{\"'";
@@ -66,10 +65,17 @@ class ShortWord {
     std::size_t size_ = 0;
 };
 
-// The last word of before, past its opening marks.
+// ASCII white space: the blank, and \t \n \v \f \r (compared, not looked
+// up in a set: a find in one is a call to memchr).
+bool IsWhiteSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The last word of before, past its opening marks. Looked for byte by byte
+// from the end: the word is short, and find_last_of asks its set of every byte
+// with a call of its own.
 std::string_view LastWordBytes(std::string_view before) {
-    const std::size_t blank = before.find_last_of(kWhiteSpace);
-    std::string_view word = blank == std::string_view::npos ? before : before.substr(blank + 1);
+    std::size_t begin = before.size();
+    while (begin > 0 && !IsWhiteSpaceByte(before[begin - 1])) --begin;
+    std::string_view word = before.substr(begin);
     for (bool stripped = true; stripped && !word.empty();) {
         stripped = false;
         if (kOpeners.find(word.front()) != std::string_view::npos) {

@@ -66,24 +66,38 @@ Mode ParseMode(std::string_view word) {
 }
 
 void ParseOption(std::string_view option, ArgumentReader &args, BenchOptions *options) {
-    if (option == "--corpus") options->corpus = args.Value(option);
-    else if (option == "--lexicon") options->lexicon = args.Value(option);
-    else if (option == "--out") options->out = args.Value(option);
-    else if (option == "--repeat") options->repeats = ParseCount<int>(option, args.Value(option));
-    else if (option == "--batch") options->batch = ParseCount<std::size_t>(option, args.Value(option));
-    else if (option == "--words") options->words = ParseCount<std::uint64_t>(option, args.Value(option));
-    else if (option == "--small") options->small_units = ParseCount<std::size_t>(option, args.Value(option));
-    else if (option == "--middle") options->middle_units = ParseCount<std::size_t>(option, args.Value(option));
-    else if (option == "--large") options->large_units = ParseCount<std::size_t>(option, args.Value(option));
-    else if (option == "--budget") options->unit_budget = ParseCount<std::size_t>(option, args.Value(option));
-    else if (option == "--no-corpus") options->corpus_runs = false;
-    else if (option == "--no-espeak") options->espeak = false;
-    else if (option == "--no-linear") options->linear = false;
-    else if (option == "--stdout") options->child_stdout = args.Value(option);
+    if (option == "--corpus")
+        options->corpus = args.Value(option);
+    else if (option == "--lexicon")
+        options->lexicon = args.Value(option);
+    else if (option == "--out")
+        options->out = args.Value(option);
+    else if (option == "--repeat")
+        options->repeats = ParseCount<int>(option, args.Value(option));
+    else if (option == "--batch")
+        options->batch = ParseCount<std::size_t>(option, args.Value(option));
+    else if (option == "--words")
+        options->words = ParseCount<std::uint64_t>(option, args.Value(option));
+    else if (option == "--small")
+        options->small_units = ParseCount<std::size_t>(option, args.Value(option));
+    else if (option == "--middle")
+        options->middle_units = ParseCount<std::size_t>(option, args.Value(option));
+    else if (option == "--large")
+        options->large_units = ParseCount<std::size_t>(option, args.Value(option));
+    else if (option == "--budget")
+        options->unit_budget = ParseCount<std::size_t>(option, args.Value(option));
+    else if (option == "--no-corpus")
+        options->corpus_runs = false;
+    else if (option == "--no-espeak")
+        options->espeak = false;
+    else if (option == "--no-linear")
+        options->linear = false;
+    else if (option == "--stdout")
+        options->child_stdout = args.Value(option);
     else if (option == "--") {
         while (!args.done()) options->child.emplace_back(args.Next());
-    }
-    else throw std::invalid_argument("unknown option \"" + std::string(option) + "\"");
+    } else
+        throw std::invalid_argument("unknown option \"" + std::string(option) + "\"");
 }
 
 void Check(const BenchOptions &options) {

@@ -20,11 +20,11 @@ enum class Mode { kLexicon, kRun, kChild, kHelp };
 struct BenchOptions {
     Mode mode = Mode::kHelp;
     std::string corpus;
-    std::string lexicon;     // run: the lexicon to load
-    std::string out;         // lexicon: where to write it
-    int repeats = 3;         // runs of each corpus pass; the best is kept
-    std::size_t batch = 256; // utterances per batch in the per-step passes
-    std::uint64_t words = 0; // take only the corpus's first words (0: all)
+    std::string lexicon;      // run: the lexicon to load
+    std::string out;          // lexicon: where to write it
+    int repeats = 3;          // runs of each corpus pass; the best is kept
+    std::size_t batch = 256;  // utterances per batch in the per-step passes
+    std::uint64_t words = 0;  // take only the corpus's first words (0: all)
     std::size_t small_units = 1000;
     std::size_t middle_units = 10000;
     std::size_t large_units = 100000;

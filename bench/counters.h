@@ -3,9 +3,9 @@
 // library (nuv_allocation_count) and allocation calls of the whole process.
 #pragma once
 
-#include <cstdint>
-
 #include <nuv_utils.h>
+
+#include <cstdint>
 
 #include "malloc_count.h"
 #include "stopwatch.h"

@@ -9,10 +9,10 @@
 namespace nlpda_bench {
 
 struct EspeakRun {
-    std::int64_t ns = 0;            // the best of the repeats
-    std::uint64_t clauses = 0;      // calls of espeak_TextToPhonemes in one pass
-    std::uint64_t ipa_bytes = 0;    // bytes of IPA they returned
-    std::uint64_t malloc_calls = 0; // allocation calls of one pass
+    std::int64_t ns = 0;             // the best of the repeats
+    std::uint64_t clauses = 0;       // calls of espeak_TextToPhonemes in one pass
+    std::uint64_t ipa_bytes = 0;     // bytes of IPA they returned
+    std::uint64_t malloc_calls = 0;  // allocation calls of one pass
 };
 
 // Starts espeak-ng (retrieval mode, Danish voice), phonemises utf8_text

@@ -14,7 +14,9 @@ constexpr char16_t kLatin1PunctuationLast = 0xBF;
 constexpr char16_t kGeneralPunctuationFirst = 0x2000;  // dashes, quotes, ...
 constexpr char16_t kGeneralPunctuationLast = 0x206F;
 
-bool IsAsciiAlnum(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsAsciiAlnum(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "lexicon/lexicon.h"
-#include "module/module_host.h"
 #include "lexicon/pron_lookup.h"
+#include "module/module_host.h"
 #include "module/tree_builder.h"
 #include "normalise/normaliser.h"
 

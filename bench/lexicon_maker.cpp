@@ -7,10 +7,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "input/byte_source.h"
-#include "lexicon/espeak_g2p.h"
 #include "front_end.h"
+#include "input/byte_source.h"
 #include "input/plain_text_reader.h"
+#include "lexicon/espeak_g2p.h"
 #include "text/spanned_text.h"
 #include "text/utf.h"
 #include "tree_features.h"
@@ -92,8 +92,7 @@ LexiconMade MakeLexicon(const Corpus &corpus, const std::string &path) {
         out << nlpda_tool::EncodeUtf8(name) << '\t' << *pron << '\n';
     }
     out.close();
-    if (!out || std::rename(partial.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path);
+    if (!out || std::rename(partial.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot write " + path);
     return made;
 }
 

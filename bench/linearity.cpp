@@ -35,8 +35,7 @@ struct SampleUtterances {
     std::vector<std::u16string> texts;
 };
 
-SampleUtterances MakeSample(const ShapeSource &source, const Shape &shape, std::size_t units,
-                            std::size_t utterances) {
+SampleUtterances MakeSample(const ShapeSource &source, const Shape &shape, std::size_t units, std::size_t utterances) {
     SampleUtterances sample;
     for (std::size_t i = 0; i < utterances; ++i) {
         const Stretch stretch{i * units, units};
@@ -100,13 +99,20 @@ StepTimes TimeShape(const ShapeSource &source, LangInterface *iface, const Shape
 
 const char *StepName(Step step) {
     switch (step) {
-        case Step::kSegmentation: return "segmentation";
-        case Step::kNormalise: return "normalise";
-        case Step::kTreeBuilding: return "tree building";
-        case Step::kToken2Word: return "Token2Word";
-        case Step::kWord2Phrase: return "Word2Phrase";
-        case Step::kWord2Phone: return "Word2Phone";
-        case Step::kCount: break;
+        case Step::kSegmentation:
+            return "segmentation";
+        case Step::kNormalise:
+            return "normalise";
+        case Step::kTreeBuilding:
+            return "tree building";
+        case Step::kToken2Word:
+            return "Token2Word";
+        case Step::kWord2Phrase:
+            return "Word2Phrase";
+        case Step::kWord2Phone:
+            return "Word2Phone";
+        case Step::kCount:
+            break;
     }
     return "?";
 }

@@ -11,12 +11,12 @@
 #include "espeak_baseline.h"
 #include "espeak_text.h"
 #include "front_end.h"
-#include "run/heap_policy.h"
 #include "lexicon_maker.h"
 #include "linearity.h"
 #include "malloc_count.h"
 #include "process_info.h"
 #include "report.h"
+#include "run/heap_policy.h"
 #include "shapes.h"
 #include "throughput.h"
 
@@ -66,8 +66,9 @@ void RunLinear(const BenchOptions &options, const Corpus &corpus, const FrontEnd
     const ShapeSource source{corpus, vocabulary, front_end.builder(), front_end.normaliser()};
     const LinearSizes sizes{options.small_units, options.middle_units, options.large_units};
     std::cout << "\nLinear time: utterances (one tree each) of every shape and size, each step timed in samples of "
-              << sizes.large << " words (utterances of the size one after another), the best of as many samples as "
-                                "fit "
+              << sizes.large
+              << " words (utterances of the size one after another), the best of as many samples as "
+                 "fit "
               << options.unit_budget << " words; ratio = per-word time at " << sizes.large << " over that at "
               << sizes.small << " (target at most " << kMaxLinearRatio << "); growth = at " << sizes.large
               << " over at " << sizes.middle << ":\n";
@@ -79,8 +80,8 @@ int Run(const BenchOptions &options) {
     const int cpu = PinToOneCpu();
     const Corpus corpus = LoadCorpus(options.corpus, options.words);
     const FrontEnd front_end(options.lexicon);
-    std::cout << "nlpda_bench: " << corpus.words << " words (" << corpus.utf8.size() << " bytes) of "
-              << options.corpus << ", lexicon of " << front_end.lexicon_size() << " entries; "
+    std::cout << "nlpda_bench: " << corpus.words << " words (" << corpus.utf8.size() << " bytes) of " << options.corpus
+              << ", lexicon of " << front_end.lexicon_size() << " entries; "
               << (cpu >= 0 ? "pinned to CPU " + std::to_string(cpu) : std::string("NOT pinned to one CPU"))
               << "; best of " << options.repeats << " runs; malloc calls "
               << (MallocCounted() ? "counted" : "not counted (sanitizer build)") << "\n";
@@ -100,10 +101,15 @@ int main(int argc, char **argv) {
     try {
         const BenchOptions options = ParseBenchOptions(argc, argv);
         switch (options.mode) {
-            case Mode::kLexicon: return MakeLexiconFile(options);
-            case Mode::kRun: return Run(options);
-            case Mode::kChild: return RunChildProgram(options);
-            case Mode::kHelp: std::cout << BenchUsage(); return 0;
+            case Mode::kLexicon:
+                return MakeLexiconFile(options);
+            case Mode::kRun:
+                return Run(options);
+            case Mode::kChild:
+                return RunChildProgram(options);
+            case Mode::kHelp:
+                std::cout << BenchUsage();
+                return 0;
         }
     } catch (const std::invalid_argument &e) {
         std::cerr << "nlpda_bench: " << e.what() << "\n" << BenchUsage();

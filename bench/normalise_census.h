@@ -20,8 +20,8 @@ inline constexpr std::size_t kDigitExamples = 10;
 struct NormaliseCensus {
     std::array<std::uint64_t, nlpda_tool::normalise::kReadingCount> readings{};
     std::array<std::uint64_t, nlpda_tool::normalise::kReadingCount> tokens{};  // the module's tokens of what they read
-    std::uint64_t digit_strings = 0;   // runs of digits in the corpus
-    std::uint64_t digit_by_digit = 0;  // of them, those still read digit by digit
+    std::uint64_t digit_strings = 0;                                           // runs of digits in the corpus
+    std::uint64_t digit_by_digit = 0;   // of them, those still read digit by digit
     std::vector<std::string> examples;  // the first kDigitExamples of those, with a little context
 };
 

@@ -31,12 +31,13 @@ void PrintCostRow(std::ostream &out, const char *name, const Cost &cost, std::ui
 
 void PrintCensus(std::ostream &out, const Throughput &run) {
     const TreeCensus &c = run.census;
-    out << Format("  trees: %llu utterances, %llu tokens, %llu words (%llu Danish words without pronunciation), "
-                  "%llu syllables, %llu phones; segmentation cut %llu tokens\n",
-                  static_cast<unsigned long long>(c.utterances), static_cast<unsigned long long>(c.tokens),
-                  static_cast<unsigned long long>(c.words), static_cast<unsigned long long>(c.unpronounced_words),
-                  static_cast<unsigned long long>(c.syllables), static_cast<unsigned long long>(c.phones),
-                  static_cast<unsigned long long>(run.segmented_tokens));
+    out << Format(
+        "  trees: %llu utterances, %llu tokens, %llu words (%llu Danish words without pronunciation), "
+        "%llu syllables, %llu phones; segmentation cut %llu tokens\n",
+        static_cast<unsigned long long>(c.utterances), static_cast<unsigned long long>(c.tokens),
+        static_cast<unsigned long long>(c.words), static_cast<unsigned long long>(c.unpronounced_words),
+        static_cast<unsigned long long>(c.syllables), static_cast<unsigned long long>(c.phones),
+        static_cast<unsigned long long>(run.segmented_tokens));
 }
 
 double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
@@ -45,11 +46,11 @@ void PrintNormaliseCensus(std::ostream &out, const NormaliseCensus &census) {
     out << "  normalised, by category (stretches read / the corpus's tokens in them):";
     for (std::size_t kind = 0; kind < nlpda_tool::normalise::kReadingCount; ++kind) {
         if (census.readings[kind] == 0) continue;
-        out << Format(" %s %llu/%llu;",
-                      std::string(nlpda_tool::normalise::ReadingName(static_cast<nlpda_tool::normalise::Reading>(kind)))
-                          .c_str(),
-                      static_cast<unsigned long long>(census.readings[kind]),
-                      static_cast<unsigned long long>(census.tokens[kind]));
+        out << Format(
+            " %s %llu/%llu;",
+            std::string(nlpda_tool::normalise::ReadingName(static_cast<nlpda_tool::normalise::Reading>(kind))).c_str(),
+            static_cast<unsigned long long>(census.readings[kind]),
+            static_cast<unsigned long long>(census.tokens[kind]));
     }
     out << '\n';
     out << Format("  digit strings still read digit by digit: %llu of the corpus's %llu\n",
@@ -62,19 +63,21 @@ void PrintComparisons(std::ostream &out, std::uint64_t words, const Throughput &
                       const std::optional<EspeakRun> &espeak) {
     const double whole = WordsPerSecond(words, run.whole.ns);
     const double kept = Ratio(whole, WordsPerSecond(words, run.whole_without_normalisation.ns));
-    out << Format("  whole front end with normalisation / without: %.2f of the words per second (target at least "
-                  "%.2f: %s)\n",
-                  kept, kMinNormalisedShare, kept >= kMinNormalisedShare ? "met" : "NOT met");
+    out << Format(
+        "  whole front end with normalisation / without: %.2f of the words per second (target at least "
+        "%.2f: %s)\n",
+        kept, kMinNormalisedShare, kept >= kMinNormalisedShare ? "met" : "NOT met");
     const std::int64_t steps_ns = run.token2word.ns + run.word2phrase.ns + run.word2phone.ns;
-    out << Format("  whole front end / tree building time: %.2f (tree building %.0f%%, the three steps %.0f%%, "
-                  "tree release %.0f%% of the per-step passes)\n",
-                  Ratio(static_cast<double>(run.whole.ns), static_cast<double>(run.tree_building.ns)),
-                  100.0 * Ratio(static_cast<double>(run.tree_building.ns),
-                                static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)),
-                  100.0 * Ratio(static_cast<double>(steps_ns),
-                                static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)),
-                  100.0 * Ratio(static_cast<double>(run.release.ns),
-                                static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)));
+    out << Format(
+        "  whole front end / tree building time: %.2f (tree building %.0f%%, the three steps %.0f%%, "
+        "tree release %.0f%% of the per-step passes)\n",
+        Ratio(static_cast<double>(run.whole.ns), static_cast<double>(run.tree_building.ns)),
+        100.0 * Ratio(static_cast<double>(run.tree_building.ns),
+                      static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)),
+        100.0 *
+            Ratio(static_cast<double>(steps_ns), static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)),
+        100.0 * Ratio(static_cast<double>(run.release.ns),
+                      static_cast<double>(run.tree_building.ns + steps_ns + run.release.ns)));
     if (!espeak) return;
     const double times = Ratio(whole, WordsPerSecond(words, espeak->ns));
     out << Format("  whole front end / espeak-ng: %.1f times the words per second (target %.0f: %s)\n", times,
@@ -87,8 +90,7 @@ const char *Verdict(double ratio) { return ratio <= kMaxLinearRatio ? "ok" : "OV
 
 void PrintThroughput(std::ostream &out, std::uint64_t words, const Throughput &run,
                      const std::optional<EspeakRun> &espeak) {
-    out << Format("  %-26s %14s %10s %12s %12s\n", "corpus run", "words/s", "ns/word", "nuv allocs/w",
-                  "malloc/w");
+    out << Format("  %-26s %14s %10s %12s %12s\n", "corpus run", "words/s", "ns/word", "nuv allocs/w", "malloc/w");
     PrintCostRow(out, "segmentation", run.segmentation, words);
     PrintCostRow(out, "normalise", run.normalise, words);
     PrintCostRow(out, "tree building", run.tree_building, words);
@@ -100,10 +102,10 @@ void PrintThroughput(std::ostream &out, std::uint64_t words, const Throughput &r
     PrintCostRow(out, "whole, --no-normalise", run.whole_without_normalisation, words);
     if (espeak) {
         PrintCostRow(out, "espeak-ng TextToPhonemes", {espeak->ns, 0, espeak->malloc_calls}, words);
-        out << Format("  espeak-ng: %llu clauses, %llu bytes of IPA (no nuv allocations: it does not use the "
-                      "utility library)\n",
-                      static_cast<unsigned long long>(espeak->clauses),
-                      static_cast<unsigned long long>(espeak->ipa_bytes));
+        out << Format(
+            "  espeak-ng: %llu clauses, %llu bytes of IPA (no nuv allocations: it does not use the "
+            "utility library)\n",
+            static_cast<unsigned long long>(espeak->clauses), static_cast<unsigned long long>(espeak->ipa_bytes));
     }
     PrintCensus(out, run);
     PrintNormaliseCensus(out, run.normalised);
@@ -122,8 +124,7 @@ void PrintLinearity(std::ostream &out, const std::vector<ShapeTimes> &table) {
         for (std::size_t i = 0; i < kStepCount; ++i) {
             const char *step = StepName(static_cast<Step>(i));
             if (row.small.ns[i] < 0 || row.middle.ns[i] < 0 || row.large.ns[i] < 0) {
-                out << Format("  %-12s %-14s %12s %12s %12s %8s %8s\n", row.shape->name, step, "-", "-", "-", "-",
-                              "-");
+                out << Format("  %-12s %-14s %12s %12s %12s %8s %8s\n", row.shape->name, step, "-", "-", "-", "-", "-");
                 continue;
             }
             const double small_per = NsPerWord(row.small.ns[i], row.small.units);

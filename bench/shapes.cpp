@@ -6,10 +6,10 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "text/spanned_text.h"
-#include "module/tree_builder.h"
 #include "module/item_features.h"
+#include "module/tree_builder.h"
 #include "normalise/normalise_tables.h"
+#include "text/spanned_text.h"
 #include "text/utf.h"
 #include "tree_features.h"
 
@@ -167,10 +167,18 @@ void BuildMarkup(const ShapeSource &source, Stretch stretch, const std::u16strin
     const std::vector<std::u16string> &words = source.vocabulary.words;
     for (std::size_t i = stretch.first; i < stretch.first + stretch.units; ++i) {
         switch (i % 4) {
-            case 0: AddToken(root, nlpda::kTextType, Pick(words, i), {i, 1}, source.builder.spans()); break;
-            case 1: AddSubstitution(root, Pick(words, i), Pick(words, i + 1)); break;
-            case 2: AddPhoneme(root, Pick(words, i)); break;
-            default: AddToken(root, nlpda::kDigitType, kDigitText, {i, 1}, source.builder.spans()); break;
+            case 0:
+                AddToken(root, nlpda::kTextType, Pick(words, i), {i, 1}, source.builder.spans());
+                break;
+            case 1:
+                AddSubstitution(root, Pick(words, i), Pick(words, i + 1));
+                break;
+            case 2:
+                AddPhoneme(root, Pick(words, i));
+                break;
+            default:
+                AddToken(root, nlpda::kDigitType, kDigitText, {i, 1}, source.builder.spans());
+                break;
         }
     }
 }

@@ -119,9 +119,7 @@ Cost NormalisePass(const std::vector<nlpda_tool::SpannedText> &utterances, const
     return cost;
 }
 
-bool IsDanishWord(Item item) {
-    return IsHasInheritAtt(item, nlpda::kLangKey, nlpda_tool::kDefaultLanguage) != 0;
-}
+bool IsDanishWord(Item item) { return IsHasInheritAtt(item, nlpda::kLangKey, nlpda_tool::kDefaultLanguage) != 0; }
 
 }  // namespace
 

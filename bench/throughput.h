@@ -26,14 +26,14 @@ struct TreeCensus {
 struct Throughput {
     std::uint64_t segmented_tokens = 0;  // GetToken calls of one segmentation pass
     TreeCensus census;
-    Cost segmentation;  // GetLegalLen and GetToken over the wide text
-    Cost normalise;     // the normaliser alone, over the corpus's utterances
-    Cost tree_building; // sentence splitting, UTF-8 decoding, normalisation and token trees
+    Cost segmentation;   // GetLegalLen and GetToken over the wide text
+    Cost normalise;      // the normaliser alone, over the corpus's utterances
+    Cost tree_building;  // sentence splitting, UTF-8 decoding, normalisation and token trees
     Cost token2word;
     Cost word2phrase;
     Cost word2phone;
-    Cost release;       // utt_free of the trees and the host's records
-    Cost whole;         // everything, one utterance at a time, normalised as nlpda does
+    Cost release;                      // utt_free of the trees and the host's records
+    Cost whole;                        // everything, one utterance at a time, normalised as nlpda does
     Cost whole_without_normalisation;  // the same with --no-normalise
     NormaliseCensus normalised;
 };

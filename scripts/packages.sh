@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: Apache-2.0
 # Debian packages the project needs; sourced by scripts/setup and scripts/test.
-NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils libgtest-dev libgmock-dev libicu-dev
+NLPDA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config binutils clang-format libgtest-dev libgmock-dev libicu-dev
   nlohmann-json3-dev libpugixml-dev libespeak-ng-dev espeak-ng-data time procps
   python3-venv python3-setuptools python3-pytest python3-jsonschema help2man)
 NLPDA_TEST_PACKAGES=(clang libclang-rt-14-dev valgrind qemu-user

@@ -128,8 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const std::string word = input.Bytes(kMaxWordBytes);
         const std::string pronunciation = input.Bytes(kMaxPronunciationBytes);
         // The C strings end at a NUL, as a caller's would.
-        const nlpda_status status =
-            nlpda_options_add_lexicon_entry(options.get(), word.c_str(), pronunciation.c_str());
+        const nlpda_status status = nlpda_options_add_lexicon_entry(options.get(), word.c_str(), pronunciation.c_str());
         CheckLastError(status);
         NLPDA_FUZZ_CHECK(status == NLPDA_OK || status == NLPDA_ERROR_INPUT);
     }
@@ -151,8 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     CheckLastError(NLPDA_OK);
     for (const Run &run : runs) {
         const nlpda_input cut = run.kind % 2 == 0 ? NLPDA_INPUT_TEXT : NLPDA_INPUT_LINES;
-        if (run.kind < 2) CheckRunToCallback(front_end.get(), text, cut, format, run.stop_after);
-        else CheckKeptRun(front_end.get(), text, cut);
+        if (run.kind < 2)
+            CheckRunToCallback(front_end.get(), text, cut, format, run.stop_after);
+        else
+            CheckKeptRun(front_end.get(), text, cut);
     }
     return 0;
 }

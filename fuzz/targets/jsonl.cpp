@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `nlpda jsonl` on arbitrary input: every line that is not blank gets one
 // answer, and every answer is one line of JSON.
+#include "module/jsonl.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "fuzz_check.h"
-#include "module/jsonl.h"
 
 namespace {
 

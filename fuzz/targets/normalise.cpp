@@ -34,8 +34,8 @@ constexpr std::size_t kGrowthSlack = 256;
 constexpr std::size_t kMaxUnits = 1 << 14;
 
 enum Flags : std::uint8_t {
-    kFromTables = 1,   // the text is built from the normaliser's tables
-    kRawUnits = 2,     // arbitrary text as UTF-16 units, not UTF-8
+    kFromTables = 1,  // the text is built from the normaliser's tables
+    kRawUnits = 2,    // arbitrary text as UTF-16 units, not UTF-8
     kEndsUtterance = 4,
     kSayAs = 8,
     kAddress = 16,
@@ -62,13 +62,70 @@ std::vector<std::u16string> MakeVocabulary() {
     for (const nn::SymbolWord &row : nn::kSymbolWords) words.emplace_back(1, row.symbol);
     for (const nn::MarkReplacement &row : nn::kMarkReplacements) words.emplace_back(1, row.from);
     for (const nn::AddressWord &row : nn::kAddressMarks) words.emplace_back(1, row.mark);
-    for (const char16_t *extra :
-         {u"0", u"1", u"2", u"3", u"7", u"12", u"24", u"31", u"45", u"99", u"100", u"1990", u"2023", u"1100", u"007",
-          u"00", u"1.250", u"3,5", u"299,95", u",-", u"24.12.2023", u"2023-12-24", u"24/12", u"10:30", u"18.00",
-          u"+45", u"12 34 56 78", u"1234567890123456", u"IV", u"XII", u"I", u"erne", u"tallet", u"ste", u"www",
-          u"https", u"info", u"dr", u"den", u"kl", u"Jürgen", u"Москва", u"Mu\u0308ller", u"\u00A0", u" ", u".",
-          u". ", u",", u"-", u"–", u"/", u":", u"'", u"’", u"\n", u"\n\n", u"(", u")", u"«", u"»", u"?", u"!",
-          u"H.", u"C."})
+    for (const char16_t *extra : {u"0",
+                                  u"1",
+                                  u"2",
+                                  u"3",
+                                  u"7",
+                                  u"12",
+                                  u"24",
+                                  u"31",
+                                  u"45",
+                                  u"99",
+                                  u"100",
+                                  u"1990",
+                                  u"2023",
+                                  u"1100",
+                                  u"007",
+                                  u"00",
+                                  u"1.250",
+                                  u"3,5",
+                                  u"299,95",
+                                  u",-",
+                                  u"24.12.2023",
+                                  u"2023-12-24",
+                                  u"24/12",
+                                  u"10:30",
+                                  u"18.00",
+                                  u"+45",
+                                  u"12 34 56 78",
+                                  u"1234567890123456",
+                                  u"IV",
+                                  u"XII",
+                                  u"I",
+                                  u"erne",
+                                  u"tallet",
+                                  u"ste",
+                                  u"www",
+                                  u"https",
+                                  u"info",
+                                  u"dr",
+                                  u"den",
+                                  u"kl",
+                                  u"Jürgen",
+                                  u"Москва",
+                                  u"Mu\u0308ller",
+                                  u"\u00A0",
+                                  u" ",
+                                  u".",
+                                  u". ",
+                                  u",",
+                                  u"-",
+                                  u"–",
+                                  u"/",
+                                  u":",
+                                  u"'",
+                                  u"’",
+                                  u"\n",
+                                  u"\n\n",
+                                  u"(",
+                                  u")",
+                                  u"«",
+                                  u"»",
+                                  u"?",
+                                  u"!",
+                                  u"H.",
+                                  u"C."})
         words.emplace_back(extra);
     return words;
 }
@@ -139,8 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::size_t say_as_type = input.Below(std::size(nn::kSayAsTypes));
     const std::size_t format = input.Below(std::size(kFormats));
     const std::uint64_t first_char = input.Below(8);
-    std::u16string units = (flags & kFromTables) != 0 ? TextFromTables(input)
-                                                      : ArbitraryText(input, (flags & kRawUnits) != 0);
+    std::u16string units =
+        (flags & kFromTables) != 0 ? TextFromTables(input) : ArbitraryText(input, (flags & kRawUnits) != 0);
     const nlpda_tool::SpannedText in = nlpda_tool::MakeSpannedText(std::move(units), first_char);
     nn::Normaliser &normaliser = *Shared().normaliser;
     nn::NormalisedText out;

@@ -8,9 +8,9 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "fuzz_module.h"
 #include "lang/tree_features.h"
 #include "owned_tree.h"
-#include "fuzz_module.h"
 #include "wide_text.h"
 
 namespace {

@@ -43,9 +43,15 @@ struct MaybeText {
 MaybeText Separator(nlpda_fuzz::FuzzInput &input) {
     MaybeText out;
     switch (input.Below(3)) {
-        case 0: out.null = true; break;
-        case 1: out.text = kSeparators[input.Below(kSeparatorCount)]; break;
-        default: out.text = input.Bytes(8); break;
+        case 0:
+            out.null = true;
+            break;
+        case 1:
+            out.text = kSeparators[input.Below(kSeparatorCount)];
+            break;
+        default:
+            out.text = input.Bytes(8);
+            break;
     }
     return out;
 }
@@ -72,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const unsigned long failing = nlpda_fuzz::FailingAllocationIndex(input, 8, kMaxFailingAllocation);
 
     const bool say_as = input.Byte() & 1;
-    const std::string name = say_as ? Choice(input, kSayAsTypes, kSayAsTypeCount)
-                                    : Choice(input, kReaderNames, kReaderNameCount);
+    const std::string name =
+        say_as ? Choice(input, kSayAsTypes, kSayAsTypeCount) : Choice(input, kReaderNames, kReaderNameCount);
     const MaybeText sep1 = Separator(input);
     const MaybeText sep2 = Separator(input);
     const uint8_t out_mode = input.Byte();

@@ -10,9 +10,9 @@
 
 #include "fuzz_check.h"
 #include "input/input_error.h"
-#include "module/module_host.h"
 #include "input/ssml_document.h"
 #include "input/ssml_reader.h"
+#include "module/module_host.h"
 #include "module/tree_builder.h"
 
 namespace {

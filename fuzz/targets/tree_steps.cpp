@@ -9,9 +9,9 @@
 #include "failing_allocation.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "fuzz_module.h"
 #include "lang/tree_features.h"
 #include "owned_tree.h"
-#include "fuzz_module.h"
 #include "tree_decoder.h"
 
 namespace {
@@ -24,9 +24,12 @@ constexpr uint32_t kMaxFailingAllocation = 4000;
 
 int32_t RunStep(LangInterface *iface, size_t step, Item root) {
     switch (step) {
-        case 0: return iface->Token2Word(iface, root);
-        case 1: return iface->Word2Phrase(iface, root);
-        default: return iface->Word2Phone(iface, root);
+        case 0:
+            return iface->Token2Word(iface, root);
+        case 1:
+            return iface->Word2Phrase(iface, root);
+        default:
+            return iface->Word2Phone(iface, root);
     }
 }
 

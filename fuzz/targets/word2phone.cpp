@@ -12,9 +12,9 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "fuzz_module.h"
 #include "lang/tree_features.h"
 #include "owned_tree.h"
-#include "fuzz_module.h"
 #include "wide_text.h"
 
 namespace {
@@ -42,15 +42,23 @@ void AddWord(nlpda_fuzz::FuzzInput &input, Item root) {
             parent = AddItem(root, TokenTagName());
             if (parent != nullptr && input.OneIn(2)) item_set_wstring(parent, nlpda::kLangKey, u"en-GB");
             break;
-        default: break;
+        default:
+            break;
     }
     Item word = AddItem(parent, WordTagName());
     if (word == nullptr) return;
     switch (input.Below(8)) {
-        case 0: break;  // no name
-        case 1: item_set_wstring(word, nlpda::kNameKey, u""); break;
-        case 2: item_set_wstring(word, nlpda::kLangKey, u"sv-SE"); [[fallthrough]];
-        default: item_set_wstring(word, nlpda::kNameKey, nlpda_fuzz::WideText(input, kMaxNameUnits).c_str()); break;
+        case 0:
+            break;  // no name
+        case 1:
+            item_set_wstring(word, nlpda::kNameKey, u"");
+            break;
+        case 2:
+            item_set_wstring(word, nlpda::kLangKey, u"sv-SE");
+            [[fallthrough]];
+        default:
+            item_set_wstring(word, nlpda::kNameKey, nlpda_fuzz::WideText(input, kMaxNameUnits).c_str());
+            break;
     }
 }
 

@@ -12,10 +12,10 @@
 
 #include "module/item_features.h"
 #include "module/module_host.h"
-#include "nlpda/collect_spoken_units.h"
-#include "output/spoken_units.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
+#include "nlpda/collect_spoken_units.h"
+#include "output/spoken_units.h"
 
 namespace nlpda_test {
 
@@ -33,8 +33,8 @@ class MapSource : public nlpda_tool::PronSource {
 };
 
 inline std::map<std::u16string, std::string> RoadWords() {
-    return {{u"Kom", "k C1 m !"}, {u"du", "d u1"}, {u"tre", "t r e:1 !"}, {u"maj", "m A1 j !"},
-            {u"hej", "h a1 j"},   {u"nul", "n c1 l"}, {u"en", "e1 n"},     {u"to", "t o:1 !"}};
+    return {{u"Kom", "k C1 m !"}, {u"du", "d u1"},    {u"tre", "t r e:1 !"}, {u"maj", "m A1 j !"},
+            {u"hej", "h a1 j"},   {u"nul", "n c1 l"}, {u"en", "e1 n"},       {u"to", "t o:1 !"}};
 }
 
 class ModuleTest : public testing::Test {
@@ -57,9 +57,7 @@ class ModuleTest : public testing::Test {
         iface->Word2Phone(iface, root);
     }
 
-    std::vector<nlpda_tool::SpokenUnit> Spoken(Item root) {
-        return CollectSpokenUnits(root, host_->iface()->lang_tag);
-    }
+    std::vector<nlpda_tool::SpokenUnit> Spoken(Item root) { return CollectSpokenUnits(root, host_->iface()->lang_tag); }
 
     MapSource source_{RoadWords()};
     std::unique_ptr<nlpda_tool::ModuleHost> host_;
@@ -79,9 +77,9 @@ inline std::vector<std::string> TokenSummary(Item root) {
     std::vector<std::string> tokens;
     for (Item token : ItemsTagged(root, TokenTagName())) {
         Item daughter = item_daughter(token);
-        tokens.push_back(nlpda_tool::FeatureUtf8(token, "type") + ":" +
-                         nlpda_tool::FeatureUtf8(daughter, "text") + "@" + nlpda_tool::FeatureUtf8(token, "offset") +
-                         "+" + nlpda_tool::FeatureUtf8(token, "length"));
+        tokens.push_back(nlpda_tool::FeatureUtf8(token, "type") + ":" + nlpda_tool::FeatureUtf8(daughter, "text") +
+                         "@" + nlpda_tool::FeatureUtf8(token, "offset") + "+" +
+                         nlpda_tool::FeatureUtf8(token, "length"));
     }
     return tokens;
 }

@@ -68,11 +68,16 @@ int WriteMessage(void *, const char *bytes, size_t length) {
 std::exception_ptr FailureOf(nlpda_status status) {
     const std::string message = nlpda_last_error()->message;
     switch (status) {
-        case NLPDA_OK: return nullptr;
-        case NLPDA_ERROR_INPUT: return std::make_exception_ptr(nlpda_tool::InputError(message));
-        case NLPDA_ERROR_MEMORY: return std::make_exception_ptr(std::bad_alloc());
-        case NLPDA_INTERRUPTED: return std::make_exception_ptr(nlpda_tool::Interrupted(nlpda_interrupt_signal()));
-        default: return std::make_exception_ptr(nlpda_tool::InternalError(message));
+        case NLPDA_OK:
+            return nullptr;
+        case NLPDA_ERROR_INPUT:
+            return std::make_exception_ptr(nlpda_tool::InputError(message));
+        case NLPDA_ERROR_MEMORY:
+            return std::make_exception_ptr(std::bad_alloc());
+        case NLPDA_INTERRUPTED:
+            return std::make_exception_ptr(nlpda_tool::Interrupted(nlpda_interrupt_signal()));
+        default:
+            return std::make_exception_ptr(nlpda_tool::InternalError(message));
     }
 }
 
@@ -85,9 +90,12 @@ bool LibraryRuns(const nlpda_tool::Options &options) {
 
 nlpda_format LibraryFormat(nlpda_tool::OutputFormat format) {
     switch (format) {
-        case nlpda_tool::OutputFormat::kIpa: return NLPDA_FORMAT_IPA;
-        case nlpda_tool::OutputFormat::kJson: return NLPDA_FORMAT_JSON;
-        case nlpda_tool::OutputFormat::kTable: break;
+        case nlpda_tool::OutputFormat::kIpa:
+            return NLPDA_FORMAT_IPA;
+        case nlpda_tool::OutputFormat::kJson:
+            return NLPDA_FORMAT_JSON;
+        case nlpda_tool::OutputFormat::kTable:
+            break;
     }
     return NLPDA_FORMAT_TABLE;
 }
@@ -125,7 +133,8 @@ nlpda_status RunInput(const nlpda_tool::Options &options, nlpda_front_end *front
         }
         case nlpda_tool::InputSource::kFile:
             return nlpda_run_file(front_end, options.input_file.c_str(), cut, Output::Write, output);
-        case nlpda_tool::InputSource::kStdin: break;
+        case nlpda_tool::InputSource::kStdin:
+            break;
     }
     return nlpda_run_file(front_end, nullptr, cut, Output::Write, output);
 }

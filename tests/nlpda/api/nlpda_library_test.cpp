@@ -2,7 +2,6 @@
 // libnlpda through its C header alone: options, runs whole and a line at a
 // time, the callback and the kept output, errors with their place, threads.
 #include <gtest/gtest.h>
-
 #include <nlpda.h>
 
 #include <cstdio>
@@ -26,7 +25,7 @@ using FrontEndPtr = std::unique_ptr<nlpda_front_end, FrontEndFree>;
 
 // A lexicon that knows the words of the tests, so that no fallback is asked.
 constexpr const char *kEntries[][2] = {
-    {"kom", "k C1 m !"}, {"du", "d u1"},     {"tre", "t r e:1 !"}, {"maj", "m A1 j !"},
+    {"kom", "k C1 m !"}, {"du", "d u1"},      {"tre", "t r e:1 !"}, {"maj", "m A1 j !"},
     {"hej", "h A1 j !"}, {"med", "m E1 D !"}, {"dig", "d A1 j !"},
 };
 
@@ -118,8 +117,13 @@ TEST(Library, LinesGiveOneOutputLineEach) {
     struct Case {
         std::string line;
         bool no_words;
-    } const cases[] = {{"Kom du 3. maj? Hej med dig.", false}, {"", true}, {" \t ", true}, {"...!?", true},
-                       {"du", false}, {long_line, false}, {"\xEF\xBB\xBF", true}};
+    } const cases[] = {{"Kom du 3. maj? Hej med dig.", false},
+                       {"", true},
+                       {" \t ", true},
+                       {"...!?", true},
+                       {"du", false},
+                       {long_line, false},
+                       {"\xEF\xBB\xBF", true}};
     std::string text;
     for (const Case &c : cases) text += c.line + "\n";
     for (const nlpda_format format : {NLPDA_FORMAT_IPA, NLPDA_FORMAT_JSON, NLPDA_FORMAT_TABLE}) {
@@ -137,7 +141,8 @@ TEST(Library, LinesGiveOneOutputLineEach) {
                 if (format == NLPDA_FORMAT_IPA) {
                     EXPECT_EQ(lines[i].empty(), cases[i].no_words) << i << ": " << lines[i].substr(0, 80);
                 } else {
-                    EXPECT_EQ(lines[i].rfind("{\"line\":" + std::to_string(i + 1) + ",", 0), 0u) << lines[i].substr(0, 80);
+                    EXPECT_EQ(lines[i].rfind("{\"line\":" + std::to_string(i + 1) + ",", 0), 0u)
+                        << lines[i].substr(0, 80);
                 }
             }
             if (format == NLPDA_FORMAT_IPA) {
@@ -252,8 +257,7 @@ TEST(Library, CallsMadeWronglyAreArgumentErrors) {
     FrontEndPtr front_end = Make(options);
     EXPECT_EQ(nlpda_run(nullptr, "du", 2, NLPDA_INPUT_TEXT, nullptr, nullptr), NLPDA_ERROR_ARGUMENT);
     EXPECT_EQ(nlpda_run(front_end.get(), nullptr, 2, NLPDA_INPUT_TEXT, nullptr, nullptr), NLPDA_ERROR_ARGUMENT);
-    EXPECT_EQ(nlpda_run(front_end.get(), "du", 2, AsCEnum<nlpda_input>(9), nullptr, nullptr),
-              NLPDA_ERROR_ARGUMENT);
+    EXPECT_EQ(nlpda_run(front_end.get(), "du", 2, AsCEnum<nlpda_input>(9), nullptr, nullptr), NLPDA_ERROR_ARGUMENT);
     size_t length = 1;
     EXPECT_STREQ(nlpda_output(nullptr, &length), "");
     EXPECT_EQ(length, 0u);

@@ -20,8 +20,8 @@
 #include "input/ssml_reader.h"
 #include "lexicon/espeak_phoneme_map.h"
 #include "lexicon/phone_alphabet.h"
-#include "pron/phone_table.h"
 #include "nlpda/host_fixture.h"
+#include "pron/phone_table.h"
 
 namespace nlpda_test {
 namespace {
@@ -36,7 +36,6 @@ const std::vector<std::string_view> &PhoneSymbols() {
     }();
     return symbols;
 }
-
 
 using nlpda_tool::SpeechPart;
 using nlpda_tool::SpeechPlan;
@@ -153,9 +152,8 @@ TEST_F(SpeechPlanTest, EachWordAsEspeakNgIsToSayIt) {
 
 TEST_F(SpeechPlanTest, PhraseBreaksEndClausesWithTheirIntonationAndPause) {
     // A colon is a short break, a comma a long one, a question flags every word before its "?".
-    EXPECT_EQ(PlanOfText("hej: nul, to en"), (std::vector<Part>{{"[[h'&j]],", kShort},
-                                                                 {"[[n'0l]].", kLong},
-                                                                 {"[[t'?o: 'en]].", kLong}}));
+    EXPECT_EQ(PlanOfText("hej: nul, to en"),
+              (std::vector<Part>{{"[[h'&j]],", kShort}, {"[[n'0l]].", kLong}, {"[[t'?o: 'en]].", kLong}}));
     EXPECT_EQ(PlanOfText("hej du?"), (std::vector<Part>{{"[[h'&j d'u]]?", kLong}}));
 }
 
@@ -172,8 +170,8 @@ TEST_F(SpeechPlanTest, BreakTimesArePausesOfThatTime) {
 }
 
 TEST_F(SpeechPlanTest, WhatCannotBeSpokenIsNoted) {
-    std::vector<Utterance> utterances = ReadSsml(
-        R"(<speak>hej <phoneme ph="ˈθæ">tak</phoneme> <lang xml:lang="en-GB">hello</lang> xyz to</speak>)");
+    std::vector<Utterance> utterances =
+        ReadSsml(R"(<speak>hej <phoneme ph="ˈθæ">tak</phoneme> <lang xml:lang="en-GB">hello</lang> xyz to</speak>)");
     ASSERT_EQ(utterances.size(), 1u);
     EXPECT_EQ(Parts(Plan(utterances[0])), (std::vector<Part>{{"[[h'&j '& t'?o:]].", kLong}}));
     EXPECT_EQ(notes_, (std::vector<std::string>{
@@ -208,11 +206,26 @@ TEST_F(SpeechPlanTest, ABreakTimeThatIsNoTimeGivesTheBreaksOwnPause) {
 
 TEST(BreakTime, ReadsMillisecondsAndSeconds) {
     const std::pair<const char *, std::optional<std::uint64_t>> cases[] = {
-        {"500ms", 500},  {"0ms", 0},       {"1s", 1000},         {"1.5s", 1500},
-        {"0.25s", 250},  {".5s", 500},     {"2.0005s", 2000},    {"12.7ms", 12},
-        {"", {}},        {"ms", {}},       {"s", {}},            {"5", {}},
-        {"1.s", {}},     {"-1s", {}},      {"+1s", {}},          {"1 s", {}},
-        {"1e3ms", {}},   {"1.5.5s", {}},   {"10S", {}},          {"1min", {}},
+        {"500ms", 500},
+        {"0ms", 0},
+        {"1s", 1000},
+        {"1.5s", 1500},
+        {"0.25s", 250},
+        {".5s", 500},
+        {"2.0005s", 2000},
+        {"12.7ms", 12},
+        {"", {}},
+        {"ms", {}},
+        {"s", {}},
+        {"5", {}},
+        {"1.s", {}},
+        {"-1s", {}},
+        {"+1s", {}},
+        {"1 s", {}},
+        {"1e3ms", {}},
+        {"1.5.5s", {}},
+        {"10S", {}},
+        {"1min", {}},
         {"18446744073709551615ms", 18446744073709551615ull},
         {"18446744073709551616ms", {}},  // one more than fits
         {"18446744073709552s", {}},      // fits as seconds, not as milliseconds
@@ -266,8 +279,7 @@ TEST(PhoneMnemonics, TheFallbackMapsEachMnemonicBackOntoItsPhone) {
 // The IPA names of the table are the names the module gives the phones.
 TEST_F(SpeechPlanTest, TheTableKnowsEveryNameTheModuleMakes) {
     std::map<std::u16string, std::string> words;
-    for (std::size_t i = 0; i < PhoneSymbols().size(); ++i)
-        words[Wide(WordName(i))] = std::string(PhoneSymbols()[i]);
+    for (std::size_t i = 0; i < PhoneSymbols().size(); ++i) words[Wide(WordName(i))] = std::string(PhoneSymbols()[i]);
     Use(words);
     for (std::size_t i = 0; i < PhoneSymbols().size(); ++i) {
         const std::string_view symbol = PhoneSymbols()[i];

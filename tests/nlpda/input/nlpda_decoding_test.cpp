@@ -92,7 +92,11 @@ TEST(DecodedInput, EachEncodingBecomesUtf8) {
         std::string bytes;
         std::string utf8;
     } cases[] = {
-        {"latin1", "\xE6" "bler, \xF8l og \xE5" "en\n", "æbler, øl og åen\n"},
+        {"latin1",
+         "\xE6"
+         "bler, \xF8l og \xE5"
+         "en\n",
+         "æbler, øl og åen\n"},
         {"ISO-8859-1", "\xC6\xD8\xC5", "ÆØÅ"},
         {"windows-1252", "\x80 \x93hej\x94", "€ “hej”"},
         {"CP1252", "\x96", "–"},
@@ -124,7 +128,12 @@ TEST(DecodedInput, InvalidSequencesStopTheInputAfterTheTextBeforeThem) {
         const char *error;
     } cases[] = {
         {"UTF-8", "Hej.\nGod m\xF8rgen.", "Hej.\nGod m", "in.txt:2:6: invalid UTF-8 at byte offset 10"},
-        {"UTF-8", "\xEF\xBB\xBF" "ab\ncd\xE2\x82", "\xEF\xBB\xBF" "ab\ncd", "in.txt:2:3: invalid UTF-8 at byte offset 8"},
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "ab\ncd\xE2\x82",
+         "\xEF\xBB\xBF"
+         "ab\ncd",
+         "in.txt:2:3: invalid UTF-8 at byte offset 8"},
         {"windows-1252", "\xE6n\n\x81", "æn\n", "in.txt:2:1: invalid windows-1252 at byte offset 3"},
         {"", std::string("\xFF\xFEK\0\0\xD8m\0", 8), "\xEF\xBB\xBFK", "in.txt:1:2: invalid UTF-16LE at byte offset 4"},
         {"", std::string("\xFF\xFEK\0o", 5), "\xEF\xBB\xBFK", "in.txt:1:2: invalid UTF-16LE at byte offset 4"},
@@ -140,15 +149,20 @@ TEST(DecodedInput, InvalidSequencesStopTheInputAfterTheTextBeforeThem) {
 TEST(DecodedInput, PlainUtf8IsHandedOnAsReadForTheReadersToCheck) {
     // no --keep-going, no other encoding: the bytes go on as they are, and
     // the readers name the fault where the utterance that holds it is built
-    EXPECT_EQ(Decode("a\xFF" "b", "").text, "a\xFF" "b");
+    EXPECT_EQ(Decode("a\xFF"
+                     "b",
+                     "")
+                  .text,
+              "a\xFF"
+              "b");
 }
 
 TEST(DecodedInput, KeepGoingReplacesEachInvalidSequenceAndSaysWhere) {
     ReplacementLog log;
     const Outcome outcome = Decode("Kom \xFF\xFE du\n\xC0\xAF maj \xE2\x82", "", &log);
     EXPECT_EQ(outcome.error, "");
-    EXPECT_EQ(outcome.text, std::string("Kom ") + kReplacement + kReplacement + " du\n" + kReplacement +
-                                kReplacement + " maj " + kReplacement);
+    EXPECT_EQ(outcome.text, std::string("Kom ") + kReplacement + kReplacement + " du\n" + kReplacement + kReplacement +
+                                " maj " + kReplacement);
     EXPECT_EQ(log.count(), 5u);
     EXPECT_EQ(log.TakeListed(6), (std::vector<std::string>{
                                      "in.txt:1:5: invalid UTF-8 at byte offset 4, replaced by U+FFFD",
@@ -163,8 +177,8 @@ TEST(DecodedInput, KeepGoingReplacesEachInvalidSequenceAndSaysWhere) {
     ReplacementLog utf16_log;
     const Outcome utf16 = Decode(std::string("\xFF\xFEK\0\0\xD8m\0", 8), "", &utf16_log);
     EXPECT_EQ(utf16.text, std::string("\xEF\xBB\xBFK") + kReplacement + "m");
-    EXPECT_EQ(utf16_log.TakeListed(), (std::vector<std::string>{
-                                          "in.txt:1:2: invalid UTF-16LE at byte offset 4, replaced by U+FFFD"}));
+    EXPECT_EQ(utf16_log.TakeListed(),
+              (std::vector<std::string>{"in.txt:1:2: invalid UTF-16LE at byte offset 4, replaced by U+FFFD"}));
 }
 
 TEST(ReplacementLog, ListsTheFirstAndCountsThemAll) {
@@ -186,7 +200,8 @@ TEST(DecodedInput, UnknownEncodingsAreRefused) {
         DecodedInput input(source, "no-such-encoding", nullptr);
         FAIL() << "an unknown encoding was taken";
     } catch (const InputError &error) {
-        EXPECT_STREQ(error.what(), "--encoding \"no-such-encoding\" is not an encoding iconv knows (iconv -l lists them)");
+        EXPECT_STREQ(error.what(),
+                     "--encoding \"no-such-encoding\" is not an encoding iconv knows (iconv -l lists them)");
     }
 }
 

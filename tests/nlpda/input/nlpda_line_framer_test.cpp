@@ -53,10 +53,8 @@ std::vector<Framed> Frame(const std::string &text) {
 
 TEST(LineFramer, EveryLineIsOneUtteranceEmptyOnesToo) {
     const std::vector<Framed> expected = {
-        {"Hej. Du?", 0, 0, 8, 1, 1, 1, 0, true, true},
-        {"", 9, 9, 0, 2, 1, 2, 0, true, true},
-        {" \t", 10, 10, 2, 3, 1, 3, 0, true, true},
-        {"ø!\r", 13, 13, 3, 4, 1, 4, 0, true, true},
+        {"Hej. Du?", 0, 0, 8, 1, 1, 1, 0, true, true}, {"", 9, 9, 0, 2, 1, 2, 0, true, true},
+        {" \t", 10, 10, 2, 3, 1, 3, 0, true, true},    {"ø!\r", 13, 13, 3, 4, 1, 4, 0, true, true},
         {"slut", 18, 17, 4, 5, 1, 5, 0, true, true},
     };
     EXPECT_EQ(Frame("Hej. Du?\n\n \t\nø!\r\nslut"), expected);

@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/byte_source.h"
-#include "nlpda/input/trickle_source.h"
 #include "input/plain_text_framer.h"
 #include "input/sentence_splitter.h"
+#include "nlpda/input/trickle_source.h"
 #include "text/spanned_text.h"
 
 namespace nlpda_tool {
@@ -53,35 +52,31 @@ TEST_P(SplitterTest, CutsAtSentenceEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitterTest,
-    testing::Values(
-        SplitCase{"Kom du 3. maj?", {"Kom du 3. maj?"}},
-        SplitCase{"Han kom. Hun gik! Hvorfor? Ja", {"Han kom.", " Hun gik!", " Hvorfor?", " Ja"}},
-        // an ordinal: a small letter or digit follows; a capital or the end cuts
-        SplitCase{"Den 3. maj og 4. 5. juni", {"Den 3. maj og 4. 5. juni"}},
-        SplitCase{"Jeg er 30. Du er 20.", {"Jeg er 30.", " Du er 20."}},
-        SplitCase{"Den 1. æble", {"Den 1. æble"}},
-        SplitCase{"Den 1. Æble", {"Den 1.", " Æble"}},
-        // the Latin-1 small letters are ß to ÿ; ÷ among them is a sign, Þ a capital
-        SplitCase{"Den 1. ßx og 2. ÿ", {"Den 1. ßx og 2. ÿ"}},
-        SplitCase{"Den 1. ÷ 2. Þ", {"Den 1.", " ÷ 2.", " Þ"}},
-        SplitCase{"Den 1. \xC3", {"Den 1.", " \xC3"}},
-        // known abbreviations, as whole words only
-        SplitCase{"Vi ses kl. 10. Hej", {"Vi ses kl. 10.", " Hej"}},
-        SplitCase{"Vi ses kl. Ti", {"Vi ses kl. Ti"}},
-        SplitCase{"Spikl. Nu", {"Spikl.", " Nu"}},
-        SplitCase{"Fx f.eks. Ole", {"Fx f.eks. Ole"}},
-        // no white space after the mark: no end
-        SplitCase{"3.5 er et tal. Også 1,5.", {"3.5 er et tal.", " Også 1,5."}},
-        SplitCase{"www.dr.dk er godt", {"www.dr.dk er godt"}},
-        // runs of marks and closing quotes stay with their sentence
-        SplitCase{"Hvad?! Nej... Jo.", {"Hvad?!", " Nej...", " Jo."}},
-        SplitCase{"Han sagde »nej.« Så gik han.", {"Han sagde »nej.«", " Så gik han."}},
-        SplitCase{"\"Kom!\" sagde hun (og gik.) Ja", {"\"Kom!\"", " sagde hun (og gik.)", " Ja"}},
-        SplitCase{"Hun sagde ”ja.” Godt", {"Hun sagde ”ja.”", " Godt"}},
-        // a blank line ends an utterance, a single line feed does not
-        SplitCase{"en linje\nen til\n\nnyt afsnit", {"en linje\nen til\n", "\nnyt afsnit"}},
-        SplitCase{"a\r\n \r\nb", {"a\r\n", " \r\nb"}},
-        SplitCase{"", {}}, SplitCase{"   ", {"   "}}));
+    testing::Values(SplitCase{"Kom du 3. maj?", {"Kom du 3. maj?"}},
+                    SplitCase{"Han kom. Hun gik! Hvorfor? Ja", {"Han kom.", " Hun gik!", " Hvorfor?", " Ja"}},
+                    // an ordinal: a small letter or digit follows; a capital or the end cuts
+                    SplitCase{"Den 3. maj og 4. 5. juni", {"Den 3. maj og 4. 5. juni"}},
+                    SplitCase{"Jeg er 30. Du er 20.", {"Jeg er 30.", " Du er 20."}},
+                    SplitCase{"Den 1. æble", {"Den 1. æble"}}, SplitCase{"Den 1. Æble", {"Den 1.", " Æble"}},
+                    // the Latin-1 small letters are ß to ÿ; ÷ among them is a sign, Þ a capital
+                    SplitCase{"Den 1. ßx og 2. ÿ", {"Den 1. ßx og 2. ÿ"}},
+                    SplitCase{"Den 1. ÷ 2. Þ", {"Den 1.", " ÷ 2.", " Þ"}},
+                    SplitCase{"Den 1. \xC3", {"Den 1.", " \xC3"}},
+                    // known abbreviations, as whole words only
+                    SplitCase{"Vi ses kl. 10. Hej", {"Vi ses kl. 10.", " Hej"}},
+                    SplitCase{"Vi ses kl. Ti", {"Vi ses kl. Ti"}}, SplitCase{"Spikl. Nu", {"Spikl.", " Nu"}},
+                    SplitCase{"Fx f.eks. Ole", {"Fx f.eks. Ole"}},
+                    // no white space after the mark: no end
+                    SplitCase{"3.5 er et tal. Også 1,5.", {"3.5 er et tal.", " Også 1,5."}},
+                    SplitCase{"www.dr.dk er godt", {"www.dr.dk er godt"}},
+                    // runs of marks and closing quotes stay with their sentence
+                    SplitCase{"Hvad?! Nej... Jo.", {"Hvad?!", " Nej...", " Jo."}},
+                    SplitCase{"Han sagde »nej.« Så gik han.", {"Han sagde »nej.«", " Så gik han."}},
+                    SplitCase{"\"Kom!\" sagde hun (og gik.) Ja", {"\"Kom!\"", " sagde hun (og gik.)", " Ja"}},
+                    SplitCase{"Hun sagde ”ja.” Godt", {"Hun sagde ”ja.”", " Godt"}},
+                    // a blank line ends an utterance, a single line feed does not
+                    SplitCase{"en linje\nen til\n\nnyt afsnit", {"en linje\nen til\n", "\nnyt afsnit"}},
+                    SplitCase{"a\r\n \r\nb", {"a\r\n", " \r\nb"}}, SplitCase{"", {}}, SplitCase{"   ", {"   "}}));
 
 // With the normaliser answering for a lone ".": its abbreviations and
 // initials end no sentence, an ordinal's dot none either, read a byte or a
@@ -99,8 +94,7 @@ TEST_P(NormaliserCutTest, CutsWhereTheNormaliserSays) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, NormaliserCutTest,
     testing::Values(
-        SplitCase{"Vi ses kl. 10. Hej.", {"Vi ses kl. 10.", " Hej."}},
-        SplitCase{"Vi ses kl. 10.", {"Vi ses kl. 10."}},
+        SplitCase{"Vi ses kl. 10. Hej.", {"Vi ses kl. 10.", " Hej."}}, SplitCase{"Vi ses kl. 10.", {"Vi ses kl. 10."}},
         SplitCase{"Det var H.C. Andersen. Ja", {"Det var H.C. Andersen.", " Ja"}},
         SplitCase{"Betalt af bl.a. Jens og f.eks. Jürgen. Ja", {"Betalt af bl.a. Jens og f.eks. Jürgen.", " Ja"}},
         SplitCase{"Kom den 3. Maj? Ja", {"Kom den 3. Maj?", " Ja"}},
@@ -138,7 +132,7 @@ TEST(Splitter, TextWithoutEndIsCutAtWhiteSpaceBeforeTheLimit) {
 TEST(Splitter, RunWithoutWhiteSpaceIsCutAtACharacterBoundary) {
     std::string text;
     while (text.size() < 2 * kMaxUtteranceBytes) text += "æ";  // two bytes each
-    text = "x" + text;  // the limit now falls inside a character
+    text = "x" + text;                                         // the limit now falls inside a character
     StringSource source(text, "text");
     const std::vector<RawUtterance> utterances = Split(source);
     ASSERT_GE(utterances.size(), 2u);
@@ -250,7 +244,10 @@ TEST(Framer, LooksAheadPastWhiteSpaceWithoutLosingIt) {
 // The framer counts each utterance's characters (past the byte order mark)
 // for the reader, which takes the span of the utterance's text from them.
 TEST(Framer, CountsTheCharactersOfEachUtterance) {
-    StringSource source("\xEF\xBB\xBF\xC3\x86" "ble. \xF0\x9F\x98\x80 to.\r\nTre", "text");
+    StringSource source(
+        "\xEF\xBB\xBF\xC3\x86"
+        "ble. \xF0\x9F\x98\x80 to.\r\nTre",
+        "text");
     PlainTextFramer framer(source, {});
     FramedUtterance framed;
     std::vector<std::uint64_t> counts;
@@ -267,28 +264,32 @@ TEST(Framer, CountsTheCharactersOfEachUtterance) {
 // of each next utterance follow from all the bytes before it.
 TEST(Framer, CountsLongUtterancesAcrossTheCensusStretches) {
     for (const bool ascii_only : {false, true})
-    for (const std::size_t length : {1, 200, 254, 255, 256, 300, 509, 510, 511, 800}) {
-        std::string first;
-        for (std::size_t i = 0; first.size() < length; ++i)
-            first += ascii_only ? "a" : i % 37 == 36 ? "\n" : i % 5 == 4 ? "\xC3\xB8" : i % 11 == 10 ? "\xE2\x82\xAC" : "a";
-        const std::string text = first + ". Og " + first + ". Slut.";
-        StringSource source(text, "text");
-        PlainTextFramer framer(source, {});
-        FramedUtterance framed;
-        std::string before;  // the bytes of the utterances framed so far
-        while (framer.Next(&framed)) {
-            const std::size_t last_feed = before.rfind('\n');
-            const auto feeds = static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n'));
-            EXPECT_EQ(framed.characters, CountCharacters(framed.raw.bytes)) << length;
-            EXPECT_EQ(framed.first_char, CountCharacters(before)) << length;  // counted from 0
-            EXPECT_EQ(framed.line, feeds + 1) << length;
-            EXPECT_EQ(framed.column,
-                      CountCharacters(last_feed == std::string::npos ? before : before.substr(last_feed + 1)) + 1)
-                << length;
-            before += framed.raw.bytes;
+        for (const std::size_t length : {1, 200, 254, 255, 256, 300, 509, 510, 511, 800}) {
+            std::string first;
+            for (std::size_t i = 0; first.size() < length; ++i)
+                first += ascii_only     ? "a"
+                         : i % 37 == 36 ? "\n"
+                         : i % 5 == 4   ? "\xC3\xB8"
+                         : i % 11 == 10 ? "\xE2\x82\xAC"
+                                        : "a";
+            const std::string text = first + ". Og " + first + ". Slut.";
+            StringSource source(text, "text");
+            PlainTextFramer framer(source, {});
+            FramedUtterance framed;
+            std::string before;  // the bytes of the utterances framed so far
+            while (framer.Next(&framed)) {
+                const std::size_t last_feed = before.rfind('\n');
+                const auto feeds = static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n'));
+                EXPECT_EQ(framed.characters, CountCharacters(framed.raw.bytes)) << length;
+                EXPECT_EQ(framed.first_char, CountCharacters(before)) << length;  // counted from 0
+                EXPECT_EQ(framed.line, feeds + 1) << length;
+                EXPECT_EQ(framed.column,
+                          CountCharacters(last_feed == std::string::npos ? before : before.substr(last_feed + 1)) + 1)
+                    << length;
+                before += framed.raw.bytes;
+            }
+            EXPECT_EQ(before, text);
         }
-        EXPECT_EQ(before, text);
-    }
 }
 
 // CountCharacters counts in stretches of bytes too: ASCII and multi-byte text

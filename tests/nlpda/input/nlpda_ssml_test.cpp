@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "input/input_error.h"
-#include "nlpda/host_fixture.h"
-#include "input/ssml_document.h"
 #include "input/sentence_splitter.h"
+#include "input/ssml_document.h"
 #include "input/ssml_reader.h"
-#include "normalise/normaliser.h"
 #include "input/ssml_unread_markup.h"
+#include "nlpda/host_fixture.h"
+#include "normalise/normaliser.h"
 #include "text/text_rules.h"
 
 namespace nlpda_test {
@@ -74,7 +74,9 @@ TEST(SsmlDocument, RefusesWhatItCannotReadNamingLineAndColumn) {
         {"<speak>a &#x1; b</speak>", "in.xml:1:10: malformed SSML: the reference &#x1;"},
         {"<speak>a &#1114112; b</speak>", "in.xml:1:10: malformed SSML: the reference &#1114112;"},
         {std::string("<speak>a\0b</speak>", 19), "in.xml:1:9: malformed SSML: character U+0000 is not allowed in XML"},
-        {"<speak>a\x01" "b</speak>", "in.xml:1:9: malformed SSML: character U+0001 is not allowed in XML"},
+        {"<speak>a\x01"
+         "b</speak>",
+         "in.xml:1:9: malformed SSML: character U+0001 is not allowed in XML"},
         {"<speak>\n a \xEF\xBF\xBF</speak>", "in.xml:2:4: malformed SSML: character U+FFFF is not allowed in XML"},
         {"<speak><!-- \x02 --></speak>", "in.xml:1:13: malformed SSML: character U+0002"},
         // nothing the reader puts on an item longer than an utterance
@@ -144,8 +146,7 @@ class SsmlReaderTest : public ModuleTest {
 };
 
 TEST_F(SsmlReaderTest, ParagraphsAndSentencesEndUtterances) {
-    std::vector<Utterance> utterances =
-        Read("<speak>Før <p>Et <s>To</s> Tre</p><s>Fire</s> <p/> Efter</speak>");
+    std::vector<Utterance> utterances = Read("<speak>Før <p>Et <s>To</s> Tre</p><s>Fire</s> <p/> Efter</speak>");
     std::vector<std::string> texts;
     for (const Utterance &u : utterances) texts.push_back(std::to_string(u.number) + ":" + u.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"1:Før", "2:Et", "3:To", "4:Tre", "5:Fire", "6:Efter"}));
@@ -396,16 +397,17 @@ TEST_F(SsmlReaderTest, SayAsTypesOfTheNormaliser) {
         const char *note;  // a part of the one note, or null for none
     } cases[] = {
         {"<say-as interpret-as=\"date\" format=\"mdy\">12/24/2023</say-as>",
-         {"fire", "en", "tyvende", "december", "to", "tusind", "tre", "en", "tyve"}, nullptr},
+         {"fire", "en", "tyvende", "december", "to", "tusind", "tre", "en", "tyve"},
+         nullptr},
         {"<say-as interpret-as=\"time\">18:05</say-as>", {"atten", "nul", "fem"}, nullptr},
         {"<say-as interpret-as=\"currency\">$10</say-as>", {"ti", "dollars"}, nullptr},
         {"<say-as interpret-as=\"ordinal\">7</say-as>", {"syvende"}, nullptr},
         {"<say-as interpret-as=\"date\">i går</say-as>", {"i", "går"}, "could not read «i går»: read as plain text"},
         {"<say-as interpret-as=\"spelling\">kl. 5</say-as>", {"klokken", "fem"}, "no type the front end reads"},
         {"Ring kl. 5 <lang xml:lang=\"en-GB\">at 5 p.m.</lang>",
-         {"Ring", "klokken", "fem", "at", "5", "p", ".", "m", "."}, nullptr},
-        {"<lang xml:lang=\"en-GB\">at <lang xml:lang=\"DA-dk\">kl. 5</lang></lang>", {"at", "klokken", "fem"},
+         {"Ring", "klokken", "fem", "at", "5", "p", ".", "m", "."},
          nullptr},
+        {"<lang xml:lang=\"en-GB\">at <lang xml:lang=\"DA-dk\">kl. 5</lang></lang>", {"at", "klokken", "fem"}, nullptr},
     };
     for (const auto &c : cases) {
         std::vector<Utterance> utterances = Read(std::string("<speak>") + c.ssml + "</speak>", &normaliser);
@@ -444,8 +446,7 @@ TEST_F(SsmlReaderTest, ReferencesAndCdataKeepTheirSourceSpans) {
     std::vector<Utterance> utterances = Read("<speak>a&amp;b &#229;l<![CDATA[ hej]]></speak>");
     ASSERT_EQ(utterances.size(), 1u);
     EXPECT_EQ(TokenSummary(utterances[0].root.get()),
-              (std::vector<std::string>{"text:a@7+1", "punc:&@8+5", "text:b@13+1", "text:ål@15+7",
-                                        "text:hej@32+3"}));
+              (std::vector<std::string>{"text:a@7+1", "punc:&@8+5", "text:b@13+1", "text:ål@15+7", "text:hej@32+3"}));
 }
 
 TEST_F(SsmlReaderTest, TextAfterMarkupGoesOnWithTheSentence) {
@@ -468,9 +469,7 @@ TEST_F(SsmlReaderTest, TextAfterMarkupGoesOnWithTheSentence) {
     EXPECT_EQ(TokenSummary(utterances[3].root.get()).back(), "punc:.@117+1");
 }
 
-TEST_F(SsmlReaderTest, EmptyMarkupMakesNoUtterance) {
-    EXPECT_TRUE(Read("<speak>  <p> </p> <s/> </speak>").empty());
-}
+TEST_F(SsmlReaderTest, EmptyMarkupMakesNoUtterance) { EXPECT_TRUE(Read("<speak>  <p> </p> <s/> </speak>").empty()); }
 
 // "tag:text" (or "tag:name" for a mark) of each daughter of the root, with
 // the offset of a mark.
@@ -502,8 +501,8 @@ TEST_F(SsmlReaderTest, MarkStandsWhereItIsAndTheModuleWalksPastIt) {
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_EQ(RootDaughters(marked[0].root.get()),
               (std::vector<std::string>{"mark:start@7", "token:Kom", "token:du", "mark:m1@33", "token:3", "token:.",
-                                        "token:maj", "mark:m2@59", "token:?", "token:hej", "mark:m3@81",
-                                        "token:,", "token:to", "token:."}));
+                                        "token:maj", "mark:m2@59", "token:?", "token:hej", "mark:m3@81", "token:,",
+                                        "token:to", "token:."}));
     const std::unique_ptr<SsmlDocument> marked_document = std::move(document_);
     std::vector<Utterance> plain = Read("<speak>Kom du 3. maj? hej, to.</speak>");
     ASSERT_EQ(plain.size(), 1u);
@@ -556,14 +555,11 @@ TEST(SsmlUnreadMarkup, EachElementAndAttributeNotActedOnIsNamedOnceWhereItFirstS
     EXPECT_EQ(nlpda_tool::UnreadMarkupNotes(*document),
               (std::vector<std::string>{
                   "in.xml:2:1: <audio> is not acted on; what it holds is read",
-                  "in.xml:2:1: <audio src> is not acted on",
-                  "in.xml:2:32: <break strength> is not acted on",
+                  "in.xml:2:1: <audio src> is not acted on", "in.xml:2:32: <break strength> is not acted on",
                   "in.xml:3:1: <foo> is not acted on; what it holds is read",  // its xml:lang reaches the <p>
                   "in.xml:3:44: <bar> is not acted on; what it holds is read",
-                  "in.xml:3:44: <bar xml:lang> is not acted on",
-                  "in.xml:4:1: <sub xml:lang> is not acted on",
-                  "in.xml:4:39: <prosody contour> is not acted on",
-                  "in.xml:5:1: <voice name> is not acted on",
+                  "in.xml:3:44: <bar xml:lang> is not acted on", "in.xml:4:1: <sub xml:lang> is not acted on",
+                  "in.xml:4:39: <prosody contour> is not acted on", "in.xml:5:1: <voice name> is not acted on",
                   "in.xml:5:63: <say-as detail> is not acted on",  // its format is read
               }));
 }

@@ -51,9 +51,9 @@ TEST(XmlReference, AllowsExactlyTheCharactersOfXml) {
     for (const char32_t allowed : {U'\t', U'\n', U'\r', U' ', U'a', char32_t{0xD7FF}, char32_t{0xE000},
                                    char32_t{0xFFFD}, char32_t{0x10000}, char32_t{0x10FFFF}})
         EXPECT_TRUE(IsXmlCharacter(allowed)) << std::hex << static_cast<unsigned>(allowed);
-    for (const char32_t refused : {char32_t{0}, char32_t{1}, char32_t{0x8}, char32_t{0xB}, char32_t{0x1F},
-                                   char32_t{0xD800}, char32_t{0xDFFF}, char32_t{0xFFFE}, char32_t{0xFFFF},
-                                   char32_t{0x110000}})
+    for (const char32_t refused :
+         {char32_t{0}, char32_t{1}, char32_t{0x8}, char32_t{0xB}, char32_t{0x1F}, char32_t{0xD800}, char32_t{0xDFFF},
+          char32_t{0xFFFE}, char32_t{0xFFFF}, char32_t{0x110000}})
         EXPECT_FALSE(IsXmlCharacter(refused)) << std::hex << static_cast<unsigned>(refused);
 }
 

@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     Words, EspeakMappingTest,
     testing::Values(
         // stød on the sonorant that closes the syllable after a short vowel
-        MappingCase{"h\t'?u\tn", "h u1 n !"}, MappingCase{"k '?V m", "k C1 m !"},
-        MappingCase{"m '?A j", "m A1 j !"},
+        MappingCase{"h\t'?u\tn", "h u1 n !"}, MappingCase{"k '?V m", "k C1 m !"}, MappingCase{"m '?A j", "m A1 j !"},
         // no sonorant after the vowel: the vowel carries it
         MappingCase{"h '?u s", "h u1 ! s"}, MappingCase{"t R '?E", "t r E1 !"},
         // a long vowel keeps it even before a sonorant
@@ -48,19 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"k '& t", "k a1 t"}, MappingCase{"d u", "d u"},
         // stød on an unstressed vowel is dropped; secondary stress is tone 2
         // and keeps its stød
-        MappingCase{"s '?W s t ?V _!", "s Q1 ! s t C"},
-        MappingCase{"R '?e g t ,?i", "r e1 ! g t i2 !"}, MappingCase{"m ?i n '?u t", "m i n u1 ! t"},
+        MappingCase{"s '?W s t ?V _!", "s Q1 ! s t C"}, MappingCase{"R '?e g t ,?i", "r e1 ! g t i2 !"},
+        MappingCase{"m ?i n '?u t", "m i n u1 ! t"},
         // length, vowels without a long form, diphthong and affricate rows
         MappingCase{"d '?& n m A: k", "d a1 n ! m A: k"}, MappingCase{"h 'V: s", "h C1 s"},
         MappingCase{"dZ '?& s", "d S a1 ! s"}, MappingCase{"'aI", "A1 j"},
         // a consonant doubled where espeak-ng cut the word is one; two like
         // vowels are two syllables («https» spelled)
-        MappingCase{"e l @- m '?E n t t R '?E @- _!", "e l @ m E1 n ! t r E1 ! @"},
-        MappingCase{"(en) s s (da) s", "s"}, MappingCase{"p ,e 'e s", "p e2 e1 s"},
-        MappingCase{"h '?u u: s", "h u1 ! u: s"},
+        MappingCase{"e l @- m '?E n t t R '?E @- _!", "e l @ m E1 n ! t r E1 ! @"}, MappingCase{"(en) s s (da) s", "s"},
+        MappingCase{"p ,e 'e s", "p e2 e1 s"}, MappingCase{"h '?u u: s", "h u1 ! u: s"},
         // a consonant marked syllabic is that consonant; a row of its own wins
-        MappingCase{"d '& j- @- n", "d a1 j @ n"}, MappingCase{"'?A N s- @", "A1 N ! s @"},
-        MappingCase{"m- n-", "m n"},
+        MappingCase{"d '& j- @- n", "d a1 j @ n"}, MappingCase{"'?A N s- @", "A1 N ! s @"}, MappingCase{"m- n-", "m n"},
         // a glottal stop of its own gives the stressed vowel before it stød
         MappingCase{"b 'a ? l", "b a1 l !"},
         // word blanks and pauses add nothing
@@ -69,10 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the base table; Danish again after "(da)"
         MappingCase{"(en)\t,oU\tk\t'eI\t(da)", "o2 w k E1 j"},
         MappingCase{"(en) 'I n t 3 f ,eI s (da)", "i1 n t @ f E2 j s"},
-        MappingCase{"(en) w 'I n d oU z (da)", "w i1 n d o w s"},
-        MappingCase{"(en) D '@ (da)", "D @1"}, MappingCase{"(en) '0 n l aI n (da)", "O1 n l A j n"},
-        MappingCase{"(en) b '3: d (da)", "b Q:1 d"}, MappingCase{"(en) 'i: z I2 (da)", "i:1 s i"},
-        MappingCase{"(en) k r w 'A: s 'A~ (da)", "k r w A:1 s A1 N"},
+        MappingCase{"(en) w 'I n d oU z (da)", "w i1 n d o w s"}, MappingCase{"(en) D '@ (da)", "D @1"},
+        MappingCase{"(en) '0 n l aI n (da)", "O1 n l A j n"}, MappingCase{"(en) b '3: d (da)", "b Q:1 d"},
+        MappingCase{"(en) 'i: z I2 (da)", "i:1 s i"}, MappingCase{"(en) k r w 'A: s 'A~ (da)", "k r w A:1 s A1 N"},
         MappingCase{"(en) s 'i: (da) k '& t", "s i:1 k a1 t"},
         // marks glued to the phonemes beside them
         MappingCase{"(en)w 'I n d oU z(da) t", "w i1 n d o w s t"},
@@ -84,10 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EspeakMapping, NamesWhatItCannotMap) {
     const EspeakConversion conversion = ConvertEspeakMnemonics("k 'ZZZ & (en) & t (fr) y ~ (da) s");
     EXPECT_EQ(conversion.pronunciation, "k a1 t s");
-    EXPECT_EQ(conversion.losses, (std::vector<std::string>{"no phone for espeak-ng's \"'ZZZ\"",
-                                                           "no phone for espeak-ng's (en) \"&\"",
-                                                           "no phone for espeak-ng's (fr) \"y\"",
-                                                           "no phone for espeak-ng's (fr) \"~\""}));
+    EXPECT_EQ(conversion.losses,
+              (std::vector<std::string>{"no phone for espeak-ng's \"'ZZZ\"", "no phone for espeak-ng's (en) \"&\"",
+                                        "no phone for espeak-ng's (fr) \"y\"", "no phone for espeak-ng's (fr) \"~\""}));
     EXPECT_EQ(ConvertEspeakMnemonics("k (en").losses, (std::vector<std::string>{"no phone for espeak-ng's \"(en\""}));
 }
 

@@ -3,7 +3,6 @@
 // case folding for lookups, the rule-file check, and the lookup order of
 // lexicon, fallback and cache.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,15 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "text/case_folding.h"
-#include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
+#include "lexicon/fallback_cache.h"
 #include "lexicon/lexicon_file.h"
 #include "lexicon/phone_alphabet.h"
 #include "lexicon/pron_lookup.h"
+#include "lexicon/word_hash.h"
+#include "text/case_folding.h"
 #include "text/rules_file.h"
 #include "text/utf.h"
-#include "lexicon/word_hash.h"
 
 namespace nlpda_tool {
 namespace {
@@ -52,13 +51,30 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
         const char *text;
         bool valid;
     } cases[] = {
-        {"h a:2 n ! -d @ n", true}, {"SIL", true},    {"a|b-c\td", true}, {"k C1 m !", true},
-        {"n ! ! a", true},          {"a0", true},     {"", false},        {"   ", false},
-        {"! a", false},             {"a:3", false},   {"C:", false},      {"sil", false},
-        {"n!", false},              {"a12", false},   {"æ", false},       {"!", false},
+        {"h a:2 n ! -d @ n", true},
+        {"SIL", true},
+        {"a|b-c\td", true},
+        {"k C1 m !", true},
+        {"n ! ! a", true},
+        {"a0", true},
+        {"", false},
+        {"   ", false},
+        {"! a", false},
+        {"a:3", false},
+        {"C:", false},
+        {"sil", false},
+        {"n!", false},
+        {"a12", false},
+        {"æ", false},
+        {"!", false},
         // a tone digit only on a vowel, stød on anything but silence
-        {"h1 a n", false},          {"h a n2", false}, {"SIL1", false},   {"a SIL !", false},
-        {"SIL a", true},            {"a0 n !", true},  {"i:2 s !", true},
+        {"h1 a n", false},
+        {"h a n2", false},
+        {"SIL1", false},
+        {"a SIL !", false},
+        {"SIL a", true},
+        {"a0 n !", true},
+        {"i:2 s !", true},
     };
     for (const auto &c : cases) {
         std::string why;
@@ -76,9 +92,9 @@ TEST(PhoneAlphabet, ChecksPronunciations) {
 // Every phone symbol: silence, short vowels, consonants, long vowels. The
 // stød mark "!" is no phone.
 constexpr std::string_view kPhoneSymbols[] = {
-    "SIL", "i",  "e",  "E",  "a",  "A",  "y",  "q",  "Q",  "x",  "u",  "o",  "c",  "O",  "C",  "@",
-    "b",   "d",  "g",  "v",  "f",  "s",  "S",  "m",  "n",  "l",  "j",  "r",  "h",  "p",  "t",  "k",
-    "w",   "D",  "N",  "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
+    "SIL", "i", "e", "E",  "a",  "A",  "y",  "q",  "Q",  "x",  "u",  "o",  "c",  "O",  "C",  "@",
+    "b",   "d", "g", "v",  "f",  "s",  "S",  "m",  "n",  "l",  "j",  "r",  "h",  "p",  "t",  "k",
+    "w",   "D", "N", "i:", "e:", "E:", "a:", "A:", "y:", "q:", "Q:", "x:", "u:", "o:", "c:", "O:"};
 
 TEST(PhoneAlphabet, KnowsExactlyItsSymbols) {
     auto listed = [](std::string_view symbol) {
@@ -547,8 +563,9 @@ TEST(FallbackCache, ThreadsSharingItAskTheFallbackOncePerWord) {
             for (int round = 0; round < 200; ++round) {
                 const std::u16string &word = words[(round + t) % words.size()];
                 const std::string *pron = lookup.Find(word);
-                const bool right = word == u"ukendt" ? pron == nullptr
-                                                     : pron != nullptr && *pron == (word.size() % 2 == 0 ? "a1" : "e1 n");
+                const bool right = word == u"ukendt"
+                                       ? pron == nullptr
+                                       : pron != nullptr && *pron == (word.size() % 2 == 0 ? "a1" : "e1 n");
                 if (!right) ++wrong;
             }
         });

@@ -37,7 +37,9 @@ class LookupPronTest : public testing::Test {
     }
 
     // The first call: the length of the word's pronunciation.
-    int32_t Length(const char16_t *word) { return context_->LookupPron(context_->user_data, 0, word, nullptr, 0, 0, 0); }
+    int32_t Length(const char16_t *word) {
+        return context_->LookupPron(context_->user_data, 0, word, nullptr, 0, 0, 0);
+    }
     // The second call: the text, into buffer_.
     int32_t Text(const char16_t *word) {
         buffer_.assign(64, 'x');
@@ -148,10 +150,18 @@ TEST(LastLookupTest, HoldsOnlyTheWordItTook) {
         bool holds;
     };
     const Case cases[] = {
-        {u"hund", u"hund", true},       {u"hund", u"hun", false},          {u"hund", u"hunde", false},
-        {u"hund", u"Hund", false},      {u"", u"", true},                  {u"", u"a", false},
-        {u"a", u"", false},             {at_room, at_room, true},          {at_room, past_room, false},
-        {past_room, past_room, true},   {past_room, at_room, false},       {past_room, past_room + u"y", false},
+        {u"hund", u"hund", true},
+        {u"hund", u"hun", false},
+        {u"hund", u"hunde", false},
+        {u"hund", u"Hund", false},
+        {u"", u"", true},
+        {u"", u"a", false},
+        {u"a", u"", false},
+        {at_room, at_room, true},
+        {at_room, past_room, false},
+        {past_room, past_room, true},
+        {past_room, at_room, false},
+        {past_room, past_room + u"y", false},
     };
     for (const Case &c : cases) {
         LastLookup last;

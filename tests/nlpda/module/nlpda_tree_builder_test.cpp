@@ -8,8 +8,8 @@
 
 #include "input/byte_source.h"
 #include "input/input_error.h"
-#include "nlpda/host_fixture.h"
 #include "input/plain_text_reader.h"
+#include "nlpda/host_fixture.h"
 #include "text/rules_file.h"
 
 namespace nlpda_test {
@@ -37,8 +37,8 @@ TEST_F(PlainTextTest, TheRoadOfOneSentence) {
     ASSERT_EQ(utterances.size(), 1u);
     Item root = utterances[0].root.get();
     EXPECT_EQ(nlpda_tool::FeatureUtf8(root, "xml:lang"), "da-DK");
-    EXPECT_EQ(TokenSummary(root), (std::vector<std::string>{"text:Kom@0+3", "text:du@4+2", "digit:3@7+1",
-                                                            "punc:.@8+1", "text:maj@10+3", "punc:?@13+1"}));
+    EXPECT_EQ(TokenSummary(root), (std::vector<std::string>{"text:Kom@0+3", "text:du@4+2", "digit:3@7+1", "punc:.@8+1",
+                                                            "text:maj@10+3", "punc:?@13+1"}));
     Process(root);
     const std::vector<nlpda_tool::SpokenUnit> words = Spoken(root);
     std::vector<std::string> names;
@@ -67,8 +67,8 @@ TEST_F(PlainTextTest, TokenTypesAndWhiteSpace) {
     EXPECT_EQ(utterances[0].span.offset, 2u);
     EXPECT_EQ(utterances[0].span.length, 14u);
     EXPECT_EQ(TokenSummary(utterances[0].root.get()),
-              (std::vector<std::string>{"text:Æble@2+4", "digit:12@7+2", "text:kr@10+2", "punc:;@12+1",
-                                        "punc:€@14+1", "digit:5@15+1"}));
+              (std::vector<std::string>{"text:Æble@2+4", "digit:12@7+2", "text:kr@10+2", "punc:;@12+1", "punc:€@14+1",
+                                        "digit:5@15+1"}));
     EXPECT_TRUE(utterances[0].passed_over.empty());
 }
 
@@ -102,8 +102,12 @@ TEST_F(PlainTextTest, UtterancesAndSpansFollowTheInput) {
 // where it starts.
 TEST_F(PlainTextTest, EachUtteranceReadsAsItDoesAlone) {
     const std::vector<std::string> sentences = {
-        "Det var en lang dag i byen, hvor vi gik fra den ene ende til den anden ende.", "Ja!",
-        "Smil \xF0\x9F\x98\x80 nu.", "Kom du 3. maj?", "Nej.", "Hej \xC2\xBD kg, (\xC3\xB6) ja.",
+        "Det var en lang dag i byen, hvor vi gik fra den ene ende til den anden ende.",
+        "Ja!",
+        "Smil \xF0\x9F\x98\x80 nu.",
+        "Kom du 3. maj?",
+        "Nej.",
+        "Hej \xC2\xBD kg, (\xC3\xB6) ja.",
     };
     std::string all;
     for (const std::string &sentence : sentences) all += sentence + " ";
@@ -181,9 +185,9 @@ TEST_F(PlainTextTest, RulesReplaceBeforeTokensAndKeepSpans) {
     MakeModule(rules.text.c_str());
     std::vector<Utterance> utterances = Read("Vi ses kl. 10. Tak", rules.abbreviations);
     ASSERT_EQ(utterances.size(), 2u);
-    EXPECT_EQ(TokenSummary(utterances[0].root.get()),
-              (std::vector<std::string>{"text:Vi@0+2", "text:ses@3+3", "text:klokken@7+3", "digit:10@11+2",
-                                        "punc:.@13+1"}));
+    EXPECT_EQ(
+        TokenSummary(utterances[0].root.get()),
+        (std::vector<std::string>{"text:Vi@0+2", "text:ses@3+3", "text:klokken@7+3", "digit:10@11+2", "punc:.@13+1"}));
 }
 
 TEST_F(PlainTextTest, NulIsPassedOver) {
@@ -221,7 +225,8 @@ TEST_F(PlainTextTest, BuilderThatOmitsSpansMakesTheSameTokensAndWords) {
         Process(spanned);
         Process(plain);
         std::vector<std::string> spanned_words;
-        for (const auto &word : Spoken(spanned)) spanned_words.push_back(word.text + "/" + word.flag + "/" + word.delay);
+        for (const auto &word : Spoken(spanned))
+            spanned_words.push_back(word.text + "/" + word.flag + "/" + word.delay);
         std::vector<std::string> plain_words;
         for (const auto &word : Spoken(plain)) plain_words.push_back(word.text + "/" + word.flag + "/" + word.delay);
         EXPECT_EQ(plain_words, spanned_words);

@@ -267,24 +267,23 @@ class NotReadAsTest : public NormaliseTest, public testing::WithParamInterface<L
 
 TEST_P(NotReadAsTest, LeavesItToTheModule) { EXPECT_EQ(Say(GetParam().written), GetParam().said); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NotReadAsTest,
-    testing::Values(
-        // Units match in their own case: «M» is no «m».
-        LeftCase{"ses 234M", "ses to hundrede en fire en tredive M"},
-        // A unit or currency is on the number's line: «$» on the next is a prompt.
-        LeftCase{"størrelse 1024\n$ ls", "størrelse en tusind fire en tyve\n$ ls"},
-        // A range runs up: «8859-15» is none, and «3-1» (a score) is none.
-        LeftCase{"ISO 8859-15", "ISO otte tusind otte hundrede en ni en halvtreds- femten"},
-        LeftCase{"vandt 3-1", "vandt tre- en"},
-        // An ordinal's dot has a blank after it: «3.0.html» is none.
-        LeftCase{"fil 3.0.html", "fil tre punktum nul.html"},
-        // «2.06» is no time without a cue (a version), «14.45» is one.
-        LeftCase{"kl 14.45", "kl fjorten fem en fyrre"},
-        // Four digits are a year only with a cue.
-        LeftCase{"1990 gæster", "en tusind ni hundrede en halvfems gæster"},
-        // Text with nothing to say otherwise.
-        LeftCase{"Hej med dig, hvordan går det?", "Hej med dig, hvordan går det?"}));
+INSTANTIATE_TEST_SUITE_P(Cases, NotReadAsTest,
+                         testing::Values(
+                             // Units match in their own case: «M» is no «m».
+                             LeftCase{"ses 234M", "ses to hundrede en fire en tredive M"},
+                             // A unit or currency is on the number's line: «$» on the next is a prompt.
+                             LeftCase{"størrelse 1024\n$ ls", "størrelse en tusind fire en tyve\n$ ls"},
+                             // A range runs up: «8859-15» is none, and «3-1» (a score) is none.
+                             LeftCase{"ISO 8859-15", "ISO otte tusind otte hundrede en ni en halvtreds- femten"},
+                             LeftCase{"vandt 3-1", "vandt tre- en"},
+                             // An ordinal's dot has a blank after it: «3.0.html» is none.
+                             LeftCase{"fil 3.0.html", "fil tre punktum nul.html"},
+                             // «2.06» is no time without a cue (a version), «14.45» is one.
+                             LeftCase{"kl 14.45", "kl fjorten fem en fyrre"},
+                             // Four digits are a year only with a cue.
+                             LeftCase{"1990 gæster", "en tusind ni hundrede en halvfems gæster"},
+                             // Text with nothing to say otherwise.
+                             LeftCase{"Hej med dig, hvordan går det?", "Hej med dig, hvordan går det?"}));
 
 }  // namespace
 }  // namespace nlpda_test

@@ -50,8 +50,7 @@ TEST_F(TablesTest, EveryAbbreviationIsExpanded) {
                 EXPECT_EQ(Say("se " + written + " her"), "se " + written + " her") << written;
                 break;
             case nn::AbbreviationUse::kAddress:
-                EXPECT_EQ(Say("Vej 3, 2. " + written + " x", nn::PassMode::kAddress),
-                          "Vej tre, anden " + spoken + " x")
+                EXPECT_EQ(Say("Vej 3, 2. " + written + " x", nn::PassMode::kAddress), "Vej tre, anden " + spoken + " x")
                     << written;
                 break;
         }

@@ -33,8 +33,8 @@ class NormaliseTest : public testing::Test {
     // What the normaliser makes of the text, as UTF-8 (the text itself when
     // it changes nothing). Running text is read a stretch at a time; what it
     // makes must be what reading the whole text makes.
-    std::string Say(const std::string &utf8, nlpda_tool::normalise::PassMode mode =
-                                                 nlpda_tool::normalise::PassMode::kText) {
+    std::string Say(const std::string &utf8,
+                    nlpda_tool::normalise::PassMode mode = nlpda_tool::normalise::PassMode::kText) {
         const nlpda_tool::SpannedText in = Spanned(utf8);
         const bool changed = normaliser_->Normalise(in, &out_, mode);
         if (mode == nlpda_tool::normalise::PassMode::kText) {

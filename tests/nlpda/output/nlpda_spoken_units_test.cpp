@@ -16,7 +16,7 @@ using namespace nlpda_test;
 
 struct WordShape {
     const char *name;
-    const char *delay;  // "" for none
+    const char *delay;                                                        // "" for none
     std::vector<std::pair<std::string, std::vector<std::string>>> syllables;  // tone, phone names
 };
 
@@ -72,7 +72,8 @@ TEST(SpokenUnitReader, EveryWordShowsItsOwnFeaturesAndSyllablesOnly) {
 TEST(SpokenUnitReader, ThePronunciationReadingLeavesOutWhatALineOfIpaDoesNotShow) {
     Utterance utterance;
     Item spoken = AddWord(utterance.root(), "hund");
-    for (const auto &[key, value] : {std::pair{"delay", "break"}, {"time", "600ms"}, {"flag", "question"}, {"break", "1"}})
+    for (const auto &[key, value] :
+         {std::pair{"delay", "break"}, {"time", "600ms"}, {"flag", "question"}, {"break", "1"}})
         item_set_wstring(spoken, key, U16(value).c_str());
     Add(Add(spoken, {{"tag", U8(SyllableTagName())}, {"tone", "1"}}), {{"tag", U8(PhoneTagName())}, {"name", "h"}});
     Item unspoken = AddWord(utterance.root(), "xyz");

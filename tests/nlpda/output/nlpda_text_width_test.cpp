@@ -36,22 +36,22 @@ const WidthCase kCases[] = {
     {"(no pronunciation)", 18},
     {std::string_view("a\0b", 3), 3},
     {"blåbærgrød", 10},
-    {"ˈhu\xCC\x83n", 4},           // U+0303 takes no column
-    {"e\xCC\x80\xCD\xAF", 1},         // U+0300 and U+036F, the ends of the combining block
-    {"\xCD\xB0", 1},                   // U+0370 is past it
-    {"\xCB\xBF", 1},                   // U+02FF is before it
-    {"\xF0\x9F\x98\x80x", 2},          // beyond U+FFFF: one column
-    {"\xE2\x80\x96|", 2},              // ‖
-    {"\xFF", 1},                       // no sequence starts with it
-    {"\x80\x80", 2},                   // stray continuations: one U+FFFD each
-    {"\xC3", 1},                       // cut short at the end
-    {"\xE2\x80", 1},                   // the same, two bytes of three
-    {"\xE2\x80x", 2},                  // cut short before an ASCII byte
-    {"\xC0\xAF", 2},                   // overlong
-    {"\xED\xA0\x80", 3},               // an encoded surrogate
-    {"\xF4\x90\x80\x80", 4},           // past U+10FFFF
-    {"\xCC", 1},                       // a combining mark's lead alone
-    {"\xCC\x80\xCC", 1},               // a whole mark, then its lead alone
+    {"ˈhu\xCC\x83n", 4},       // U+0303 takes no column
+    {"e\xCC\x80\xCD\xAF", 1},  // U+0300 and U+036F, the ends of the combining block
+    {"\xCD\xB0", 1},           // U+0370 is past it
+    {"\xCB\xBF", 1},           // U+02FF is before it
+    {"\xF0\x9F\x98\x80x", 2},  // beyond U+FFFF: one column
+    {"\xE2\x80\x96|", 2},      // ‖
+    {"\xFF", 1},               // no sequence starts with it
+    {"\x80\x80", 2},           // stray continuations: one U+FFFD each
+    {"\xC3", 1},               // cut short at the end
+    {"\xE2\x80", 1},           // the same, two bytes of three
+    {"\xE2\x80x", 2},          // cut short before an ASCII byte
+    {"\xC0\xAF", 2},           // overlong
+    {"\xED\xA0\x80", 3},       // an encoded surrogate
+    {"\xF4\x90\x80\x80", 4},   // past U+10FFFF
+    {"\xCC", 1},               // a combining mark's lead alone
+    {"\xCC\x80\xCC", 1},       // a whole mark, then its lead alone
 };
 
 TEST(DisplayWidth, CountsColumnsAsTheDecodedUnitsDo) {
@@ -88,8 +88,18 @@ std::string OneLineByCharacter(std::string_view utf8) {
 
 TEST(OneLine, JoinsTheRunsBetweenWhiteSpaceWithOneBlank) {
     const std::string_view cases[] = {
-        "", " ", "\t\n\r\v\f ", "Hej", "  Hej  ", "Hej du", "Hej \n\t du.\n", "a\nb\rc\vd\fe",
-        "\xC3\xA6 \xC3\xB8\xC2\xA0\xC3\xA5", std::string_view("a\0 b", 4), "x  ", "  y",
+        "",
+        " ",
+        "\t\n\r\v\f ",
+        "Hej",
+        "  Hej  ",
+        "Hej du",
+        "Hej \n\t du.\n",
+        "a\nb\rc\vd\fe",
+        "\xC3\xA6 \xC3\xB8\xC2\xA0\xC3\xA5",
+        std::string_view("a\0 b", 4),
+        "x  ",
+        "  y",
     };
     for (const std::string_view text : cases) EXPECT_EQ(OneLine(text), OneLineByCharacter(text)) << text;
 }
@@ -105,9 +115,11 @@ TEST(PrefixWithinWidth, TakesWholeCharactersAndTheirMarks) {
         {"hund", 9, 4},
         {"blåbær", 3, 4},        // å is two bytes
         {"ˈhu\xCC\x83n", 3, 6},  // the mark after u goes with it
-        {"a\xCC\x80\xCC\x81" "b", 1, 5},
+        {"a\xCC\x80\xCC\x81"
+         "b",
+         1, 5},
         {"\xF0\x9F\x98\x80x", 1, 4},
-        {"\xFF\xFEx", 2, 2},     // each ill-formed byte is a column, as DisplayWidth has it
+        {"\xFF\xFEx", 2, 2},  // each ill-formed byte is a column, as DisplayWidth has it
         {"", 3, 0},
         {"hund", 0, 0},
     };

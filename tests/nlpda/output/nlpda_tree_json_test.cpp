@@ -2,15 +2,14 @@
 // The reference host's text and tree boundaries: UTF-8 <-> UTF-16, trees <->
 // JSON, the LookupPron buffer protocol and the jsonl stream itself.
 #include <gtest/gtest.h>
+#include <nuv_utils.h>
 
 #include <cstring>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <nuv_utils.h>
 
 #include "input/byte_source.h"
 #include "input/input_error.h"
@@ -39,10 +38,10 @@ TEST(DecodeUtf8, DecodesWellFormedText) {
     const DecodeCase cases[] = {
         {"", u""},
         {"abc", u"abc"},
-        {"\xC3\xB8", u"\u00F8"},                  // ø
-        {"\xE2\x82\xAC", u"\u20AC"},              // €
+        {"\xC3\xB8", u"\u00F8"},      // ø
+        {"\xE2\x82\xAC", u"\u20AC"},  // €
         {"\xEF\xBF\xBF", u"\uFFFF"},
-        {"\xF0\x9F\x98\x80", u"\U0001F600"},      // a surrogate pair
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},  // a surrogate pair
         {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
@@ -61,7 +60,7 @@ TEST(DecodeUtf8, DecodesWellFormedText) {
 TEST(DecodeUtf8, ASequenceAnywhereAmongAsciiBlocksDecodesTheSame) {
     const DecodeCase characters[] = {
         {"\xC3\xB8", u"\u00F8"}, {"\xE2\x82\xAC", u"\u20AC"}, {"\xF0\x9F\x98\x80", u"\U0001F600"}, {"z", u"z"},
-        {"\xC2\x80", u"\u0080"},  {"\xDF\xBF", u"\u07FF"},  {"\xE0\xA0\x80", u"\u0800"}};
+        {"\xC2\x80", u"\u0080"}, {"\xDF\xBF", u"\u07FF"},     {"\xE0\xA0\x80", u"\u0800"}};
     for (const DecodeCase &c : characters) {
         for (std::size_t before = 0; before <= 34; ++before) {
             for (std::size_t after = 0; after <= 18; after += 3) {
@@ -100,18 +99,18 @@ struct BadCase {
 
 TEST(DecodeUtf8, ReportsWhereTheFirstIllFormedSequenceStarts) {
     const BadCase cases[] = {
-        {"\x80", 0},               // a stray continuation byte
+        {"\x80", 0},  // a stray continuation byte
         {"ab\xBF", 2},
-        {"a\xC0\x80", 1},          // overlong NUL
-        {"\xC1\xBF", 0},           // overlong two-byte form
-        {"\xE0\x80\x80", 0},       // overlong three-byte form
-        {"\xED\xA0\x80", 0},       // an encoded surrogate
-        {"\xF0\x80\x80\x80", 0},   // overlong four-byte form
-        {"\xF4\x90\x80\x80", 0},   // past U+10FFFF
+        {"a\xC0\x80", 1},         // overlong NUL
+        {"\xC1\xBF", 0},          // overlong two-byte form
+        {"\xE0\x80\x80", 0},      // overlong three-byte form
+        {"\xED\xA0\x80", 0},      // an encoded surrogate
+        {"\xF0\x80\x80\x80", 0},  // overlong four-byte form
+        {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
         {"\xF5\x80\x80\x80", 0},
         {"\xFF", 0},
-        {"ok\xE2\x82", 2},         // cut short by the end
-        {"x\xE2\x82\x41", 1},      // cut short by an ASCII byte
+        {"ok\xE2\x82", 2},     // cut short by the end
+        {"x\xE2\x82\x41", 1},  // cut short by an ASCII byte
         {"\xC3\xB8\xC3", 2},
     };
     for (const BadCase &c : cases) {
@@ -147,8 +146,11 @@ TEST(DecodeUtf8, ReplacesWhatOutHeldAndKeepsWhatCameBeforeAFault) {
 // before and after it.
 TEST(DecodeUtf8, DecodesAndFaultsAlikeWhereverTheTextFallsInAnAsciiRun) {
     const DecodeCase good[] = {
-        {"\xC3\xB8", u"\u00F8"}, {"\xE2\x82\xAC", u"\u20AC"}, {"\xF0\x9F\x98\x80", u"\U0001F600"},
-        {std::string("\0", 1), std::u16string(u"\0", 1)}, {"\x7F", u"\x7F"},
+        {"\xC3\xB8", u"\u00F8"},
+        {"\xE2\x82\xAC", u"\u20AC"},
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {std::string("\0", 1), std::u16string(u"\0", 1)},
+        {"\x7F", u"\x7F"},
     };
     const BadCase bad[] = {{"\x80", 0}, {"\xC3", 0}, {"\xE2\x82", 0}, {"\xED\xA0\x80", 0}, {"\xFF", 0}};
     for (std::size_t before = 0; before <= 17; ++before) {
@@ -193,7 +195,9 @@ TEST(EncodeUtf8, EncodesPairsAndReplacesLoneSurrogates) {
         {u"\U0001F600", "\xF0\x9F\x98\x80"},
         {u"\xD800", REPLACEMENT},
         {u"\xDC00", REPLACEMENT},
-        {u"a\xD83D" u"b", "a" REPLACEMENT "b"},
+        {u"a\xD83D"
+         u"b",
+         "a" REPLACEMENT "b"},
         {u"\xDE00\xD83D", REPLACEMENT REPLACEMENT},
     };
     for (const auto &c : cases) EXPECT_EQ(EncodeUtf8(c.units), c.bytes);
@@ -214,13 +218,18 @@ TEST(EncodeUtf8, EncodesAlikeWithinAsciiAndAppended) {
         std::u16string units;
         std::string bytes;
     } cases[] = {
-        {u"\u00E6", "\xC3\xA6"}, {u"\U0001F600", "\xF0\x9F\x98\x80"}, {u"\xD800", REPLACEMENT},
-        {u"\xDC00", REPLACEMENT}, {std::u16string(u"\0", 1), std::string("\0", 1)}, {u"\x7F\x80", "\x7F\xC2\x80"},
+        {u"\u00E6", "\xC3\xA6"},
+        {u"\U0001F600", "\xF0\x9F\x98\x80"},
+        {u"\xD800", REPLACEMENT},
+        {u"\xDC00", REPLACEMENT},
+        {std::u16string(u"\0", 1), std::string("\0", 1)},
+        {u"\x7F\x80", "\x7F\xC2\x80"},
     };
     for (std::size_t before = 0; before <= 9; ++before) {
         for (std::size_t after = 0; after <= 9; after += 4) {
             for (const auto &c : cases) {
-                const std::u16string units = std::u16string(before, u'a') + c.units + std::u16string(after, u'z') + c.units;
+                const std::u16string units =
+                    std::u16string(before, u'a') + c.units + std::u16string(after, u'z') + c.units;
                 const std::string bytes = std::string(before, 'a') + c.bytes + std::string(after, 'z') + c.bytes;
                 EXPECT_EQ(EncodeUtf8(units), bytes) << before << " " << after;
                 std::string appended = "x\xC3\xB8";
@@ -242,11 +251,13 @@ TEST(RepairUtf8, ReplacesEachMaximalIllFormedPartOnce) {
         std::string out;
     } cases[] = {
         {"plain æ", "plain æ"},
-        {"a\xFF" "b", "a" REPLACEMENT "b"},
-        {"\xE2\x82", REPLACEMENT},                 // one truncated sequence, one replacement
+        {"a\xFF"
+         "b",
+         "a" REPLACEMENT "b"},
+        {"\xE2\x82", REPLACEMENT},  // one truncated sequence, one replacement
         {"\xE2\x82\x41", REPLACEMENT "A"},
         {"\xF0\x9F\x98", REPLACEMENT},
-        {"\xC0\x80", REPLACEMENT REPLACEMENT},       // C0 starts nothing; 80 is stray
+        {"\xC0\x80", REPLACEMENT REPLACEMENT},                  // C0 starts nothing; 80 is stray
         {"\xED\xA0\x80", REPLACEMENT REPLACEMENT REPLACEMENT},  // ED A0 begins no valid sequence
         {"\x80\x80", REPLACEMENT REPLACEMENT},
     };
@@ -549,9 +560,8 @@ TEST(Jsonl, BoundsWhatARequestMayTakeAndGoesOn) {
         {R"({"op":"steps","steps":[],"tree":{},"lexicon":{"hus":"h u\u0000 s"}})",
          R"({"error":"\"lexicon entry \"hus\"\)" + nul},
         // 2000 digits are 2000 words, each of 64 phones: more than a request may make
-        {token + long_pron + "\"}}",
-         R"x({"error":"the steps could make more than 262144 items of this tree )x"
-         R"x((a word for each unit of its texts and aliases, and its phones)"})x"},
+        {token + long_pron + "\"}}", R"x({"error":"the steps could make more than 262144 items of this tree )x"
+                                     R"x((a word for each unit of its texts and aliases, and its phones)"})x"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RunLines(c.request + "\n{\"op\":\"legal_len\",\"text\":\"ab\"}\n"), c.answer + "\n{\"result\":2}\n")
@@ -589,8 +599,7 @@ TEST(Jsonl, AReadErrorEndsTheStreamAsTextModeReportsIt) {
 TEST(Jsonl, ReplacesInvalidOutputBytes) {
     // The characters reader works byte by byte; however it treats a character
     // of several bytes, the answer must stay one valid JSON line.
-    const std::string answer =
-        RunLines("{\"op\":\"say_as\",\"type\":\"characters\",\"text\":\"\xC3\xA6\xC3\xB8\"}\n");
+    const std::string answer = RunLines("{\"op\":\"say_as\",\"type\":\"characters\",\"text\":\"\xC3\xA6\xC3\xB8\"}\n");
     ASSERT_FALSE(answer.empty());
     EXPECT_EQ(answer.back(), '\n');
     EXPECT_TRUE(ordered_json::accept(answer)) << answer;

@@ -3,15 +3,13 @@
 // N (--lines), the words no lexicon held (--oov) as a lexicon that loads
 // back, IPA with the separators and marks a pipeline tokenises, and the phone
 // inventory.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,11 +62,20 @@ std::string CorpusLines() {
             for (std::size_t w = 0; w < kLongLineWords; ++w) text += words[(w * 7) % kWordsPerRound] + ' ';
         } else {
             switch (n % 8) {
-                case 0: break;
-                case 1: text += "!!! ... ?"; break;
-                case 2: text += "Kom du. Tre maj! Hund?"; break;
-                case 3: text += " \t "; break;
-                case 4: text += "Kom du 3. maj\r"; break;
+                case 0:
+                    break;
+                case 1:
+                    text += "!!! ... ?";
+                    break;
+                case 2:
+                    text += "Kom du. Tre maj! Hund?";
+                    break;
+                case 3:
+                    text += " \t ";
+                    break;
+                case 4:
+                    text += "Kom du 3. maj\r";
+                    break;
                 default:
                     text += "du";
                     for (std::size_t w = 0; w < n % 13; ++w) text += ' ' + words[(n + w) % words.size()];
@@ -100,8 +107,8 @@ class LinesTest : public JobsTest {
 TEST_F(LinesTest, EveryInputLineIsOneOutputLine) {
     const std::string input = WriteInput("corpus.txt", CorpusLines());
     for (const char *format : {"ipa", "json", "table"}) {
-        const std::vector<const char *> common = {"--no-g2p", "--lexicon", lexicon_.c_str(), "--lines", "--format",
-                                                  format};
+        const std::vector<const char *> common = {"--no-g2p", "--lexicon", lexicon_.c_str(),
+                                                  "--lines",  "--format",  format};
         std::vector<const char *> from_file = common;
         from_file.insert(from_file.end(), {"-f", input.c_str()});
         const std::string one = RunWith(from_file, "1");
@@ -132,8 +139,10 @@ TEST_F(LinesTest, EveryInputLineIsOneOutputLine) {
                 const nlohmann::json line = nlohmann::json::parse(lines[n]);
                 ASSERT_EQ(line["line"], n + 1);
                 const std::size_t pieces = line["utterances"].size();
-                if (n == kLongLine) EXPECT_GT(pieces, 1u);
-                else EXPECT_EQ(pieces, n % 8 == 0 || n % 8 == 3 ? 0u : 1u) << "line " << n + 1;
+                if (n == kLongLine)
+                    EXPECT_GT(pieces, 1u);
+                else
+                    EXPECT_EQ(pieces, n % 8 == 0 || n % 8 == 3 ? 0u : 1u) << "line " << n + 1;
             }
         } else {
             std::size_t headings = 0;
@@ -209,8 +218,9 @@ TEST_F(OovTest, ListsTheWordsNoLexiconHeld) {
 // The list is the same whatever the number of jobs, and loaded as a lexicon
 // it gives what the fallback gave: a run with it asks the fallback nothing.
 TEST_F(OovTest, LoadsBackAsTheLexiconOfTheFallbacksAnswers) {
-    const std::string input = WriteInput("input.txt", "Solen skinner på huset ok. Windows og ElementTree, ok?\n"
-                                                      "Kom du 3. maj? Hunden løber efter katten.\n");
+    const std::string input = WriteInput("input.txt",
+                                         "Solen skinner på huset ok. Windows og ElementTree, ok?\n"
+                                         "Kom du 3. maj? Hunden løber efter katten.\n");
     const std::string one = OovPath("one.tsv");
     const std::string four = OovPath("four.tsv");
     const std::string again = OovPath("again.tsv");

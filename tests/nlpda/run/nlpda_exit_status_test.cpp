@@ -3,7 +3,6 @@
 // in both commands, and an interrupt is caught to end the run between
 // utterances.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 

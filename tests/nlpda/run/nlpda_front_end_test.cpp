@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line end to end, in process: options, exit codes, messages and
 // the three output formats.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "input/input_error.h"
+#include "nlpda/run/front_end_fixture.h"
 #include "output/checked_output.h"
 #include "run/front_end.h"
-#include "nlpda/run/front_end_fixture.h"
 #include "run/options.h"
 
 namespace nlpda_tool {
@@ -197,13 +195,14 @@ TEST_F(FrontEndTest, TableCellsWiderThanTheLimitAreCutWithAMark) {
     const std::string long_word = std::string(35, 'x') + "ææææææææææ";  // 45 columns
     ASSERT_EQ(Run({"--no-g2p", "--lexicon", lexicon_.c_str(), ("du " + long_word + " kom").c_str()}), 0);
     const std::string cut = std::string(35, 'x') + "ææææ…";  // 39 columns and the mark
-    EXPECT_EQ(out_.str(),
-              "# 1: du " + long_word + " kom\n"
-              "word                                      flag  delay  break  syllables\n"
-              "du                                        -     -      1      d̥u(1)\n" +
-                  cut + "  -     -      1      (no pronunciation)\n"
-              "kom                                       -     long   1      kʰʌm̚ˀ(1)\n"
-              "\n");
+    EXPECT_EQ(out_.str(), "# 1: du " + long_word +
+                              " kom\n"
+                              "word                                      flag  delay  break  syllables\n"
+                              "du                                        -     -      1      d̥u(1)\n" +
+                              cut +
+                              "  -     -      1      (no pronunciation)\n"
+                              "kom                                       -     long   1      kʰʌm̚ˀ(1)\n"
+                              "\n");
 }
 
 TEST_F(FrontEndTest, IpaMarksBreaksAndUnknownWords) {
@@ -220,8 +219,7 @@ TEST_F(FrontEndTest, JsonCarriesTreeSpansAndPassedOverText) {
     ASSERT_EQ(utterances.size(), 2u);
     EXPECT_EQ(utterances[0]["utterance"], 1);
     EXPECT_EQ(utterances[0]["text"], "Hej ✓ du.");
-    EXPECT_EQ(utterances[0]["passed_over"],
-              nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "✓"}])"));
+    EXPECT_EQ(utterances[0]["passed_over"], nlohmann::json::parse(R"([{"offset": 4, "length": 1, "text": "✓"}])"));
     const nlohmann::json &first_token = utterances[0]["tree"]["daughters"][0];
     EXPECT_EQ(first_token["features"]["tag"], "token");
     EXPECT_EQ(first_token["features"]["offset"], "0");
@@ -265,9 +263,12 @@ TEST_F(FrontEndTest, InputErrorsExitWithTwoAndSayWhere) {
 }
 
 TEST_F(FrontEndTest, OutputThatCannotBeWrittenEndsTheRunWithTheReason) {
-    for (std::vector<const char *> args : std::vector<std::vector<const char *>>{
-             {"--help"}, {"--version"}, {"--no-g2p", "Hej med dig."}, {"--no-g2p", "--format", "json", "Hej."},
-             {"--no-g2p", "--jobs", "3", "--format", "ipa", "Hej. Du. Maj."}}) {
+    for (std::vector<const char *> args :
+         std::vector<std::vector<const char *>>{{"--help"},
+                                                {"--version"},
+                                                {"--no-g2p", "Hej med dig."},
+                                                {"--no-g2p", "--format", "json", "Hej."},
+                                                {"--no-g2p", "--jobs", "3", "--format", "ipa", "Hej. Du. Maj."}}) {
         args.insert(args.begin(), "nlpda");
         const int full = open("/dev/full", O_WRONLY);
         ASSERT_GE(full, 0);
@@ -286,9 +287,9 @@ TEST_F(FrontEndTest, EveryRulesFileApplies) {
     written_.push_back(second);
     std::ofstream(first) << "kl.\tklokken\nca.\tcirka\n";
     std::ofstream(second) << "kl.\tklokka\n";
-    ASSERT_EQ(Run({"--no-g2p", "--format", "ipa", "--rules", first.c_str(), "--rules", second.c_str(),
-                   "Kom kl. 3, ca. nu."}),
-              0)
+    ASSERT_EQ(
+        Run({"--no-g2p", "--format", "ipa", "--rules", first.c_str(), "--rules", second.c_str(), "Kom kl. 3, ca. nu."}),
+        0)
         << err_.str();
     EXPECT_EQ(out_.str(), "⟨Kom⟩ ⟨klokka⟩ ⟨tre⟩ ‖ ⟨cirka⟩ ⟨nu⟩ ‖\n");
 }
@@ -312,15 +313,25 @@ std::string ManyUtterances(std::size_t count) {
     std::string text;
     for (std::size_t n = 0; n < count; ++n) {
         switch (n % 6) {
-            case 0: text += "Kom du " + std::to_string(n % 28 + 1) + ". maj? "; break;
-            case 1: text += "Hund og kat ½ kg, du. "; break;
-            case 2: text += "Tre du maj!\n\n"; break;
-            case 3: text += "Du " + std::to_string(n * 7919) + " kom.\n"; break;
+            case 0:
+                text += "Kom du " + std::to_string(n % 28 + 1) + ". maj? ";
+                break;
+            case 1:
+                text += "Hund og kat ½ kg, du. ";
+                break;
+            case 2:
+                text += "Tre du maj!\n\n";
+                break;
+            case 3:
+                text += "Du " + std::to_string(n * 7919) + " kom.\n";
+                break;
             case 4:
                 for (int word = 0; word < 40; ++word) text += "du kom ";
                 text += "maj. ";
                 break;
-            default: text += "(ö) «Kom» du… tre? "; break;
+            default:
+                text += "(ö) «Kom» du… tre? ";
+                break;
         }
     }
     return text;
@@ -329,16 +340,18 @@ std::string ManyUtterances(std::size_t count) {
 TEST_F(JobsTest, ManyJobsPrintWhatOneDoesInTheSameOrder) {
     const std::string input = WriteInput("nlpda_jobs_input.txt", ManyUtterances(700));
     for (const char *format : {"table", "ipa", "json"}) {
-        const std::vector<const char *> args = {"--no-g2p", "--verbose", "--lexicon", lexicon_.c_str(), "--format",
-                                                format,     "-f",        input.c_str()};
+        const std::vector<const char *> args = {"--no-g2p", "--verbose", "--lexicon", lexicon_.c_str(),
+                                                "--format", format,      "-f",        input.c_str()};
         const std::string one = RunWith(args, "1");
         ASSERT_EQ(one.rfind("exit 0\n", 0), 0u) << one.substr(0, 500);
-        for (const char *jobs : {"2", "4", "7"}) EXPECT_EQ(RunWith(args, jobs), one) << format << ", " << jobs << " jobs";
+        for (const char *jobs : {"2", "4", "7"})
+            EXPECT_EQ(RunWith(args, jobs), one) << format << ", " << jobs << " jobs";
     }
 }
 
 TEST_F(JobsTest, ManyJobsStopAtTheSameInputError) {
-    const std::string input = WriteInput("nlpda_jobs_bad.txt", ManyUtterances(300) + "Tr\xC3(e. " + ManyUtterances(300));
+    const std::string input =
+        WriteInput("nlpda_jobs_bad.txt", ManyUtterances(300) + "Tr\xC3(e. " + ManyUtterances(300));
     const std::vector<const char *> args = {"--no-g2p", "--format", "ipa", "-f", input.c_str()};
     const std::string one = RunWith(args, "1");
     ASSERT_EQ(one.rfind("exit 2\n", 0), 0u) << one.substr(0, 500);
@@ -356,8 +369,8 @@ TEST_F(JobsTest, ManyJobsReadSsmlAsOneDoes) {
     ssml += "</speak>";
     const std::string input = WriteInput("nlpda_jobs_input.ssml", ssml);
     for (const char *format : {"table", "json"}) {
-        const std::vector<const char *> args = {"--no-g2p", "--verbose", "--lexicon", lexicon_.c_str(), "--format",
-                                                format,     "-f",        input.c_str()};
+        const std::vector<const char *> args = {"--no-g2p", "--verbose", "--lexicon", lexicon_.c_str(),
+                                                "--format", format,      "-f",        input.c_str()};
         const std::string one = RunWith(args, "1");
         ASSERT_EQ(one.rfind("exit 0\n", 0), 0u) << one.substr(0, 500);
         EXPECT_EQ(RunWith(args, "3"), one) << format;

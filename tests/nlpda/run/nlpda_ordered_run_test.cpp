@@ -3,7 +3,6 @@
 // keep the producer's order, stay within their window, end at the first
 // failure in that order, and stop a producer that waits for input.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -230,7 +229,7 @@ TEST(OrderedPipeline, HoldsAtMostItsBytesOfResultsBesideTheNextOne) {
     for (int taken = 0; taken < 3; ++taken) ASSERT_TRUE(pipeline.Take(&job).has_value());
     pipeline.Deliver(1, 10, 600);
     std::thread third([&] { pipeline.Deliver(2, 20, 600); });  // 1200 would pass the 1000: it waits
-    pipeline.Deliver(0, 0, 100);  // the next one is always taken
+    pipeline.Deliver(0, 0, 100);                               // the next one is always taken
     EXPECT_EQ(pipeline.held_bytes(), 700u);
     bool more = false;
     EXPECT_EQ(pipeline.Next(&more), std::optional<int>(0));

@@ -17,10 +17,10 @@ TEST(LanguageTag, DanishIsThePrimarySubtagDaInAnyCase) {
         const char *tag;
         bool danish;
     } cases[] = {
-        {"da", true},         {"DA", true},        {"dA", true},        {"da-DK", true},   {"DA-dk", true},
-        {"da-DK-x-test", true}, {"da-Latn-DK", true}, {"da-", true},
-        {"", false},          {"d", false},        {"dan", false},      {"da_DK", false},  {"daDK", false},
-        {"en-DK", false},     {"x-da", false},     {" da", false},      {"sv", false},     {"de-DK", false},
+        {"da", true},           {"DA", true},         {"dA", true},     {"da-DK", true},  {"DA-dk", true},
+        {"da-DK-x-test", true}, {"da-Latn-DK", true}, {"da-", true},    {"", false},      {"d", false},
+        {"dan", false},         {"da_DK", false},     {"daDK", false},  {"en-DK", false}, {"x-da", false},
+        {" da", false},         {"sv", false},        {"de-DK", false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(IsDanishTag(std::string_view(c.tag)), c.danish) << '"' << c.tag << '"';

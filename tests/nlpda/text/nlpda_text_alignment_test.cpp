@@ -2,7 +2,6 @@
 // Source spans through the replacer: kept units map to themselves, a
 // replaced stretch's new text to all of what it replaced.
 #include <gtest/gtest.h>
-
 #include <nuv_utils.h>
 
 #include <memory>
@@ -126,14 +125,16 @@ TEST(SpannedText, SurrogatePairsShareTheirCharacter) {
     EXPECT_EQ(SpanText(text, 1, 3), "11+1");
     EXPECT_EQ(SpanText(text, 3, 4), "12+1");
     EXPECT_EQ(SpanText(text, 4, 4), "13+0");  // the end of the text
-    EXPECT_EQ(CountCharacters("a\xF0\x9F\x98\x80" "b\xC3\xA6"), 4u);
+    EXPECT_EQ(CountCharacters("a\xF0\x9F\x98\x80"
+                              "b\xC3\xA6"),
+              4u);
 }
 
 // Text read without surrogates is only counted, not given a span per unit;
 // every span asked of it is the one a span per unit would give.
 TEST(SpannedText, CountedTextSpansAsTextWithASpanPerUnit) {
-    for (const std::u16string &text : {std::u16string(), std::u16string(u"a"), std::u16string(u"kl. 10 æ"),
-                                      std::u16string(u"ja\0nej", 6)}) {
+    for (const std::u16string &text :
+         {std::u16string(), std::u16string(u"a"), std::u16string(u"kl. 10 æ"), std::u16string(u"ja\0nej", 6)}) {
         const SpannedText counted = MakeSpannedText(text, 40);
         SpannedText listed;
         listed.text = text;
@@ -166,7 +167,13 @@ TEST(SpannedText, SpansMadeAgainFollowTheNewText) {
 // Told how many characters the text holds, the spans come out as when the
 // units are scanned for surrogate pairs: the same spans for every unit and range.
 TEST(SpannedText, SpansFromACharacterCountMatchTheScannedOnes) {
-    const std::string texts[] = {"", "abc", "a\xF0\x9F\x98\x80" "b", "\xF0\x9F\x98\x80", "\xC3\xA6" "bl\xC3\xB8",
+    const std::string texts[] = {"",
+                                 "abc",
+                                 "a\xF0\x9F\x98\x80"
+                                 "b",
+                                 "\xF0\x9F\x98\x80",
+                                 "\xC3\xA6"
+                                 "bl\xC3\xB8",
                                  "\xF0\x9F\x98\x80\xF0\x9D\x84\x9E x"};
     for (const std::string &utf8 : texts) {
         SpannedText scanned;

@@ -10,10 +10,10 @@
 namespace {
 
 // The UTF-8 of the code points the cases use, written out.
-constexpr char kAe[] = "\xC3\xA6";                     // U+00E6
-constexpr char kStressMark[] = "\xCB\x88";             // U+02C8
+constexpr char kAe[] = "\xC3\xA6";                    // U+00E6
+constexpr char kStressMark[] = "\xCB\x88";            // U+02C8
 constexpr char kDoubleBar[] = "\xE2\x80\x96";         // U+2016
-constexpr char kGrin[] = "\xF0\x9F\x98\x80";         // U+1F600
+constexpr char kGrin[] = "\xF0\x9F\x98\x80";          // U+1F600
 constexpr char kReplacement[] = "\xEF\xBF\xBD";       // U+FFFD
 constexpr char kDeseretLongI[] = "\xF0\x90\x90\x80";  // U+10400
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "api/library_front_end.h"
 
-#include "input/input_error.h"
 #include "api/last_error.h"
+#include "input/input_error.h"
 
 namespace nlpda_api {
 

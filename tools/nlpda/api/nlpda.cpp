@@ -54,10 +54,14 @@ int RawValue(const Enum &value) {
 
 nlpda_tool::OutputFormat HostFormat(const nlpda_format &format) {
     switch (const int raw = RawValue(format)) {
-        case NLPDA_FORMAT_TABLE: return nlpda_tool::OutputFormat::kTable;
-        case NLPDA_FORMAT_IPA: return nlpda_tool::OutputFormat::kIpa;
-        case NLPDA_FORMAT_JSON: return nlpda_tool::OutputFormat::kJson;
-        default: throw ArgumentError("unknown nlpda_format " + std::to_string(raw));
+        case NLPDA_FORMAT_TABLE:
+            return nlpda_tool::OutputFormat::kTable;
+        case NLPDA_FORMAT_IPA:
+            return nlpda_tool::OutputFormat::kIpa;
+        case NLPDA_FORMAT_JSON:
+            return nlpda_tool::OutputFormat::kJson;
+        default:
+            throw ArgumentError("unknown nlpda_format " + std::to_string(raw));
     }
 }
 
@@ -95,9 +99,8 @@ nlpda_options *nlpda_options_new(void) {
 void nlpda_options_free(nlpda_options *options) { delete options; }
 
 nlpda_status nlpda_options_add_lexicon_file(nlpda_options *options, const char *path) {
-    return SetOption(options, [&](nlpda_api::LibraryOptions &o) {
-        o.host.lexicons.emplace_back(RequiredString(path, "path"));
-    });
+    return SetOption(options,
+                     [&](nlpda_api::LibraryOptions &o) { o.host.lexicons.emplace_back(RequiredString(path, "path")); });
 }
 
 nlpda_status nlpda_options_add_lexicon_entry(nlpda_options *options, const char *word, const char *pronunciation) {
@@ -107,9 +110,8 @@ nlpda_status nlpda_options_add_lexicon_entry(nlpda_options *options, const char 
 }
 
 nlpda_status nlpda_options_add_rules_file(nlpda_options *options, const char *path) {
-    return SetOption(options, [&](nlpda_api::LibraryOptions &o) {
-        o.host.rules_files.emplace_back(RequiredString(path, "path"));
-    });
+    return SetOption(
+        options, [&](nlpda_api::LibraryOptions &o) { o.host.rules_files.emplace_back(RequiredString(path, "path")); });
 }
 
 nlpda_status nlpda_options_set_fallback(nlpda_options *options, int on) {
@@ -129,13 +131,15 @@ nlpda_status nlpda_options_set_format(nlpda_options *options, nlpda_format forma
 }
 
 nlpda_status nlpda_options_set_phone_separator(nlpda_options *options, const char *separator) {
-    return SetOption(options,
-                     [&](nlpda_api::LibraryOptions &o) { o.host.ipa.phone_separator = RequiredString(separator, "separator"); });
+    return SetOption(options, [&](nlpda_api::LibraryOptions &o) {
+        o.host.ipa.phone_separator = RequiredString(separator, "separator");
+    });
 }
 
 nlpda_status nlpda_options_set_word_separator(nlpda_options *options, const char *separator) {
-    return SetOption(options,
-                     [&](nlpda_api::LibraryOptions &o) { o.host.ipa.word_separator = RequiredString(separator, "separator"); });
+    return SetOption(options, [&](nlpda_api::LibraryOptions &o) {
+        o.host.ipa.word_separator = RequiredString(separator, "separator");
+    });
 }
 
 nlpda_status nlpda_options_set_jobs(nlpda_options *options, unsigned jobs) {
@@ -182,8 +186,8 @@ nlpda_status nlpda_run_file(nlpda_front_end *front_end, const char *path, nlpda_
     return Guard([&] {
         nlpda_front_end &target = Required(front_end, "front_end");
         const nlpda_input cut = CheckedInput(input);
-        nlpda_tool::FileSource source = path == nullptr ? nlpda_tool::FileSource::Stdin()
-                                                        : nlpda_tool::FileSource::Open(path);
+        nlpda_tool::FileSource source =
+            path == nullptr ? nlpda_tool::FileSource::Stdin() : nlpda_tool::FileSource::Open(path);
         target.front_end.Run(source, cut, out, user, true);
     });
 }

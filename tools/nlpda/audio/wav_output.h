@@ -50,7 +50,7 @@ class WavOutput {
     WavTarget target_;
     EspeakVoice voice_;
     std::unique_ptr<WavFile> single_;
-    std::unique_ptr<WavFile> open_;  // the folder's file that the next plan goes on
+    std::unique_ptr<WavFile> open_;      // the folder's file that the next plan goes on
     std::vector<std::int16_t> samples_;  // of the phrase being spoken
 };
 

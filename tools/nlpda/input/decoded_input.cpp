@@ -38,9 +38,8 @@ DecodedInput::DecodedInput(ByteSource &raw, const std::string &encoding, Replace
     std::string head;
     std::string named = encoding;
     if (named.empty()) {
-        ReadUntilDecided(raw, &head, [](const std::string &read, bool *undecided) {
-            EncodingOfByteOrderMark(read, undecided);
-        });
+        ReadUntilDecided(raw, &head,
+                         [](const std::string &read, bool *undecided) { EncodingOfByteOrderMark(read, undecided); });
         bool undecided = false;  // at the end of a short input, what is there decides
         named = EncodingOfByteOrderMark(head, &undecided);
         if (named.empty()) named = kUtf8Name;

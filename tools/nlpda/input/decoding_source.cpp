@@ -19,7 +19,10 @@ constexpr char kLineFeed = '\n';
 }  // namespace
 
 DecodingSource::DecodingSource(ByteSource &inner, std::string encoding, ReplacementLog *log)
-    : inner_(inner), encoding_(std::move(encoding)), decoder_(MakeTextDecoder(encoding_)), log_(log),
+    : inner_(inner),
+      encoding_(std::move(encoding)),
+      decoder_(MakeTextDecoder(encoding_)),
+      log_(log),
       block_(kBlockBytes, '\0') {}
 
 std::optional<std::uint64_t> DecodingSource::Size() const {
@@ -58,9 +61,8 @@ bool DecodingSource::OnInvalid(void *context, std::size_t offset, std::size_t /*
 
 bool DecodingSource::ReportInvalid(std::size_t offset) {
     CountUpTo(decoded_.size());
-    const std::string message = LocatedMessage(name(), line_, column_,
-                                               "invalid " + encoding_ + " at byte offset " +
-                                                   std::to_string(input_offset_ + offset));
+    const std::string message = LocatedMessage(
+        name(), line_, column_, "invalid " + encoding_ + " at byte offset " + std::to_string(input_offset_ + offset));
     if (log_ == nullptr) {
         failure_ = message;
         return false;

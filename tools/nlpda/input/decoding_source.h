@@ -48,13 +48,13 @@ class DecodingSource : public ByteSource {
     std::string encoding_;
     std::unique_ptr<TextDecoder> decoder_;
     ReplacementLog *log_;
-    std::string block_;                // read from inner_
-    std::string undecoded_;            // input bytes a block left, and the next block
-    std::string decoded_;              // UTF-8 of the last block; handed out from handed_
+    std::string block_;      // read from inner_
+    std::string undecoded_;  // input bytes a block left, and the next block
+    std::string decoded_;    // UTF-8 of the last block; handed out from handed_
     std::size_t handed_ = 0;
-    std::size_t counted_ = 0;          // decoded_ bytes the line and column have passed
-    std::uint64_t input_offset_ = 0;   // of undecoded_[0] in the input
-    std::uint64_t characters_ = 0;  // before decoded_[counted_], a byte order mark included
+    std::size_t counted_ = 0;         // decoded_ bytes the line and column have passed
+    std::uint64_t input_offset_ = 0;  // of undecoded_[0] in the input
+    std::uint64_t characters_ = 0;    // before decoded_[counted_], a byte order mark included
     std::uint64_t line_ = 1;
     std::uint64_t column_ = 1;
     bool at_start_ = true;  // nothing decoded yet

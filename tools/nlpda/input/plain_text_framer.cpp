@@ -46,8 +46,7 @@ ByteCensus TakeCensus(std::string_view utf8) {
     ByteCensus census;
     census.characters = characters;
     census.line_feeds = line_feeds;
-    census.characters_after_last_feed =
-        census.line_feeds == 0 ? census.characters : CountCharactersAfterLastFeed(utf8);
+    census.characters_after_last_feed = census.line_feeds == 0 ? census.characters : CountCharactersAfterLastFeed(utf8);
     return census;
 }
 

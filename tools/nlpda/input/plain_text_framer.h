@@ -19,7 +19,7 @@ namespace nlpda_tool {
 
 struct FramedUtterance {
     RawUtterance raw;
-    std::size_t mark_bytes = 0;   // bytes of the input's byte order mark at its start, which is no text
+    std::size_t mark_bytes = 0;    // bytes of the input's byte order mark at its start, which is no text
     std::uint64_t first_char = 0;  // the input character raw.bytes[mark_bytes] is
     std::uint64_t characters = 0;  // characters in raw.bytes from mark_bytes on
     std::uint64_t line = 1;        // line of raw.bytes[0]
@@ -51,11 +51,11 @@ class PlainTextFramer {
     bool Frame(RawUtterance *raw, FramedUtterance *out);
 
     SentenceSplitter splitter_;
-    RawUtterance spare_;  // the splitter's next utterance, in a buffer handed back and forth
+    RawUtterance spare_;                    // the splitter's next utterance, in a buffer handed back and forth
     std::optional<FramedUtterance> ahead_;  // framed by AnswersWithoutReading, for the next Next
-    std::uint64_t characters_before_ = 0;  // characters of the input before the next utterance
-    std::uint64_t line_ = 1;               // line of the next utterance's first byte
-    std::uint64_t column_ = 1;             // its column, in characters
+    std::uint64_t characters_before_ = 0;   // characters of the input before the next utterance
+    std::uint64_t line_ = 1;                // line of the next utterance's first byte
+    std::uint64_t column_ = 1;              // its column, in characters
     std::size_t count_ = 0;
 };
 

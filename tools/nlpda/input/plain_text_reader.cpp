@@ -39,8 +39,8 @@ constexpr char kLineFeed = '\n';
 // list for each, and the tree let go before the next is made leaves its
 // memory warm for it.
 void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
-                             const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
-                             Utterance *out, normalise::Normaliser *normaliser) {
+                             const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch, Utterance *out,
+                             normalise::Normaliser *normaliser) {
     const std::string_view bytes = raw_bytes.substr(framed.mark_bytes);
     std::size_t bad = 0;
     if (!DecodeUtf8(bytes, &scratch->text, &bad)) FailUtf8(framed, raw_bytes, name, bad + framed.mark_bytes);
@@ -68,8 +68,7 @@ void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw
 }
 
 PlainTextReader::PlainTextReader(ByteSource &source, std::vector<std::string> abbreviations,
-                                 const TokenTreeBuilder &builder, HReplacer replacer,
-                                 normalise::Normaliser *normaliser)
+                                 const TokenTreeBuilder &builder, HReplacer replacer, normalise::Normaliser *normaliser)
     : name_(source.name()),
       framer_(source, std::move(abbreviations),
               normaliser != nullptr ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly),

@@ -11,10 +11,10 @@
 
 #include "input/byte_source.h"
 #include "input/plain_text_framer.h"
-#include "text/spanned_text.h"
 #include "module/tree_builder.h"
 #include "module/utterance.h"
 #include "normalise/normaliser.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 
@@ -28,8 +28,8 @@ namespace nlpda_tool {
 // naming the byte offset, line and column, before out is touched.
 // normaliser (may be null: none) normalises the text after the rules.
 void BuildPlainUtteranceInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
-                             const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch,
-                             Utterance *out, normalise::Normaliser *normaliser = nullptr);
+                             const TokenTreeBuilder &builder, HReplacer replacer, SpannedText *scratch, Utterance *out,
+                             normalise::Normaliser *normaliser = nullptr);
 
 class PlainTextReader {
   public:

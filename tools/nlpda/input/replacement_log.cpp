@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/replacement_log.h"
 
-
 namespace nlpda_tool {
 
 void ReplacementLog::Add(std::uint64_t character, std::string message) {
@@ -27,8 +26,7 @@ std::uint64_t ReplacementLog::count() const {
 std::string ReplacementSummary(const std::string &name, std::uint64_t count) {
     std::string summary = name + ": " + std::to_string(count) + " invalid " +
                           (count == 1 ? "byte sequence" : "byte sequences") + " replaced by U+FFFD";
-    if (count > kMaxListedReplacements)
-        summary += " (the first " + std::to_string(kMaxListedReplacements) + " listed)";
+    if (count > kMaxListedReplacements) summary += " (the first " + std::to_string(kMaxListedReplacements) + " listed)";
     return summary;
 }
 

@@ -9,8 +9,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "normalise/sentence_ends.h"
 #include "input/read_block.h"
+#include "normalise/sentence_ends.h"
 #include "text/spanned_text.h"
 
 namespace nlpda_tool {
@@ -99,11 +99,10 @@ constexpr std::size_t kScanBlock = 16;
 // The offset in bytes of the first candidate in the block at, or kScanBlock.
 std::size_t CandidateInBlock(const char *at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-    const __m128i hits = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[0])),
-                     _mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[1]))),
-        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[2])),
-                     _mm_cmpeq_epi8(block, _mm_set1_epi8(kLineFeed))));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[0])),
+                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[1]))),
+                                      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(kTerminals[2])),
+                                                   _mm_cmpeq_epi8(block, _mm_set1_epi8(kLineFeed))));
     const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hits));
     return mask == 0 ? kScanBlock : static_cast<std::size_t>(__builtin_ctz(mask));
 }

@@ -13,9 +13,9 @@
 #include "input/input_error.h"
 #include "input/sentence_splitter.h"
 #include "input/ssml_names.h"
-#include "text/utf.h"
 #include "input/xml_reference.h"
 #include "text/spanned_text.h"
+#include "text/utf.h"
 
 namespace nlpda_tool {
 namespace {
@@ -40,8 +40,8 @@ constexpr unsigned char kFirstPrintable = 0x20;
 // The attributes whose values the reader puts on items: each, and the text
 // of an element that holds only text, is at most an utterance long.
 constexpr std::array<const char *, 10> kItemAttributes = {
-    ssml::kAlias, ssml::kPh,    ssml::kInterpretAs, ssml::kLangAttribute, ssml::kTime,
-    ssml::kName,  ssml::kRate,  ssml::kPitch,       ssml::kVolume,        ssml::kLevel};
+    ssml::kAlias, ssml::kPh,   ssml::kInterpretAs, ssml::kLangAttribute, ssml::kTime,
+    ssml::kName,  ssml::kRate, ssml::kPitch,       ssml::kVolume,        ssml::kLevel};
 
 bool IsNamed(pugi::xml_node node, const char *name) { return std::strcmp(node.name(), name) == 0; }
 
@@ -116,8 +116,8 @@ bool LooksLikeSsml(const std::string &text, bool *undecided) {
     if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
     const std::size_t begin = rest.find_first_not_of(kWhiteSpace);
     rest = begin == std::string_view::npos ? std::string_view() : rest.substr(begin);
-    *undecided = rest.size() < kSpeakStart.size() &&
-                 (kSpeakStart.starts_with(rest) || kXmlDeclaration.starts_with(rest));
+    *undecided =
+        rest.size() < kSpeakStart.size() && (kSpeakStart.starts_with(rest) || kXmlDeclaration.starts_with(rest));
     return rest.starts_with(kSpeakStart) || rest.starts_with(kXmlDeclaration);
 }
 
@@ -129,8 +129,9 @@ std::unique_ptr<SsmlDocument> SsmlDocument::Parse(std::string bytes, const std::
     const std::string &text = document->bytes_;
     const pugi::xml_parse_result result =
         document->document_.load_buffer(text.data(), text.size(), kParseFlags, pugi::encoding_utf8);
-    if (!result) document->Fail(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)),
-                                std::string("malformed SSML: ") + result.description());
+    if (!result)
+        document->Fail(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)),
+                       std::string("malformed SSML: ") + result.description());
     document->CheckElements();
     return document;
 }
@@ -171,8 +172,7 @@ void SsmlDocument::CheckText() const {
     }
     for (std::string_view declaration : kRefusedDeclarations) {
         const std::size_t at = FindCaseless(bytes_, declaration);
-        if (at != std::string_view::npos)
-            Fail(at, "DOCTYPE and ENTITY declarations are not accepted in SSML input");
+        if (at != std::string_view::npos) Fail(at, "DOCTYPE and ENTITY declarations are not accepted in SSML input");
     }
 }
 
@@ -222,18 +222,24 @@ void SsmlDocument::CheckTopLevel() const {
     std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (at < root_start) {
         const std::string_view rest = text.substr(at);
-        if (kWhiteSpace.find(text[at]) != std::string_view::npos) ++at;
-        else if (rest.starts_with(kCommentStart)) at = SkipPast(text, at, kCommentEnd) + 1;
-        else if (rest.starts_with(kInstructionStart)) at = SkipPast(text, at, kInstructionEnd) + 1;
-        else Fail(at, "malformed SSML: text outside <speak>");
+        if (kWhiteSpace.find(text[at]) != std::string_view::npos)
+            ++at;
+        else if (rest.starts_with(kCommentStart))
+            at = SkipPast(text, at, kCommentEnd) + 1;
+        else if (rest.starts_with(kInstructionStart))
+            at = SkipPast(text, at, kInstructionEnd) + 1;
+        else
+            Fail(at, "malformed SSML: text outside <speak>");
     }
     std::string_view before_end = text;
     for (;;) {
         const std::size_t last = before_end.find_last_not_of(kWhiteSpace);
         before_end = before_end.substr(0, last == std::string_view::npos ? 0 : last + 1);
         std::size_t open = std::string_view::npos;
-        if (before_end.ends_with(kCommentEnd)) open = before_end.rfind(kCommentStart);
-        else if (before_end.ends_with(kInstructionEnd)) open = before_end.rfind(kInstructionStart);
+        if (before_end.ends_with(kCommentEnd))
+            open = before_end.rfind(kCommentStart);
+        else if (before_end.ends_with(kInstructionEnd))
+            open = before_end.rfind(kInstructionStart);
         if (open == std::string_view::npos || open < root_start) break;
         before_end = before_end.substr(0, open);
     }

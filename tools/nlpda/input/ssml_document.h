@@ -16,11 +16,10 @@
 // kMaxUtteranceBytes. Other elements are read through.
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 
 namespace nlpda_tool {

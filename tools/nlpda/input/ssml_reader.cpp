@@ -347,8 +347,8 @@ SpannedText SsmlReader::RuledText(const SpannedText &text) {
 // A substitution or phoneme item: its tag, the attribute the module reads
 // under key, its span, and a first daughter carrying the written text.
 // Returns the attribute's value.
-std::u16string SsmlReader::ReadMarkupItem(pugi::xml_node element, const char16_t *tag,
-                                          const char *attribute, const char *key) {
+std::u16string SsmlReader::ReadMarkupItem(pugi::xml_node element, const char16_t *tag, const char *attribute,
+                                          const char *key) {
     const SpannedText written = ContentOf(element);
     const std::string_view attribute_value = element.attribute(attribute).value();
     const std::size_t weight = EncodeUtf8(written.text).size() + attribute_value.size() + kMarkupItemBytes;
@@ -395,9 +395,7 @@ void SsmlReader::NoteUnreadAlias(const std::u16string &alias) {
                                   " not read (only the letters of an alias become words)");
 }
 
-void SsmlReader::ReadPhoneme(pugi::xml_node element) {
-    ReadMarkupItem(element, PhonemeTagName(), ssml::kPh, kPhKey);
-}
+void SsmlReader::ReadPhoneme(pugi::xml_node element) { ReadMarkupItem(element, PhonemeTagName(), ssml::kPh, kPhKey); }
 
 void SsmlReader::ReadBreak(pugi::xml_node element) {
     const std::size_t weight = std::strlen(element.attribute(ssml::kTime).value()) + kMarkupItemBytes;
@@ -461,8 +459,8 @@ void SsmlReader::ReadSayAs(pugi::xml_node element) {
 bool SsmlReader::ReadSayAsByNormaliser(pugi::xml_node element, Item say_as, const SpannedText &content) {
     normalise::Normaliser *normaliser = NormaliserFor(element);
     normalise::NormalisedText &read = normaliser->scratch();
-    if (!normaliser->ReadSayAs(element.attribute(ssml::kInterpretAs).value(),
-                               element.attribute(ssml::kFormat).value(), content, &read))
+    if (!normaliser->ReadSayAs(element.attribute(ssml::kInterpretAs).value(), element.attribute(ssml::kFormat).value(),
+                               content, &read))
         return false;
     normalise::AddReadTokens(builder_, say_as, read, &*current_, in_chunk_);
     MarkSpokenAfter(say_as, nullptr);

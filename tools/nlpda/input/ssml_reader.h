@@ -44,8 +44,8 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,13 +63,9 @@ inline constexpr std::size_t kMarkupItemBytes = 8;
 class SsmlReader {
   public:
     // replacer, converter and normaliser may be null (no normalisation).
-    SsmlReader(const SsmlDocument &document, const TokenTreeBuilder &builder, HReplacer replacer,
-               HConverter converter, normalise::Normaliser *normaliser = nullptr)
-        : document_(document),
-          builder_(builder),
-          replacer_(replacer),
-          converter_(converter),
-          normaliser_(normaliser) {}
+    SsmlReader(const SsmlDocument &document, const TokenTreeBuilder &builder, HReplacer replacer, HConverter converter,
+               normalise::Normaliser *normaliser = nullptr)
+        : document_(document), builder_(builder), replacer_(replacer), converter_(converter), normaliser_(normaliser) {}
 
     // Hands every utterance that holds anything to emit, in document order.
     void Read(const std::function<void(Utterance &&)> &emit);
@@ -98,8 +94,7 @@ class SsmlReader {
     void ReadUtteranceElement(pugi::xml_node element);
     void ReadContainer(pugi::xml_node element, const char *tag);
     void ReadText(pugi::xml_node node);
-    std::u16string ReadMarkupItem(pugi::xml_node element, const char16_t *tag, const char *attribute,
-                                  const char *key);
+    std::u16string ReadMarkupItem(pugi::xml_node element, const char16_t *tag, const char *attribute, const char *key);
     void ReadSub(pugi::xml_node element);
     void ReadPhoneme(pugi::xml_node element);
     void ReadBreak(pugi::xml_node element);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "input/input_error.h"
@@ -87,8 +87,7 @@ iconv_t OpenFrom(const std::string &name) {
 
 class IconvDecoder : public TextDecoder {
   public:
-    explicit IconvDecoder(const std::string &name)
-        : from_(OpenFrom(name)), unit_(UnitBytes(name)) {}
+    explicit IconvDecoder(const std::string &name) : from_(OpenFrom(name)), unit_(UnitBytes(name)) {}
 
     std::size_t Decode(std::string_view bytes, bool at_end, std::string *out, IllFormedHandler handler,
                        void *context) override {

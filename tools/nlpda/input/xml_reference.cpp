@@ -52,7 +52,8 @@ std::size_t ReferenceLength(std::string_view text, std::size_t at) {
     const bool hex = IsHexReference(rest);
     const std::size_t digits = kCharacterReferenceStart.size() + (hex ? 1 : 0);
     std::size_t end = digits;
-    while (end < rest.size() && end < kLongestCharacterReference && (hex ? IsHexDigit(rest[end]) : IsDecimalDigit(rest[end])))
+    while (end < rest.size() && end < kLongestCharacterReference &&
+           (hex ? IsHexDigit(rest[end]) : IsDecimalDigit(rest[end])))
         ++end;
     if (end == digits || end >= rest.size() || rest[end] != kReferenceEnd) return 0;
     return end + 1;

@@ -113,8 +113,8 @@ Phone *LastVowel(std::vector<Phone> &phones) {
 }
 
 const EspeakPhoneme *FindIn(std::span<const EspeakPhoneme> table, std::string_view mnemonic) {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const EspeakPhoneme &row) { return row.mnemonic == mnemonic; });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -163,13 +163,20 @@ class PhoneCollector {
             return;
         }
         switch (row->kind) {
-            case Kind::kVowel: AddVowel(*row, lengthened); break;
-            case Kind::kConsonant: AddSymbols(row->symbols); break;
-            case Kind::kGlottal: MarkGlottal(); break;
+            case Kind::kVowel:
+                AddVowel(*row, lengthened);
+                break;
+            case Kind::kConsonant:
+                AddSymbols(row->symbols);
+                break;
+            case Kind::kGlottal:
+                MarkGlottal();
+                break;
             case Kind::kLength:
                 if (Phone *vowel = LastVowel(phones_)) vowel->lengthened = true;
                 break;
-            case Kind::kSilent: break;
+            case Kind::kSilent:
+                break;
         }
     }
 
@@ -242,8 +249,8 @@ void MergeDoubledConsonants(std::vector<Phone> &phones) {
 void PlaceStod(std::vector<Phone> &phones) {
     for (std::size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].wants_stod) continue;
-        const bool sonorant_closes = i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) &&
-                                     (i + 2 == phones.size() || !phones[i + 2].vowel);
+        const bool sonorant_closes =
+            i + 1 < phones.size() && IsStodSonorant(phones[i + 1]) && (i + 2 == phones.size() || !phones[i + 2].vowel);
         phones[IsLong(phones[i]) || !sonorant_closes ? i : i + 1].stod = true;
     }
 }
@@ -270,9 +277,12 @@ EspeakLanguage EspeakLanguageNamed(std::string_view name) {
 
 std::span<const EspeakPhoneme> EspeakOwnPhonemes(EspeakLanguage language) {
     switch (language) {
-        case EspeakLanguage::kDanish: return kEspeakDanishPhonemes;
-        case EspeakLanguage::kEnglish: return kEspeakEnglishPhonemes;
-        case EspeakLanguage::kOther: break;
+        case EspeakLanguage::kDanish:
+            return kEspeakDanishPhonemes;
+        case EspeakLanguage::kEnglish:
+            return kEspeakEnglishPhonemes;
+        case EspeakLanguage::kOther:
+            break;
     }
     return {};
 }

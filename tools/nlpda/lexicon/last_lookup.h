@@ -22,9 +22,7 @@ class LastLookup {
     // units kept inline is kept in a string.
     std::u16string_view Take(const char16_t *word);
     // The word Take kept, padded (see PaddedWord).
-    PaddedWord padded() const {
-        return {length_ <= kInlineUnits ? units_.data() : long_word_.data(), length_};
-    }
+    PaddedWord padded() const { return {length_ <= kInlineUnits ? units_.data() : long_word_.data(), length_}; }
     // The answer for the word Take kept.
     void Answer(const std::string *pron) {
         pron_ = pron;
@@ -70,13 +68,11 @@ class LastLookup {
         return std::u16string_view(long_word_.data(), length_);
     }
 
-    std::u16string_view Kept() const {
-        return padded().view();
-    }
+    std::u16string_view Kept() const { return padded().view(); }
 
     std::array<char16_t, kInlineUnits + kPadUnits> units_{};
     std::size_t length_ = 0;
-    std::u16string long_word_;  // the word and its padding, when it is longer than kInlineUnits
+    std::u16string long_word_;              // the word and its padding, when it is longer than kInlineUnits
     const char16_t *taken_from_ = nullptr;  // the address Take copied the word from
     const std::string *pron_ = nullptr;
     bool valid_ = false;

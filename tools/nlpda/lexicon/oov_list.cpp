@@ -44,8 +44,8 @@ void OovList::Write(std::ostream &out) const {
     out << kHeader;
     for (const auto &[word, entry] : sorted) {
         if (!entry->pron) out << kCommentStart;
-        out << word << '\t' << (entry->pron ? *entry->pron : kNoPronunciation) << '\t' << kCommentStart
-            << entry->count << '\n';
+        out << word << '\t' << (entry->pron ? *entry->pron : kNoPronunciation) << '\t' << kCommentStart << entry->count
+            << '\n';
     }
 }
 

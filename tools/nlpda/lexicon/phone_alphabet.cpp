@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lexicon/phone_alphabet.h"
 
-#include <array>
-
 #include <nuv_utils.h>
+
+#include <array>
 
 #include "pron/phone_table.h"
 #include "text/separated_fields.h"

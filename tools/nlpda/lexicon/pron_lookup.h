@@ -47,7 +47,7 @@ class PronLookup : public PronSource {
     const Lexicon *lexicon_;
     std::unique_ptr<FallbackCache> own_cache_;
     FallbackCache *cache_;
-    std::string fallback_answer_;  // the last answer from the cache
+    std::string fallback_answer_;      // the last answer from the cache
     std::vector<std::string> losses_;  // the last answer's losses
     std::vector<std::string> notes_;
     OovList *oov_ = nullptr;

@@ -39,14 +39,13 @@
 #include <cstddef>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "input/line_reader.h"
 #include "input/sentence_splitter.h"
@@ -91,9 +90,7 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 
 // ---- reading lines --------------------------------------------------------
 
-bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 // What a line holds, as far as its memory goes: its deepest bracket nesting
 // and its values and keys, strings excepted, the count stopping early once
@@ -281,8 +278,8 @@ std::string RunSayAs(ModuleHost &host, const ordered_json &request) {
     const std::optional<std::string> sep1 = NullableStringField(request, "sep1", WhenAbsent::kNull);
     const std::optional<std::string> sep2 = NullableStringField(request, "sep2", WhenAbsent::kNull);
     const OutString out(NullableStringField(request, "out", WhenAbsent::kEmpty));
-    const int result = HConverter_sayAs(host.converter(), NarrowOrNull(type), NarrowOrNull(text),
-                                        NarrowOrNull(sep1), NarrowOrNull(sep2), out.get());
+    const int result = HConverter_sayAs(host.converter(), NarrowOrNull(type), NarrowOrNull(text), NarrowOrNull(sep1),
+                                        NarrowOrNull(sep2), out.get());
     return ReaderAnswer(result, out);
 }
 
@@ -343,8 +340,8 @@ std::vector<UttStepFn LangInterface::*> StepsField(const ordered_json &request) 
     for (const ordered_json &step : field) {
         if (!step.is_string()) throw RequestError("a step must be a string");
         const std::string &name = step.get_ref<const std::string &>();
-        const auto known = std::find_if(kStepSlots.begin(), kStepSlots.end(),
-                                        [&](const StepSlot &s) { return s.name == name; });
+        const auto known =
+            std::find_if(kStepSlots.begin(), kStepSlots.end(), [&](const StepSlot &s) { return s.name == name; });
         if (known == kStepSlots.end()) throw RequestError("unknown step " + Quoted(name));
         slots.push_back(known->slot);
     }
@@ -405,8 +402,7 @@ std::string RunSteps(ModuleHost &host, const ordered_json &request) {
     if (!tree.is_object()) throw RequestError("\"tree\" must be an object");
     const std::vector<UttStepFn LangInterface::*> slots = StepsField(request);
     LexiconSource lexicon = LexiconField(request);
-    const bool pronounced =
-        std::find(slots.begin(), slots.end(), &LangInterface::Word2Phone) != slots.end();
+    const bool pronounced = std::find(slots.begin(), slots.end(), &LangInterface::Word2Phone) != slots.end();
     if (MostItemsMade(tree, pronounced, lexicon.MostPhones()) > kMaxStepsItems)
         throw RequestError("the steps could make more than " + std::to_string(kMaxStepsItems) +
                            " items of this tree (a word for each unit of its texts and aliases, and its phones)");
@@ -497,8 +493,10 @@ void AnswerEveryLine(ModuleHost &host, ByteSource &in, std::ostream &out) {
     std::string line;
     for (LineReader::Result result; (result = lines.Next(&line)) != LineReader::Result::kEnd;) {
         const bool too_long = result == LineReader::Result::kTooLong;
-        if (too_long) lines.SkipRest();
-        else if (IsBlank(line)) continue;
+        if (too_long)
+            lines.SkipRest();
+        else if (IsBlank(line))
+            continue;
         out << AnswerLine(host, std::move(line), too_long) << '\n';
         out.flush();
         ThrowIfUnwritten(out);

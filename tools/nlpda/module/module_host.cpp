@@ -141,8 +141,8 @@ int32_t ModuleHost::WritePronunciation(const char16_t *word, char *buffer, int32
 // for the word of the first takes the first's answer without asking the
 // source again. Nothing thrown here may reach the module, which has no
 // unwind tables.
-int32_t ModuleHost::LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
-                               int32_t, int32_t) {
+int32_t ModuleHost::LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t, int32_t,
+                               int32_t) {
     auto *self = static_cast<ModuleHost *>(user_data);
     if (self == nullptr || word == nullptr) return 0;
     const int32_t announced = self->announced_length_;

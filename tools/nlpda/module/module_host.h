@@ -53,8 +53,7 @@ class ModuleHost {
   private:
     ModuleHost() = default;
     static int32_t OpenLexicon(void *user_data, int32_t, int32_t);
-    static int32_t LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t,
-                              int32_t, int32_t);
+    static int32_t LookupPron(void *user_data, uint16_t, const char16_t *word, char *buffer, int32_t, int32_t, int32_t);
     // The source's answer, or none without a source.
     const std::string *Ask(std::u16string_view word);
     // The first call: the length of the word's answer, kept for the second.

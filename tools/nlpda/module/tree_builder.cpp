@@ -17,10 +17,14 @@ constexpr char16_t kWordBefore[] = u"a";
 // The token type for a TokenType, or null for one that makes no token.
 const char16_t *TypeName(TokenType type) {
     switch (type) {
-        case TOKEN_LETTERS: return kTextType;
-        case TOKEN_DIGITS: return kDigitType;
-        case TOKEN_PUNCT: return kPuncType;
-        default: return nullptr;
+        case TOKEN_LETTERS:
+            return kTextType;
+        case TOKEN_DIGITS:
+            return kDigitType;
+        case TOKEN_PUNCT:
+            return kPuncType;
+        default:
+            return nullptr;
     }
 }
 
@@ -30,8 +34,7 @@ std::size_t Bounded(std::int32_t length, std::size_t remaining) {
     return std::min(static_cast<std::size_t>(length), remaining);
 }
 
-void AddPassedOver(const SpannedText &text, std::size_t begin, std::size_t end,
-                   std::vector<PassedOver> *passed_over) {
+void AddPassedOver(const SpannedText &text, std::size_t begin, std::size_t end, std::vector<PassedOver> *passed_over) {
     const std::u16string_view units = std::u16string_view(text.text).substr(begin, end - begin);
     passed_over->push_back({SpanOf(text, begin, end), EncodeUtf8(units)});
 }
@@ -110,8 +113,8 @@ void TokenTreeBuilder::MarkSpan(Item item, SourceSpan span) const {
     if (spans_ == SpanFeatures::kWrite) SetSpan(item, span);
 }
 
-bool TokenTreeBuilder::AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
-                               bool continues, TokenObserver *observer) const {
+bool TokenTreeBuilder::AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over, bool continues,
+                               TokenObserver *observer) const {
     return AddTextInPlace(parent, text, passed_over, continues, observer);
 }
 
@@ -158,8 +161,8 @@ bool TokenTreeBuilder::AddMarkable(Item parent, std::u16string &units, const Spa
 // The token's text is ended in place for as long as the tree takes its copy.
 // Inline: it runs for every token.
 template <SpanFeatures kSpans>
-inline Item TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units,
-                                             std::size_t length, const SpannedText &text, std::size_t first) const {
+inline Item TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, char16_t *units, std::size_t length,
+                                             const SpannedText &text, std::size_t first) const {
     const EndMark token_end(units + length);
     Item token = AddDaughter(parent);
     SetTerminatedFeature(token, kTagKey, token_tag_);
@@ -171,8 +174,8 @@ inline Item TokenTreeBuilder::AddMarkedToken(Item parent, const char16_t *type, 
 }
 
 template <SpanFeatures kSpans>
-void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text,
-                                      std::size_t begin, std::size_t end, std::vector<PassedOver> *passed_over,
+void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
+                                      std::size_t end, std::vector<PassedOver> *passed_over,
                                       TokenObserver *observer) const {
     char16_t *const chunk = units.data() + begin;
     const std::size_t size = end - begin;
@@ -194,8 +197,7 @@ void TokenTreeBuilder::AddChunkTokens(Item parent, std::u16string &units, const 
 }
 
 void TokenTreeBuilder::AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
-                                std::size_t end, std::vector<PassedOver> *passed_over,
-                                TokenObserver *observer) const {
+                                std::size_t end, std::vector<PassedOver> *passed_over, TokenObserver *observer) const {
     if (spans_ == SpanFeatures::kWrite)
         AddChunkTokens<SpanFeatures::kWrite>(parent, units, text, begin, end, passed_over, observer);
     else

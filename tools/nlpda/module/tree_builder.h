@@ -8,14 +8,14 @@
 // is listed as passed over.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <string>
 #include <vector>
 
-#include <nuv_utils.h>
-
 #include "lang.h"
-#include "text/spanned_text.h"
 #include "module/utterance.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 
@@ -49,30 +49,30 @@ class TokenTreeBuilder {
     // «<sub>…</sub>?»), so what the chunk would take is taken, whether a word
     // starts it or not. Returns whether the text ends inside a claimed chunk.
     // observer (may be null) is told of every token made.
-    bool AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over,
-                 bool continues = false, TokenObserver *observer = nullptr) const;
+    bool AddText(Item parent, SpannedText &&text, std::vector<PassedOver> *passed_over, bool continues = false,
+                 TokenObserver *observer = nullptr) const;
     // The same for text the caller keeps: the ends of chunks and tokens are
     // marked in its units while they are read, and the units are put back
     // as they were before the call returns.
-    bool AddTextInPlace(Item parent, SpannedText &text, std::vector<PassedOver> *passed_over,
-                        bool continues = false, TokenObserver *observer = nullptr) const;
+    bool AddTextInPlace(Item parent, SpannedText &text, std::vector<PassedOver> *passed_over, bool continues = false,
+                        TokenObserver *observer = nullptr) const;
 
   private:
     // units: the units of text, or text's own, in which the ends of chunks
     // and tokens are marked while they are read (see EndMark).
-    bool AddMarkable(Item parent, std::u16string &units, const SpannedText &text,
-                     std::vector<PassedOver> *passed_over, bool continues, TokenObserver *observer) const;
+    bool AddMarkable(Item parent, std::u16string &units, const SpannedText &text, std::vector<PassedOver> *passed_over,
+                     bool continues, TokenObserver *observer) const;
     void AddChunk(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over, TokenObserver *observer) const;
     // AddChunk for builders that write spans, or that omit them: the choice
     // is made once per chunk rather than twice per token.
     template <SpanFeatures kSpans>
-    void AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin,
-                        std::size_t end, std::vector<PassedOver> *passed_over, TokenObserver *observer) const;
+    void AddChunkTokens(Item parent, std::u16string &units, const SpannedText &text, std::size_t begin, std::size_t end,
+                        std::vector<PassedOver> *passed_over, TokenObserver *observer) const;
     // A token of type with the length units at units, which start at first in text.
     template <SpanFeatures kSpans>
-    Item AddMarkedToken(Item parent, const char16_t *type, char16_t *units, std::size_t length,
-                        const SpannedText &text, std::size_t first) const;
+    Item AddMarkedToken(Item parent, const char16_t *type, char16_t *units, std::size_t length, const SpannedText &text,
+                        std::size_t first) const;
     void PassOver(const SpannedText &text, std::size_t begin, std::size_t end,
                   std::vector<PassedOver> *passed_over) const;
 

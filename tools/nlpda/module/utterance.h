@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "output/tree_json.h"
 #include "text/language_tag.h"
 #include "text/spanned_text.h"
-#include "output/tree_json.h"
 
 namespace nlpda_tool {
 

@@ -13,7 +13,8 @@ namespace nlpda_tool::normalise {
 // The longest written form of the table, in units.
 constexpr std::size_t LongestAbbreviation() {
     std::size_t longest = 0;
-    for (const Abbreviation &row : kAbbreviations) longest = row.written.size() > longest ? row.written.size() : longest;
+    for (const Abbreviation &row : kAbbreviations)
+        longest = row.written.size() > longest ? row.written.size() : longest;
     return longest;
 }
 inline constexpr std::size_t kLongestAbbreviation = LongestAbbreviation();

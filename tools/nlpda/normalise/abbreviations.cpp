@@ -29,9 +29,12 @@ bool AfterFloor(const Pass &pass, std::size_t at) {
 bool Applies(const Pass &pass, const Abbreviation &abbreviation, std::size_t at, std::size_t end) {
     switch (abbreviation.use) {
         case AbbreviationUse::kAlways:
-        case AbbreviationUse::kMayEndSentence: return true;
-        case AbbreviationUse::kBeforeNumber: return pass.IsNumber(pass.SkipBlank(end));
-        case AbbreviationUse::kAddress: return pass.mode == PassMode::kAddress || AfterFloor(pass, at);
+        case AbbreviationUse::kMayEndSentence:
+            return true;
+        case AbbreviationUse::kBeforeNumber:
+            return pass.IsNumber(pass.SkipBlank(end));
+        case AbbreviationUse::kAddress:
+            return pass.mode == PassMode::kAddress || AfterFloor(pass, at);
     }
     return false;
 }
@@ -90,15 +93,14 @@ std::size_t ReadAbbreviation(Pass &pass, std::size_t at) {
         written.Append(pass.Text(next + 1));
         next += 2;
     }
-    if (found == nullptr || pass.IsWord(found_end) || pass.IsNumber(found_end) ||
-        !Applies(pass, *found, at, found_end))
+    if (found == nullptr || pass.IsWord(found_end) || pass.IsNumber(found_end) || !Applies(pass, *found, at, found_end))
         return kNoPiece;
     pass.out.Begin(pass[at].begin);
     pass.out.Words(found->spoken, pass[at].begin, pass.UnitBefore(found_end));
     const bool dotted = pass.IsMark(found_end - 1, u'.');
     const std::size_t after = pass.SkipBlank(found_end);
     const bool sentence_ends = pass.EndsSentenceAt(found_end) || (found->use == AbbreviationUse::kMayEndSentence &&
-                                                         after != found_end && pass.StartsCapital(after));
+                                                                  after != found_end && pass.StartsCapital(after));
     if (dotted && sentence_ends) pass.out.Units(u".", pass[found_end - 1].begin, pass[found_end - 1].end);
     pass.out.End(pass.UnitBefore(found_end), Reading::kAbbreviation);
     return found_end;

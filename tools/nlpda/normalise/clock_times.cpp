@@ -80,8 +80,7 @@ std::size_t ReadClockTime(Pass &pass, std::size_t at) {
     if (!cued && !colon && (pass[at].size() < kMaxHourDigits || DayCueBefore(pass, at))) return kNoPiece;
     // «kl. 10-12», «10.00-12.00».
     ClockTime second;
-    const bool range = pass.IsMarkIn(first.end, u"-–") &&
-                       ParseTime(pass, first.end + 1, cued, &second) &&
+    const bool range = pass.IsMarkIn(first.end, u"-–") && ParseTime(pass, first.end + 1, cued, &second) &&
                        (cued || second.minutes != kNoPiece);
     if (!cued && first.minutes == kNoPiece) return kNoPiece;
     pass.out.Begin(pass[at].begin);

@@ -31,8 +31,8 @@ bool IsDay(const Pass &pass, std::size_t i, unsigned *value) {
 }
 
 bool IsMonth(const Pass &pass, std::size_t i, unsigned *value) {
-    return pass.IsNumber(i) && pass[i].size() <= kMaxDayDigits && SmallValue(pass.Text(i), value) &&
-           *value >= 1 && *value <= kLastMonth;
+    return pass.IsNumber(i) && pass[i].size() <= kMaxDayDigits && SmallValue(pass.Text(i), value) && *value >= 1 &&
+           *value <= kLastMonth;
 }
 
 bool IsDateSeparator(const Pass &pass, std::size_t i) {
@@ -91,8 +91,10 @@ bool ParseDayAndMonthNumbers(const Pass &pass, std::size_t at, NumericDate *date
 
 void WriteYear(Pass &pass, std::size_t year) {
     pass.words.clear();
-    if (pass[year].size() == kYearDigits) pass.numbers.Year(pass.Text(year), &pass.words);
-    else pass.numbers.Cardinal(pass.Text(year), &pass.words);
+    if (pass[year].size() == kYearDigits)
+        pass.numbers.Year(pass.Text(year), &pass.words);
+    else
+        pass.numbers.Cardinal(pass.Text(year), &pass.words);
     pass.out.Words(pass.words, pass[year].begin, pass[year].end);
 }
 
@@ -119,8 +121,10 @@ void WriteDate(Pass &pass, const NumericDate &date) {
     pass.out.Words(pass.words, span_of(date.month).first, span_of(date.month).second);
     if (date.year != kNoPiece) {
         pass.words.clear();
-        if (pass[date.year].size() == kYearDigits) pass.numbers.Year(pass.Text(date.year), &pass.words);
-        else pass.numbers.Cardinal(pass.Text(date.year), &pass.words);
+        if (pass[date.year].size() == kYearDigits)
+            pass.numbers.Year(pass.Text(date.year), &pass.words);
+        else
+            pass.numbers.Cardinal(pass.Text(date.year), &pass.words);
         pass.out.Words(pass.words, span_of(date.year).first, span_of(date.year).second);
     }
     pass.out.End(pass.UnitBefore(date.end), Reading::kDate);

@@ -33,8 +33,10 @@ std::size_t WriteUnitAfter(Pass &pass, std::size_t after, bool below_two) {
     const NumberSuffix suffix = ParseSuffix(pass, after);
     if (suffix.unit == nullptr && suffix.currency == nullptr) return after;
     std::u16string_view word;
-    if (suffix.unit != nullptr) word = below_two ? suffix.unit->one : suffix.unit->many;
-    else word = below_two ? suffix.currency->one : suffix.currency->many;
+    if (suffix.unit != nullptr)
+        word = below_two ? suffix.unit->one : suffix.unit->many;
+    else
+        word = below_two ? suffix.currency->one : suffix.currency->many;
     pass.out.Words(word, pass.UnitAt(suffix.first), pass.UnitBefore(suffix.end));
     return suffix.end;
 }

@@ -48,10 +48,14 @@ char16_t Composed(char16_t base, char16_t mark, const ClaimedLetters &claimed) {
     const std::size_t vowel = kBaseVowels.find(capital);
     if (vowel == std::u16string_view::npos) return 0;
     std::u16string_view row;
-    if (mark == kCombiningGrave) row = kGraveVowels;
-    else if (mark == kCombiningAcute) row = kAcuteVowels;
-    else if (mark == kCombiningCircumflex) row = kCircumflexVowels;
-    else return 0;
+    if (mark == kCombiningGrave)
+        row = kGraveVowels;
+    else if (mark == kCombiningAcute)
+        row = kAcuteVowels;
+    else if (mark == kCombiningCircumflex)
+        row = kCircumflexVowels;
+    else
+        return 0;
     const char16_t composed = small ? static_cast<char16_t>(row[vowel] + kCaseOffset) : row[vowel];
     return claimed.Holds(composed) ? composed : 0;
 }

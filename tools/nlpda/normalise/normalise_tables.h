@@ -24,9 +24,9 @@ inline constexpr std::u16string_view kHundredWord = u"hundrede";  // in years 11
 inline constexpr std::u16string_view kMinusWord = u"minus";
 inline constexpr std::u16string_view kPlusWord = u"plus";
 inline constexpr std::u16string_view kCommaWord = u"komma";
-inline constexpr std::u16string_view kToWord = u"til";            // ranges
-inline constexpr std::u16string_view kAndWord = u"og";            // kroner og øre, to og en halv
-inline constexpr std::u16string_view kTheWord = u"den";           // Christian den fjerde
+inline constexpr std::u16string_view kToWord = u"til";   // ranges
+inline constexpr std::u16string_view kAndWord = u"og";   // kroner og øre, to og en halv
+inline constexpr std::u16string_view kTheWord = u"den";  // Christian den fjerde
 inline constexpr std::u16string_view kPercentWord = u"procent";
 inline constexpr std::u16string_view kPerMilleWord = u"promille";
 // «@», written «snabel-a», said as the two words: the module makes a hyphen a
@@ -58,15 +58,14 @@ struct AddressWord {
     std::u16string_view spoken;
 };
 inline constexpr AddressWord kAddressMarks[] = {
-    {u'@', kAtSignWord}, {u'.', u"punktum"},    {u'-', u"bindestreg"}, {u'_', u"understreg"},
-    {u'/', u"skråstreg"}, {u':', u"kolon"},     {u'~', u"tilde"},      {u'#', u"havelåge"},
-    {u'?', u"spørgsmålstegn"}, {u'=', u"lig med"}, {u'&', u"og"},     {u'+', u"plus"},
-    {u'%', u"procent"},
+    {u'@', kAtSignWord}, {u'.', u"punktum"}, {u'-', u"bindestreg"}, {u'_', u"understreg"},     {u'/', u"skråstreg"},
+    {u':', u"kolon"},    {u'~', u"tilde"},   {u'#', u"havelåge"},   {u'?', u"spørgsmålstegn"}, {u'=', u"lig med"},
+    {u'&', u"og"},       {u'+', u"plus"},    {u'%', u"procent"},
 };
 // Top-level domains that make «navn.dk» a web address.
 inline constexpr std::u16string_view kTopLevelDomains[] = {
-    u"com", u"de", u"dk", u"edu", u"eu", u"fi", u"fo", u"fr", u"gl", u"gov", u"info",
-    u"io", u"is", u"it", u"net", u"nl", u"no", u"nu", u"org", u"se", u"uk",
+    u"com", u"de", u"dk", u"edu", u"eu", u"fi", u"fo", u"fr",  u"gl", u"gov", u"info",
+    u"io",  u"is", u"it", u"net", u"nl", u"no", u"nu", u"org", u"se", u"uk",
 };
 inline constexpr std::u16string_view kWebPrefix = u"www";
 inline constexpr std::u16string_view kWebSchemes[] = {u"https", u"http", u"ftp"};
@@ -213,7 +212,7 @@ inline constexpr std::size_t kMaxOrdinalDigits = 6;
 // Month names as written (lower-case), for recognising a date; they are the
 // words the module's "xmonth" reader says (a test holds the two together).
 inline constexpr std::array<std::u16string_view, 12> kMonthNames = {
-    u"januar", u"februar", u"marts", u"april",   u"maj",      u"juni",
+    u"januar", u"februar", u"marts",     u"april",   u"maj",      u"juni",
     u"juli",   u"august",  u"september", u"oktober", u"november", u"december",
 };
 struct MonthAbbreviation {
@@ -221,7 +220,7 @@ struct MonthAbbreviation {
     unsigned month;               // 1..12
 };
 inline constexpr MonthAbbreviation kMonthAbbreviations[] = {
-    {u"jan", 1}, {u"feb", 2}, {u"mar", 3}, {u"apr", 4},  {u"jun", 6},  {u"jul", 7},
+    {u"jan", 1}, {u"feb", 2}, {u"mar", 3},  {u"apr", 4},  {u"jun", 6},  {u"jul", 7},
     {u"aug", 8}, {u"sep", 9}, {u"sept", 9}, {u"okt", 10}, {u"nov", 11}, {u"dec", 12},
 };
 inline constexpr std::u16string_view kWeekdayNames[] = {
@@ -301,7 +300,7 @@ struct Currency {
     std::u16string_view written;  // as written, before or after the amount
     std::u16string_view one;
     std::u16string_view many;
-    std::u16string_view minor;    // the hundredth («øre»); empty: read as a decimal
+    std::u16string_view minor;  // the hundredth («øre»); empty: read as a decimal
 };
 inline constexpr Currency kCurrencies[] = {
     {u"kr.", u"krone", u"kroner", u"øre"},
@@ -327,8 +326,8 @@ struct Scale {
     std::u16string_view many;
 };
 inline constexpr Scale kScales[] = {
-    {u"mio.", u"million", u"millioner"},  {u"mio", u"million", u"millioner"},
-    {u"mill.", u"million", u"millioner"}, {u"millioner", u"million", u"millioner"},
+    {u"mio.", u"million", u"millioner"},   {u"mio", u"million", u"millioner"},
+    {u"mill.", u"million", u"millioner"},  {u"millioner", u"million", u"millioner"},
     {u"mia.", u"milliard", u"milliarder"}, {u"mia", u"milliard", u"milliarder"},
     {u"mrd.", u"milliard", u"milliarder"}, {u"milliarder", u"milliard", u"milliarder"},
 };
@@ -338,8 +337,8 @@ struct PercentSign {
     std::u16string_view spoken;
 };
 inline constexpr PercentSign kPercentSigns[] = {
-    {u"%", kPercentWord}, {u"‰", kPerMilleWord}, {u"pct.", kPercentWord}, {u"procent", kPercentWord},
-    {u"promille", kPerMilleWord},
+    {u"%", kPercentWord},       {u"‰", kPerMilleWord},        {u"pct.", kPercentWord},
+    {u"procent", kPercentWord}, {u"promille", kPerMilleWord},
 };
 
 // ---- Fractions ----------------------------------------------------------
@@ -350,11 +349,19 @@ struct Denominator {
     std::u16string_view many;  // after more: «tre halve», «tre fjerdedele»
 };
 inline constexpr Denominator kDenominators[] = {
-    {2, u"halv", u"halve"},           {3, u"tredjedel", u"tredjedele"},   {4, u"fjerdedel", u"fjerdedele"},
-    {5, u"femtedel", u"femtedele"},   {6, u"sjettedel", u"sjettedele"},   {7, u"syvendedel", u"syvendedele"},
-    {8, u"ottendedel", u"ottendedele"}, {9, u"niendedel", u"niendedele"}, {10, u"tiendedel", u"tiendedele"},
-    {12, u"tolvtedel", u"tolvtedele"}, {16, u"sekstendedel", u"sekstendedele"},
-    {100, u"hundrededel", u"hundrededele"}, {1000, u"tusindedel", u"tusindedele"},
+    {2, u"halv", u"halve"},
+    {3, u"tredjedel", u"tredjedele"},
+    {4, u"fjerdedel", u"fjerdedele"},
+    {5, u"femtedel", u"femtedele"},
+    {6, u"sjettedel", u"sjettedele"},
+    {7, u"syvendedel", u"syvendedele"},
+    {8, u"ottendedel", u"ottendedele"},
+    {9, u"niendedel", u"niendedele"},
+    {10, u"tiendedel", u"tiendedele"},
+    {12, u"tolvtedel", u"tolvtedele"},
+    {16, u"sekstendedel", u"sekstendedele"},
+    {100, u"hundrededel", u"hundrededele"},
+    {1000, u"tusindedel", u"tusindedele"},
 };
 // Denominators after which «N/M» with N below M is a fraction, not a date.
 inline constexpr unsigned kCommonDenominators[] = {2, 3, 4, 8};
@@ -364,19 +371,19 @@ struct VulgarFraction {
     unsigned denominator;
 };
 inline constexpr VulgarFraction kVulgarFractions[] = {
-    {u'½', 1, 2}, {u'⅓', 1, 3}, {u'⅔', 2, 3}, {u'¼', 1, 4}, {u'¾', 3, 4}, {u'⅕', 1, 5}, {u'⅖', 2, 5},
-    {u'⅗', 3, 5}, {u'⅘', 4, 5}, {u'⅙', 1, 6}, {u'⅚', 5, 6}, {u'⅐', 1, 7}, {u'⅛', 1, 8}, {u'⅜', 3, 8},
-    {u'⅝', 5, 8}, {u'⅞', 7, 8}, {u'⅑', 1, 9}, {u'⅒', 1, 10},
+    {u'½', 1, 2}, {u'⅓', 1, 3}, {u'⅔', 2, 3}, {u'¼', 1, 4}, {u'¾', 3, 4}, {u'⅕', 1, 5},
+    {u'⅖', 2, 5}, {u'⅗', 3, 5}, {u'⅘', 4, 5}, {u'⅙', 1, 6}, {u'⅚', 5, 6}, {u'⅐', 1, 7},
+    {u'⅛', 1, 8}, {u'⅜', 3, 8}, {u'⅝', 5, 8}, {u'⅞', 7, 8}, {u'⅑', 1, 9}, {u'⅒', 1, 10},
 };
 
 // ---- Symbols ------------------------------------------------------------
 
 enum class SymbolUse : std::uint8_t {
-    kAnywhere,         // «&», «@», «§», «=»
-    kStandingAlone,    // with white space (or the text's edge) on both sides: « + », « / »
-    kBeforeNumber,     // «~5», «#3»
-    kBetweenNumbers,   // «3 × 4», «2+2»
-    kAfterNumber,      // «10²»
+    kAnywhere,        // «&», «@», «§», «=»
+    kStandingAlone,   // with white space (or the text's edge) on both sides: « + », « / »
+    kBeforeNumber,    // «~5», «#3»
+    kBetweenNumbers,  // «3 × 4», «2+2»
+    kAfterNumber,     // «10²»
 };
 struct SymbolWord {
     char16_t symbol;
@@ -384,26 +391,16 @@ struct SymbolWord {
     SymbolUse use;
 };
 inline constexpr SymbolWord kSymbolWords[] = {
-    {u'@', kAtSignWord, SymbolUse::kAnywhere},
-    {u'&', u"og", SymbolUse::kAnywhere},
-    {u'§', u"paragraf", SymbolUse::kAnywhere},
-    {u'=', u"lig med", SymbolUse::kAnywhere},
-    {u'‰', kPerMilleWord, SymbolUse::kAnywhere},
-    {u'±', u"plus minus", SymbolUse::kAnywhere},
-    {u'÷', u"divideret med", SymbolUse::kAnywhere},
-    {u'≈', u"cirka", SymbolUse::kAnywhere},
-    {u'©', u"copyright", SymbolUse::kAnywhere},
-    {u'%', kPercentWord, SymbolUse::kStandingAlone},
-    {u'+', kPlusWord, SymbolUse::kStandingAlone},
-    {u'/', kSlashWord, SymbolUse::kStandingAlone},
-    {u'<', u"mindre end", SymbolUse::kStandingAlone},
-    {u'>', u"større end", SymbolUse::kStandingAlone},
-    {u'~', u"cirka", SymbolUse::kBeforeNumber},
-    {u'#', u"nummer", SymbolUse::kBeforeNumber},
-    {u'×', u"gange", SymbolUse::kBetweenNumbers},
-    {u'x', u"gange", SymbolUse::kBetweenNumbers},
-    {u'+', kPlusWord, SymbolUse::kBetweenNumbers},
-    {u'²', kSquaredWords, SymbolUse::kAfterNumber},
+    {u'@', kAtSignWord, SymbolUse::kAnywhere},        {u'&', u"og", SymbolUse::kAnywhere},
+    {u'§', u"paragraf", SymbolUse::kAnywhere},        {u'=', u"lig med", SymbolUse::kAnywhere},
+    {u'‰', kPerMilleWord, SymbolUse::kAnywhere},      {u'±', u"plus minus", SymbolUse::kAnywhere},
+    {u'÷', u"divideret med", SymbolUse::kAnywhere},   {u'≈', u"cirka", SymbolUse::kAnywhere},
+    {u'©', u"copyright", SymbolUse::kAnywhere},       {u'%', kPercentWord, SymbolUse::kStandingAlone},
+    {u'+', kPlusWord, SymbolUse::kStandingAlone},     {u'/', kSlashWord, SymbolUse::kStandingAlone},
+    {u'<', u"mindre end", SymbolUse::kStandingAlone}, {u'>', u"større end", SymbolUse::kStandingAlone},
+    {u'~', u"cirka", SymbolUse::kBeforeNumber},       {u'#', u"nummer", SymbolUse::kBeforeNumber},
+    {u'×', u"gange", SymbolUse::kBetweenNumbers},     {u'x', u"gange", SymbolUse::kBetweenNumbers},
+    {u'+', kPlusWord, SymbolUse::kBetweenNumbers},    {u'²', kSquaredWords, SymbolUse::kAfterNumber},
     {u'³', kCubedWords, SymbolUse::kAfterNumber},
 };
 // «§§ 3-5»: paragraphs.
@@ -416,7 +413,7 @@ struct MarkReplacement {
     std::u16string_view to;
 };
 inline constexpr MarkReplacement kMarkReplacements[] = {
-    {u'«', u"“"}, {u'»', u"”"}, {u'„', u"“"}, {u'‚', u"‘"}, {u'‹', u"‘"}, {u'›', u"’"},
+    {u'«', u"“"}, {u'»', u"”"}, {u'„', u"“"}, {u'‚', u"‘"},   {u'‹', u"‘"}, {u'›', u"’"},
     {u'–', u"—"}, {u'‒', u"—"}, {u'―', u"—"}, {u'…', u"..."}, {u'−', u"-"},
 };
 // Minus signs a number may carry.
@@ -427,14 +424,13 @@ inline constexpr std::u16string_view kMinusSigns = u"-−–";
 // Names a Roman numeral (or «4.») after which is a regnal number: «Christian
 // IV», «Margrethe 2.».
 inline constexpr std::u16string_view kRegnalNames[] = {
-    u"Abel",      u"Albrecht", u"Alexander", u"Benedikt", u"Carl",      u"Charles",  u"Christian",
-    u"Christoffer", u"Clemens", u"Edward",   u"Elisabeth", u"Elizabeth", u"Erik",    u"Filip",
-    u"Frans",     u"Frederik", u"George",    u"Gorm",      u"Gregor",   u"Gustav",   u"Haakon",
-    u"Hans",      u"Harald",   u"Henrik",    u"Henry",     u"Innocens", u"Jakob",    u"James",
-    u"Johan",     u"Johannes", u"Josef",     u"Karl",      u"Knud",     u"Leo",      u"Louis",
-    u"Ludvig",    u"Margrethe", u"Napoleon", u"Niels",     u"Nikolaj",  u"Olav",     u"Oluf",
-    u"Otto",      u"Paul",     u"Peter",     u"Philip",    u"Pius",     u"Richard",  u"Rudolf",
-    u"Svend",     u"Valdemar", u"Victoria",  u"Vilhelm",   u"Wilhelm",
+    u"Abel",    u"Albrecht", u"Alexander", u"Benedikt",  u"Carl",      u"Charles",  u"Christian", u"Christoffer",
+    u"Clemens", u"Edward",   u"Elisabeth", u"Elizabeth", u"Erik",      u"Filip",    u"Frans",     u"Frederik",
+    u"George",  u"Gorm",     u"Gregor",    u"Gustav",    u"Haakon",    u"Hans",     u"Harald",    u"Henrik",
+    u"Henry",   u"Innocens", u"Jakob",     u"James",     u"Johan",     u"Johannes", u"Josef",     u"Karl",
+    u"Knud",    u"Leo",      u"Louis",     u"Ludvig",    u"Margrethe", u"Napoleon", u"Niels",     u"Nikolaj",
+    u"Olav",    u"Oluf",     u"Otto",      u"Paul",      u"Peter",     u"Philip",   u"Pius",      u"Richard",
+    u"Rudolf",  u"Svend",    u"Valdemar",  u"Victoria",  u"Vilhelm",   u"Wilhelm",
 };
 // The largest Roman numeral read after a regnal name.
 inline constexpr unsigned kMaxRegnalNumber = 50;
@@ -462,17 +458,18 @@ struct LetterFold {
     std::u16string_view folded;
 };
 inline constexpr LetterFold kLatin1Folds[] = {
-    {u'Ã', u"A"},  {u'Ä', u"Æ"}, {u'Ç', u"C"}, {u'Ë', u"E"}, {u'Ï', u"I"}, {u'Ð', u"D"}, {u'Ñ', u"N"},
-    {u'Õ', u"O"},  {u'Ö', u"Ø"}, {u'Ü', u"Y"}, {u'Ý', u"Y"}, {u'Þ', u"Th"}, {u'ß', u"ss"}, {u'ã', u"a"},
-    {u'ä', u"æ"},  {u'ç', u"c"}, {u'ë', u"e"}, {u'ï', u"i"}, {u'ð', u"d"}, {u'ñ', u"n"}, {u'õ', u"o"},
-    {u'ö', u"ø"},  {u'ü', u"y"}, {u'ý', u"y"}, {u'þ', u"th"}, {u'ÿ', u"y"}, {u'µ', u"my"},
+    {u'Ã', u"A"}, {u'Ä', u"Æ"}, {u'Ç', u"C"}, {u'Ë', u"E"},  {u'Ï', u"I"},  {u'Ð', u"D"},  {u'Ñ', u"N"},
+    {u'Õ', u"O"}, {u'Ö', u"Ø"}, {u'Ü', u"Y"}, {u'Ý', u"Y"},  {u'Þ', u"Th"}, {u'ß', u"ss"}, {u'ã', u"a"},
+    {u'ä', u"æ"}, {u'ç', u"c"}, {u'ë', u"e"}, {u'ï', u"i"},  {u'ð', u"d"},  {u'ñ', u"n"},  {u'õ', u"o"},
+    {u'ö', u"ø"}, {u'ü', u"y"}, {u'ý', u"y"}, {u'þ', u"th"}, {u'ÿ', u"y"},  {u'µ', u"my"},
 };
 // Latin Extended-A, U+0100..U+017F, indexed by code point - 0x100: the
 // letter said for each (ő and ű as ø and y, œ as ø, the rest without their
 // marks); '*' marks the two with a form of their own in kExtendedAFoldsLong.
 inline constexpr char16_t kFirstExtendedA = 0x0100;
 inline constexpr std::u16string_view kExtendedAFolds =
-    u"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**JjKkkLlLlLlLlLlNnNnNnnNnOoOoØøØøRrRrRrSsSsSsSsTtTtTtUuUuUuUuYyUuWwYyYZzZzZzs";
+    u"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**"
+    u"JjKkkLlLlLlLlLlNnNnNnnNnOoOoØøØøRrRrRrSsSsSsSsTtTtTtUuUuUuUuYyUuWwYyYZzZzZzs";
 inline constexpr LetterFold kExtendedAFoldsLong[] = {{0x0132, u"IJ"}, {0x0133, u"ij"}};
 static_assert(kExtendedAFolds.size() == 0x80, "one letter for every code point of Latin Extended-A");
 

@@ -17,23 +17,23 @@ namespace nlpda_tool::normalise {
 
 // Why a stretch was said as it was; its name is what --format json shows.
 enum class Reading : std::uint8_t {
-    kNumber,          // a cardinal, thousands dots and all
-    kDecimal,         // a decimal comma
-    kDigits,          // digit by digit (leading zeros, or too long to be a number)
-    kSign,            // a number with its sign
-    kOrdinal,         // «3.» before a noun, «1ste»
-    kDate,            // «den 31. december 2023», «24/12-2023»
-    kYear,            // «i 1990»
-    kDecade,          // «1990'erne», «1800-tallet»
-    kTime,            // «kl. 18.00», «10:30»
+    kNumber,   // a cardinal, thousands dots and all
+    kDecimal,  // a decimal comma
+    kDigits,   // digit by digit (leading zeros, or too long to be a number)
+    kSign,     // a number with its sign
+    kOrdinal,  // «3.» before a noun, «1ste»
+    kDate,     // «den 31. december 2023», «24/12-2023»
+    kYear,     // «i 1990»
+    kDecade,   // «1990'erne», «1800-tallet»
+    kTime,     // «kl. 18.00», «10:30»
     kPercent,
     kMoney,
-    kUnit,            // a quantity with a unit
+    kUnit,  // a quantity with a unit
     kTelephone,
-    kRange,           // «2-3», «1990-1995»
-    kCompound,        // «10-årig»
-    kFraction,        // «3/4», «½»
-    kRegnal,          // «Christian IV»
+    kRange,     // «2-3», «1990-1995»
+    kCompound,  // «10-årig»
+    kFraction,  // «3/4», «½»
+    kRegnal,    // «Christian IV»
     kEmail,
     kWeb,
     kSymbol,
@@ -73,8 +73,7 @@ inline bool SameNormalised(const NormalisedText &a, const NormalisedText &b) {
         return x.offset == y.offset && x.length == y.length;
     };
     return a.text.text == b.text.text &&
-           std::equal(a.text.spans.begin(), a.text.spans.end(), b.text.spans.begin(), b.text.spans.end(),
-                      same_span) &&
+           std::equal(a.text.spans.begin(), a.text.spans.end(), b.text.spans.begin(), b.text.spans.end(), same_span) &&
            a.readings == b.readings && a.notes == b.notes;
 }
 

@@ -100,7 +100,9 @@ void Normaliser::RunRules(Pass &pass, std::vector<std::string> *notes) {
     for (std::size_t at = 0; at < pass.size();) {
         std::size_t end = kNoPiece;
         switch (pass[at].kind) {
-            case PieceKind::kNumber: end = ReadNumberPiece(pass, at); break;
+            case PieceKind::kNumber:
+                end = ReadNumberPiece(pass, at);
+                break;
             case PieceKind::kWord:
                 if (!IsPlainWord(pass, at)) end = ReadWordPiece(pass, at, notes);
                 break;
@@ -123,21 +125,30 @@ std::size_t Normaliser::ReadNumberPiece(Pass &pass, std::size_t at) {
     if (pass.mode == PassMode::kAddress) end = ReadPostalCode(pass, at);
     if (end == kNoPiece) end = ReadTelephone(pass, at);
     if (end != kNoPiece) return end;
-    const char16_t after = pass.Is(at + 1, PieceKind::kMark) && pass[at + 1].size() == 1
-                               ? pass.WholeText()[pass[at + 1].begin]
-                               : u'\0';
+    const char16_t after =
+        pass.Is(at + 1, PieceKind::kMark) && pass[at + 1].size() == 1 ? pass.WholeText()[pass[at + 1].begin] : u'\0';
     switch (after) {
         case u'.':
             end = FirstOf(pass, at, ReadNumericDate, ReadDottedNumbers, ReadClockTime, ReadDayAndMonth, ReadRange,
                           ReadOrdinal);
             break;
-        case u'/': end = FirstOf(pass, at, ReadNumericDate, ReadFraction); break;
+        case u'/':
+            end = FirstOf(pass, at, ReadNumericDate, ReadFraction);
+            break;
         case u'-':
-        case u'–': end = FirstOf(pass, at, ReadNumericDate, ReadClockTime, ReadDecade, ReadRange); break;
-        case u':': end = ReadClockTime(pass, at); break;
+        case u'–':
+            end = FirstOf(pass, at, ReadNumericDate, ReadClockTime, ReadDecade, ReadRange);
+            break;
+        case u':':
+            end = ReadClockTime(pass, at);
+            break;
         case u'\'':
-        case u'’': end = ReadDecade(pass, at); break;
-        case u',': end = ReadRange(pass, at); break;
+        case u'’':
+            end = ReadDecade(pass, at);
+            break;
+        case u',':
+            end = ReadRange(pass, at);
+            break;
         default:
             end = FirstOf(pass, at, ReadClockTime, ReadDayAndMonth, ReadDecade, ReadRange, ReadFraction, ReadOrdinal);
             break;

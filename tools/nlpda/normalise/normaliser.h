@@ -10,12 +10,12 @@
 // keeps scratch buffers and the converter's output string.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nuv_utils.h>
 
 #include "lang.h"
 #include "normalise/normalised_text.h"
@@ -50,8 +50,7 @@ class Normaliser {
     // format is the say-as's format attribute (may be empty). False when the
     // type is none of these or the content does not read as one: *out is
     // then not filled.
-    bool ReadSayAs(std::string_view type, std::string_view format, const SpannedText &content,
-                   NormalisedText *out);
+    bool ReadSayAs(std::string_view type, std::string_view format, const SpannedText &content, NormalisedText *out);
 
     // Whether the say-as type is one ReadSayAs reads.
     static bool ReadsSayAsType(std::string_view type);

@@ -7,13 +7,13 @@
 // One reader per thread: it keeps the converter's output string between calls.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nuv_utils.h>
 
 namespace nlpda_tool::normalise {
 

@@ -58,8 +58,7 @@ void OutputBuilder::Put(char16_t unit, SourceSpan span) {
 
 void OutputBuilder::CopyTo(std::size_t end) {
     if (copied_ >= end) return;
-    if (blank_after_ && EndsWord(in_.text[copied_]) && !out_->text.text.empty() &&
-        EndsWord(out_->text.text.back()))
+    if (blank_after_ && EndsWord(in_.text[copied_]) && !out_->text.text.empty() && EndsWord(out_->text.text.back()))
         Put(u' ', SpanOf(in_, copied_, copied_));
     blank_after_ = false;
     out_->text.text.append(in_.text, copied_, end - copied_);

@@ -44,11 +44,11 @@ class OutputBuilder {
 
     const SpannedText &in_;
     NormalisedText *out_;
-    std::size_t copied_ = 0;        // input units before this are written
-    std::size_t begin_ = 0;         // the replacement's first input unit
-    std::size_t reading_out_ = 0;   // its first output unit
+    std::size_t copied_ = 0;       // input units before this are written
+    std::size_t begin_ = 0;        // the replacement's first input unit
+    std::size_t reading_out_ = 0;  // its first output unit
     bool replaced_ = false;
-    bool blank_after_ = false;      // a word ended: a letter copied next needs a blank
+    bool blank_after_ = false;  // a word ended: a letter copied next needs a blank
 };
 
 // Whether a unit ends a word: a letter or digit that a following word must

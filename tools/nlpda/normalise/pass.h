@@ -79,7 +79,9 @@ class Pass {
         return IsNumber(i) && (digits == 0 || pieces_[i].size() == digits);
     }
     // A word equal to lower when lower-cased.
-    bool IsWordLower(std::size_t i, std::u16string_view lower) const { return IsWord(i) && EqualsLower(Text(i), lower); }
+    bool IsWordLower(std::size_t i, std::u16string_view lower) const {
+        return IsWord(i) && EqualsLower(Text(i), lower);
+    }
     bool IsWordIn(std::size_t i, std::span<const std::u16string_view> lower) const;
 
     // i, or the piece after it when i is white space with no blank line.
@@ -130,6 +132,5 @@ class Pass {
 // Whether text holds only white space and marks that close a sentence, as
 // Pass::AtEnd reads what follows a piece.
 bool OnlyClosers(std::u16string_view text);
-
 
 }  // namespace nlpda_tool::normalise

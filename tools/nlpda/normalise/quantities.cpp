@@ -5,7 +5,6 @@
 
 #include "text/case_folding.h"
 
-
 namespace nlpda_tool::normalise {
 namespace {
 
@@ -67,8 +66,8 @@ std::size_t EndOfWritten(const Pass &pass, std::size_t at, std::size_t length, F
 }
 
 template <typename Row>
-const Row *LongestAt(const Pass &pass, std::size_t at, std::span<const Row> rows, const FirstUnits &firsts,
-                     Case match, std::size_t *end, Follows follows = Follows::kNothing) {
+const Row *LongestAt(const Pass &pass, std::size_t at, std::span<const Row> rows, const FirstUnits &firsts, Case match,
+                     std::size_t *end, Follows follows = Follows::kNothing) {
     if (at >= pass.size() || !firsts.MayStart(pass.WholeText()[pass.UnitAt(at)])) return nullptr;
     const Row *best = nullptr;
     for (const Row &row : rows) {
@@ -87,8 +86,8 @@ bool AllZeros(std::u16string_view digits) { return digits.find_first_not_of(u'0'
 // The digits of a group after a thousands mark, or kNoPiece.
 bool IsGroupAfter(const Pass &pass, std::size_t mark) {
     return pass.IsNumberOf(mark + 1, kGroupDigits) &&
-           (pass.IsMark(mark, u'.') || (pass.IsSpace(mark) && pass[mark].size() == 1 &&
-                                        IsForeignBlank(pass.WholeText()[pass[mark].begin])));
+           (pass.IsMark(mark, u'.') ||
+            (pass.IsSpace(mark) && pass[mark].size() == 1 && IsForeignBlank(pass.WholeText()[pass[mark].begin])));
 }
 
 }  // namespace
@@ -142,10 +141,11 @@ NumberSuffix ParseSuffix(const Pass &pass, std::size_t at) {
     }
     if (const Currency *currency = CurrencyAt(pass, here, &end, false)) {
         suffix.currency = currency;
-    } else if (const PercentSign *percent =
-                   LongestAt(pass, here, std::span<const PercentSign>(kPercentSigns), kPercentFirsts, Case::kAny, &end)) {
+    } else if (const PercentSign *percent = LongestAt(pass, here, std::span<const PercentSign>(kPercentSigns),
+                                                      kPercentFirsts, Case::kAny, &end)) {
         suffix.percent = percent;
-    } else if (const Unit *unit = LongestAt(pass, here, std::span<const Unit>(kUnits), kUnitFirsts, Case::kExact, &end)) {
+    } else if (const Unit *unit =
+                   LongestAt(pass, here, std::span<const Unit>(kUnits), kUnitFirsts, Case::kExact, &end)) {
         suffix.unit = unit;
     } else {
         return suffix;
@@ -162,8 +162,10 @@ const Currency *CurrencyAt(const Pass &pass, std::size_t at, std::size_t *end, b
 }
 
 void SayNumber(Pass &pass, const WrittenNumber &number, std::u16string *words) {
-    if (number.grouped) pass.numbers.Cardinal(number.integer, words);
-    else pass.numbers.Whole(number.integer, words);
+    if (number.grouped)
+        pass.numbers.Cardinal(number.integer, words);
+    else
+        pass.numbers.Whole(number.integer, words);
     if (number.fraction.empty()) return;
     AppendWords(kCommaWord, words);
     pass.numbers.DecimalPart(number.fraction, words);
@@ -188,8 +190,7 @@ void WriteMoney(Pass &pass, const WrittenNumber &number, const Scale *scale, con
     } else if (in_minor) {
         const bool whole = !AllZeros(number.integer) || AllZeros(number.fraction);
         if (whole) {
-            SayNumber(pass, WrittenNumber{number.first, number.end, number.integer, {}, number.grouped, false},
-                      &words);
+            SayNumber(pass, WrittenNumber{number.first, number.end, number.integer, {}, number.grouped, false}, &words);
             AppendWords(number.integer == u"1" ? currency.one : currency.many, &words);
         }
         if (!AllZeros(number.fraction)) {

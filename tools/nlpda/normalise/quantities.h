@@ -14,11 +14,11 @@
 namespace nlpda_tool::normalise {
 
 struct WrittenNumber {
-    std::size_t first = 0;   // its first piece
-    std::size_t end = 0;     // the piece after it
-    std::u16string integer;  // the digits before the decimal comma, without thousands dots
-    std::u16string fraction; // the digits after it
-    bool grouped = false;    // written with thousands dots or spaces
+    std::size_t first = 0;      // its first piece
+    std::size_t end = 0;        // the piece after it
+    std::u16string integer;     // the digits before the decimal comma, without thousands dots
+    std::u16string fraction;    // the digits after it
+    bool grouped = false;       // written with thousands dots or spaces
     bool whole_amount = false;  // ended in ",-"
 };
 

@@ -82,19 +82,29 @@ QuickScan::QuickScan(const ClaimedLetters &claimed) {
         UnitKind kind = UnitKind::kTrigger;
         switch (c.kind) {
             case PieceKind::kWord:
-                if (c.letters != kOnlyClaimed) kind = UnitKind::kTrigger;
-                else if (kRomanLetters.find(unit) != std::u16string_view::npos) kind = UnitKind::kRomanStart;
-                else if (kShortWordFirsts.find(unit) != std::u16string_view::npos) kind = UnitKind::kShortWordStart;
-                else kind = UnitKind::kLetter;
+                if (c.letters != kOnlyClaimed)
+                    kind = UnitKind::kTrigger;
+                else if (kRomanLetters.find(unit) != std::u16string_view::npos)
+                    kind = UnitKind::kRomanStart;
+                else if (kShortWordFirsts.find(unit) != std::u16string_view::npos)
+                    kind = UnitKind::kShortWordStart;
+                else
+                    kind = UnitKind::kLetter;
                 break;
-            case PieceKind::kNumber: kind = UnitKind::kTrigger; break;
+            case PieceKind::kNumber:
+                kind = UnitKind::kTrigger;
+                break;
             case PieceKind::kSpace:
                 kind = c.letters == kForeignSpace ? UnitKind::kTriggerBlank : UnitKind::kBlank;
                 break;
             case PieceKind::kMark:
-                if (unit == u'.') kind = UnitKind::kPeriod;
-                else if (unit < kAsciiEnd) kind = kAsciiTriggers.find(unit) == std::u16string_view::npos ? UnitKind::kPass : UnitKind::kTrigger;
-                else kind = kPassedMarks.find(unit) == std::u16string_view::npos ? UnitKind::kTrigger : UnitKind::kPass;
+                if (unit == u'.')
+                    kind = UnitKind::kPeriod;
+                else if (unit < kAsciiEnd)
+                    kind =
+                        kAsciiTriggers.find(unit) == std::u16string_view::npos ? UnitKind::kPass : UnitKind::kTrigger;
+                else
+                    kind = kPassedMarks.find(unit) == std::u16string_view::npos ? UnitKind::kTrigger : UnitKind::kPass;
                 break;
         }
         kinds_[unit] = kind;
@@ -141,7 +151,8 @@ bool QuickScan::LooksAround(std::u16string_view text, std::size_t at, UnitKind k
             while (previous_begin > 0 && IsLetterAt(text, previous_begin - 1)) --previous_begin;
             return IsRegnalName(text.substr(previous_begin, previous_end - previous_begin));
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -7,9 +7,9 @@ namespace nlpda_tool::normalise {
 namespace {
 
 constexpr std::array<std::string_view, kReadingCount> kReadingNames = {
-    "number",  "decimal",  "digits",    "sign",  "ordinal", "date",     "year",         "decade",   "time",
-    "percent", "money",    "unit",      "telephone", "range", "compound", "fraction",   "regnal",   "email",
-    "web",     "symbol",   "abbreviation", "initials", "address", "folded", "transliterated",
+    "number",  "decimal", "digits",       "sign",      "ordinal", "date",     "year",           "decade", "time",
+    "percent", "money",   "unit",         "telephone", "range",   "compound", "fraction",       "regnal", "email",
+    "web",     "symbol",  "abbreviation", "initials",  "address", "folded",   "transliterated",
 };
 
 static_assert(!kReadingNames.back().empty(), "a name for every reading");

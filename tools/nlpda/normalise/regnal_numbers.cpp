@@ -45,8 +45,10 @@ unsigned RomanValue(std::u16string_view letters) {
         const unsigned value = DigitValue(letters[i]);
         if (value == 0) return 0;
         const unsigned next = i + 1 < letters.size() ? DigitValue(letters[i + 1]) : 0;
-        if (value < next) total -= value;
-        else total += value;
+        if (value < next)
+            total -= value;
+        else
+            total += value;
     }
     if (total == 0 || total > kMaxRegnalNumber || RomanOf(total) != letters) return 0;
     return total;

@@ -53,9 +53,12 @@ bool InRange(const Pass &pass, std::size_t piece, unsigned first, unsigned last)
 bool AssignDateFields(const Pass &pass, std::string_view format, const std::vector<std::size_t> &numbers,
                       std::size_t *day, std::size_t *month, std::size_t *year) {
     if (format.empty()) {
-        if (numbers.size() == kMaxDateParts) format = pass[numbers[0]].size() == kYearDigits ? "ymd" : "dmy";
-        else if (numbers.size() == 2) format = "dm";
-        else if (numbers.size() == 1) format = pass[numbers[0]].size() == kYearDigits ? "y" : "d";
+        if (numbers.size() == kMaxDateParts)
+            format = pass[numbers[0]].size() == kYearDigits ? "ymd" : "dmy";
+        else if (numbers.size() == 2)
+            format = "dm";
+        else if (numbers.size() == 1)
+            format = pass[numbers[0]].size() == kYearDigits ? "y" : "d";
     }
     if (numbers.empty() || format.size() != numbers.size() || format.size() > kMaxDateParts) return false;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -187,10 +190,14 @@ bool Normaliser::ReadSayAs(std::string_view type, std::string_view format, const
     {
         OutputBuilder builder(content, out);
         Pass pass(content.text, pieces_, numbers_, builder, words_, mode, false);
-        if (type == kDate) read = WriteSayAsDate(pass, format);
-        else if (type == kTime) read = WriteSayAsTime(pass);
-        else if (type == kTelephone) read = WriteSayAsTelephone(pass);
-        else if (type == kCurrency) read = WriteBareAmount(pass);
+        if (type == kDate)
+            read = WriteSayAsDate(pass, format);
+        else if (type == kTime)
+            read = WriteSayAsTime(pass);
+        else if (type == kTelephone)
+            read = WriteSayAsTelephone(pass);
+        else if (type == kCurrency)
+            read = WriteBareAmount(pass);
         if (read) return builder.Finish();
     }
     // The other types, and a date or time written in words: the content as

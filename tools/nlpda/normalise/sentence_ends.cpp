@@ -164,10 +164,13 @@ WordBefore ClassifyWordBefore(std::string_view before) {
     const Abbreviation *abbreviation = FindAbbreviation(std::u16string_view(lower, word.size() + 1));
     if (abbreviation == nullptr) return WordBefore::kOther;
     switch (abbreviation->use) {
-        case AbbreviationUse::kAlways: return WordBefore::kNoEnd;
+        case AbbreviationUse::kAlways:
+            return WordBefore::kNoEnd;
         case AbbreviationUse::kMayEndSentence:
-        case AbbreviationUse::kBeforeNumber: return WordBefore::kAbbreviationByNextWord;
-        case AbbreviationUse::kAddress: return WordBefore::kOther;
+        case AbbreviationUse::kBeforeNumber:
+            return WordBefore::kAbbreviationByNextWord;
+        case AbbreviationUse::kAddress:
+            return WordBefore::kOther;
     }
     return WordBefore::kOther;
 }
@@ -181,8 +184,10 @@ bool PeriodDependsOnNextWord(std::string_view before) {
 
 bool PeriodMayEndSentence(std::string_view before, std::string_view next) {
     switch (ClassifyWordBefore(before)) {
-        case WordBefore::kOther: return true;
-        case WordBefore::kNoEnd: return false;
+        case WordBefore::kOther:
+            return true;
+        case WordBefore::kNoEnd:
+            return false;
         case WordBefore::kNumber: {
             const NextWord following(next);
             return !(IsSmallLetter(following.first) || IsAsciiDigit(following.first) ||

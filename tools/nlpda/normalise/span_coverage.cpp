@@ -29,8 +29,7 @@ bool KeepsSpans(const SpannedText &in, const NormalisedText &out, std::string *w
         const SourceSpan span = SpanAt(text, unit);
         if (span.offset < whole.offset || span.offset + span.length > input_end)
             return Fail(why, "unit " + std::to_string(unit) + " stands for characters outside the input");
-        if (span.offset < last_offset)
-            return Fail(why, "unit " + std::to_string(unit) + " goes back in the input");
+        if (span.offset < last_offset) return Fail(why, "unit " + std::to_string(unit) + " goes back in the input");
         last_offset = span.offset;
         for (std::uint64_t c = span.offset; c < span.offset + span.length; ++c) covered[c - whole.offset] = true;
     }
@@ -38,8 +37,7 @@ bool KeepsSpans(const SpannedText &in, const NormalisedText &out, std::string *w
         if (IsBlankUnit(in.text[unit])) continue;
         const SourceSpan span = SpanAt(in, unit);
         for (std::uint64_t c = span.offset; c < span.offset + span.length; ++c)
-            if (!covered[c - whole.offset])
-                return Fail(why, "input unit " + std::to_string(unit) + " is lost");
+            if (!covered[c - whole.offset]) return Fail(why, "input unit " + std::to_string(unit) + " is lost");
     }
     std::size_t last_end = 0;
     std::size_t last_in_end = 0;

@@ -14,14 +14,18 @@ bool StandsAlone(const Pass &pass, std::size_t at) {
 
 bool Fits(const Pass &pass, std::size_t at, SymbolUse use) {
     switch (use) {
-        case SymbolUse::kAnywhere: return true;
-        case SymbolUse::kStandingAlone: return StandsAlone(pass, at);
-        case SymbolUse::kBeforeNumber: return pass.IsNumber(pass.SkipBlank(at + 1));
+        case SymbolUse::kAnywhere:
+            return true;
+        case SymbolUse::kStandingAlone:
+            return StandsAlone(pass, at);
+        case SymbolUse::kBeforeNumber:
+            return pass.IsNumber(pass.SkipBlank(at + 1));
         case SymbolUse::kBetweenNumbers: {
             const std::size_t before = pass.Before(at);
             return before != kNoPiece && pass.IsNumber(before) && pass.IsNumber(pass.SkipBlank(at + 1));
         }
-        case SymbolUse::kAfterNumber: return at > 0 && pass.IsNumber(at - 1);
+        case SymbolUse::kAfterNumber:
+            return at > 0 && pass.IsNumber(at - 1);
     }
     return false;
 }

@@ -45,7 +45,8 @@ struct Piece {
     std::uint32_t begin = 0;  // units of the text
     std::uint32_t end = 0;
     PieceKind kind = PieceKind::kMark;
-    std::uint8_t letters = kOnlyClaimed;  // WordLetters for a word; kForeignSpace, kLineFeed, kBlankLine for white space
+    std::uint8_t letters =
+        kOnlyClaimed;  // WordLetters for a word; kForeignSpace, kLineFeed, kBlankLine for white space
     std::size_t size() const { return end - begin; }
 };
 

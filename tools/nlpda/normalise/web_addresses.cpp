@@ -12,7 +12,7 @@ constexpr std::u16string_view kAddressMarkSet = u"._-@/:~#?=&+%";
 constexpr std::size_t kSchemePieces = 4;  // «https», «:», «/», «/»
 
 struct AddressRun {
-    std::size_t end = 0;         // the piece after the address
+    std::size_t end = 0;             // the piece after the address
     std::size_t at_sign = kNoPiece;  // the first "@"
 };
 
@@ -86,9 +86,8 @@ std::size_t ReadWebAddress(Pass &pass, std::size_t at) {
     std::size_t at_signs = 0;
     for (std::size_t i = at; i < run.end; ++i) at_signs += pass.IsMark(i, u'@') ? 1 : 0;
     const bool email = at_signs == 1 && run.at_sign > at && HasDomain(pass, run.at_sign + 1, run.end);
-    const bool web = at_signs == 0 &&
-                     (scheme || (pass.IsWordLower(at, kWebPrefix) && pass.IsMark(at + 1, u'.')) ||
-                      HasDomain(pass, at, run.end));
+    const bool web = at_signs == 0 && (scheme || (pass.IsWordLower(at, kWebPrefix) && pass.IsMark(at + 1, u'.')) ||
+                                       HasDomain(pass, at, run.end));
     if (!email && !web) return kNoPiece;
     pass.out.Begin(pass[at].begin);
     std::size_t first = at;

@@ -70,11 +70,15 @@ std::size_t ReadDecade(Pass &pass, std::size_t at) {
     pass.out.Begin(pass[at].begin);
     std::u16string &words = pass.words;
     words.clear();
-    if (full) pass.numbers.Year(pass.Text(at), &words);
-    else pass.numbers.Cardinal(pass.Text(at), &words);
+    if (full)
+        pass.numbers.Year(pass.Text(at), &words);
+    else
+        pass.numbers.Cardinal(pass.Text(at), &words);
     const std::u16string ending = FoldCase(pass.Text(suffix));
-    if (century) AppendWords(ending, &words);
-    else AddDecadeSuffix(ending, &words);
+    if (century)
+        AppendWords(ending, &words);
+    else
+        AddDecadeSuffix(ending, &words);
     pass.out.Words(words, pass[at].begin, pass[suffix].end);
     pass.out.End(pass[suffix].end, Reading::kDecade);
     return suffix + 1;

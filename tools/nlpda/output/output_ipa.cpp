@@ -71,8 +71,7 @@ void AppendIpaLine(const Utterance &utterance, const char16_t *module_language, 
     }
 }
 
-void WriteIpa(const Utterance &utterance, const char16_t *module_language, const IpaStyle &style,
-              std::ostream &out) {
+void WriteIpa(const Utterance &utterance, const char16_t *module_language, const IpaStyle &style, std::ostream &out) {
     std::string line;
     AppendIpaLine(utterance, module_language, style, &line);
     out << line << '\n';

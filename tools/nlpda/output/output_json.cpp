@@ -13,11 +13,10 @@
 // The tree is written into the line as it is walked; the fields around it
 // are JSON values of their own, each small. Every key is described in
 // python/nlpda/utterance.schema.json.
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "module/item_features.h"
 #include "output/ipa_style.h"
@@ -81,7 +80,8 @@ void AppendUtteranceObject(const Utterance &utterance, const IpaStyle &style, st
     AppendTreeJson(utterance.root.get(), line, WordIpa(style));
     ordered_json passed = ordered_json::array();
     for (const PassedOver &stretch : utterance.passed_over)
-        passed.push_back({{"offset", stretch.span.offset}, {"length", stretch.span.length}, {"text", RepairUtf8(stretch.text)}});
+        passed.push_back(
+            {{"offset", stretch.span.offset}, {"length", stretch.span.length}, {"text", RepairUtf8(stretch.text)}});
     *line += ",\"passed_over\":";
     *line += passed.dump();
     ordered_json notes = ordered_json::array();

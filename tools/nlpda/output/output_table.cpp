@@ -95,8 +95,12 @@ void AppendSyllableCell(const SpokenUnit &unit, std::string *cell) {
 
 void AppendUnitCell(const SpokenUnit &unit, std::size_t column, std::string *cell) {
     switch (column) {
-        case 0: *cell += unit.text; break;
-        case 1: *cell += unit.flag; break;
+        case 0:
+            *cell += unit.text;
+            break;
+        case 1:
+            *cell += unit.flag;
+            break;
         case 2:
             *cell += unit.delay;
             if (!unit.time.empty()) {
@@ -104,8 +108,12 @@ void AppendUnitCell(const SpokenUnit &unit, std::size_t column, std::string *cel
                 *cell += unit.time;
             }
             break;
-        case 3: *cell += unit.brk; break;
-        default: AppendSyllableCell(unit, cell); break;
+        case 3:
+            *cell += unit.brk;
+            break;
+        default:
+            AppendSyllableCell(unit, cell);
+            break;
     }
 }
 
@@ -140,8 +148,7 @@ struct BlockPart {
 // The table is put together in one string, its room reserved once, and
 // written at once: the stream then takes one write per utterance rather than
 // several per cell.
-void WriteTableBlock(const Utterance &utterance, const char16_t *module_language, BlockPart part,
-                     std::ostream &out) {
+void WriteTableBlock(const Utterance &utterance, const char16_t *module_language, BlockPart part, std::ostream &out) {
     Table table;
     if (part.opens) AddRow(&table, [](std::size_t column, std::string *cell) { *cell += kHeadings[column]; });
     const std::size_t headings = table.rows.size();

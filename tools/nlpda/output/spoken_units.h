@@ -53,7 +53,7 @@ enum class UnitFields { kAll, kPronunciation, kPhonesApart };
 // syllables of one word are read into the room the previous one left, so
 // that a word costs no allocation and no record is moved.
 class SpokenUnitReader {
-public:
+  public:
     // module_language: the interface's lang_tag.
     SpokenUnitReader(Item root, const char16_t *module_language, UnitFields fields = UnitFields::kAll);
 
@@ -61,7 +61,7 @@ public:
     // the next call.
     const SpokenUnit *Next();
 
-private:
+  private:
     void ReadWord(Item word);
     void ReadSyllable(Item syllable);
     bool ReadForeign(Item item, const char16_t *tag);

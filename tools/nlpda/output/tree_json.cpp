@@ -40,8 +40,7 @@ bool SetFeatures(Item item, const ordered_json &features, std::string *error) {
 // Fills item from node; level counts the root as 1.
 bool FillItem(Item item, const ordered_json &node, std::size_t level, std::string *error) {
     if (!node.is_object()) return Fail(error, "a tree node must be an object");
-    if (level > kMaxTreeDepth)
-        return Fail(error, "tree deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+    if (level > kMaxTreeDepth) return Fail(error, "tree deeper than " + std::to_string(kMaxTreeDepth) + " levels");
     if (const auto features = node.find(kFeaturesKey); features != node.end())
         if (!SetFeatures(item, *features, error)) return false;
     const auto daughters = node.find(kDaughtersKey);

@@ -4,14 +4,14 @@
 // order in which they were first set, both ways.
 #pragma once
 
+#include <nuv_utils.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
-#include <nuv_utils.h>
 
 namespace nlpda_tool {
 

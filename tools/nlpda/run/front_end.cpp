@@ -17,30 +17,30 @@
 #include "audio/wav_output.h"
 #include "input/byte_source.h"
 #include "input/decoded_input.h"
-#include "input/replacement_log.h"
-#include "lexicon/espeak_g2p.h"
-#include "lexicon/fallback_cache.h"
 #include "input/input_error.h"
-#include "output/checked_output.h"
-#include "run/exit_status.h"
-#include "run/interruption.h"
-#include "run/internal_error.h"
-#include "lexicon/lexicon_file.h"
-#include "run/options.h"
-#include "run/ordered_run.h"
 #include "input/line_framer.h"
 #include "input/plain_text_framer.h"
-#include "input/text_framer.h"
-#include "run/progress_bar.h"
-#include "text/rules_file.h"
+#include "input/replacement_log.h"
 #include "input/ssml_document.h"
 #include "input/ssml_reader.h"
 #include "input/ssml_unread_markup.h"
-#include "run/stop_signal.h"
-#include "run/utterance_worker.h"
+#include "input/text_framer.h"
+#include "lexicon/espeak_g2p.h"
+#include "lexicon/fallback_cache.h"
+#include "lexicon/lexicon_file.h"
+#include "output/checked_output.h"
 #include "output/phone_inventory.h"
 #include "output/verbose_report.h"
+#include "run/exit_status.h"
+#include "run/internal_error.h"
+#include "run/interruption.h"
+#include "run/options.h"
+#include "run/ordered_run.h"
+#include "run/progress_bar.h"
+#include "run/stop_signal.h"
+#include "run/utterance_worker.h"
 #include "run/version.h"
+#include "text/rules_file.h"
 
 namespace nlpda_tool {
 namespace {
@@ -127,8 +127,7 @@ struct ReadingStopped {};
 
 class FrontEnd {
   public:
-    FrontEnd(const Options &options, std::ostream &out, std::ostream &err)
-        : options_(options), out_(out), err_(err) {}
+    FrontEnd(const Options &options, std::ostream &out, std::ostream &err) : options_(options), out_(out), err_(err) {}
 
     void Run() {
         Prepare();
@@ -150,8 +149,10 @@ class FrontEnd {
         const bool show_progress =
             options_.source != InputSource::kArguments && ProgressWanted(options_.source == InputSource::kStdin);
         progress_.emplace(err_, input.Size().value_or(0), show_progress);
-        if (options_.jobs > 1) RunParallel(input, ssml);
-        else RunSerial(input, ssml);
+        if (options_.jobs > 1)
+            RunParallel(input, ssml);
+        else
+            RunSerial(input, ssml);
         progress_.reset();
         if (wav_) wav_->Finish();
         WriteOov();
@@ -176,8 +177,10 @@ class FrontEnd {
         if (options_.g2p) {
             std::string error;
             g2p_ = EspeakG2p::Create(&error);
-            if (!g2p_) err_ << "nlpda: warning: no espeak-ng fallback: " << error << '\n';
-            else fallback_.emplace(g2p_.get());
+            if (!g2p_)
+                err_ << "nlpda: warning: no espeak-ng fallback: " << error << '\n';
+            else
+                fallback_.emplace(g2p_.get());
         }
         settings_.lexicon = &lexicon_;
         settings_.fallback = fallback_ ? &*fallback_ : nullptr;
@@ -224,8 +227,10 @@ class FrontEnd {
                 }
                 return std::make_unique<StringSource>(std::move(text), kArgumentsName);
             }
-            case InputSource::kFile: return std::make_unique<FileSource>(FileSource::Open(options_.input_file));
-            case InputSource::kStdin: break;
+            case InputSource::kFile:
+                return std::make_unique<FileSource>(FileSource::Open(options_.input_file));
+            case InputSource::kStdin:
+                break;
         }
         return std::make_unique<FileSource>(FileSource::Stdin());
     }
@@ -234,9 +239,8 @@ class FrontEnd {
     // what was read is left in *head.
     static bool StartsWithSsml(ByteSource &source, std::string *head) {
         bool ssml = false;
-        ReadUntilDecided(source, head, [&ssml](const std::string &read, bool *undecided) {
-            ssml = LooksLikeSsml(read, undecided);
-        });
+        ReadUntilDecided(source, head,
+                         [&ssml](const std::string &read, bool *undecided) { ssml = LooksLikeSsml(read, undecided); });
         return ssml;
     }
 
@@ -259,9 +263,7 @@ class FrontEnd {
         return rules_ ? rules_->abbreviations : std::vector<std::string>();
     }
 
-    PeriodRules SentenceEnds() const {
-        return options_.normalise ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly;
-    }
+    PeriodRules SentenceEnds() const { return options_.normalise ? PeriodRules::kNormaliser : PeriodRules::kRulesOnly; }
 
     // Sentences, or lines with --lines.
     std::unique_ptr<TextFramer> MakeFramer(ByteSource &input) const {
@@ -281,8 +283,7 @@ class FrontEnd {
         UtteranceWorker worker(settings_);
         if (ssml) {
             const std::unique_ptr<SsmlDocument> document = ParseSsml(input);
-            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter(),
-                              worker.normaliser());
+            SsmlReader reader(*document, worker.builder(), worker.replacer(), worker.converter(), worker.normaliser());
             reader.Read([&](Utterance &&utterance) { Finish(worker, utterance, LinePiece{}, input.name()); });
             oov_.Merge(worker.oov());
             return;
@@ -335,7 +336,7 @@ class FrontEnd {
         const std::string &name = input.name();
         const StopSignal stop;
         std::unique_ptr<TextFramer> framer;
-        FramedUtterance framed;  // its buffer and the framer's serve every utterance in turn
+        FramedUtterance framed;           // its buffer and the framer's serve every utterance in turn
         std::exception_ptr read_failure;  // what ended the input after the utterances of a batch
 
         OrderedStages<WorkBatch, RenderedBatch> stages;
@@ -392,8 +393,7 @@ class FrontEnd {
 
     static void ProduceSsml(const SsmlDocument &document, const UtteranceWorker &builder,
                             const std::function<bool(WorkBatch &&)> &push) {
-        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter(),
-                          builder.normaliser());
+        SsmlReader reader(document, builder.builder(), builder.replacer(), builder.converter(), builder.normaliser());
         WorkBatch batch;
         try {
             reader.Read([&](Utterance &&utterance) {
@@ -439,8 +439,8 @@ class FrontEnd {
         return rendered;
     }
 
-    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece,
-                         const std::string &name, std::ostringstream &output, RenderedBatch *rendered) const {
+    void RenderUtterance(const UtteranceWorker &worker, Utterance &utterance, LinePiece piece, const std::string &name,
+                         std::ostringstream &output, RenderedBatch *rendered) const {
         worker.RunSteps(utterance);
         if (std::optional<SpeechPlan> plan = PlanFor(worker, utterance)) rendered->plans.push_back(std::move(*plan));
         if (options_.verbose) rendered->reports.push_back(VerboseReport(utterance, name));
@@ -502,7 +502,7 @@ class FrontEnd {
     ReadCount read_;  // for the progress bar
     OovList oov_;
     std::ofstream oov_out_;
-    std::optional<WavOutput> wav_;  // -w or --wav-dir
+    std::optional<WavOutput> wav_;                // -w or --wav-dir
     std::optional<ReplacementLog> replacements_;  // --keep-going, a new one for every input
 };
 

@@ -262,9 +262,9 @@ class ArgumentReader {
             return {argument.substr(0, equals), argument.substr(equals + 1), true};
         }
         const std::string_view name = argument.substr(0, 2);
-        const bool attached = argument.size() > 2 && std::find(kShortOptionsWithValue.begin(),
-                                                               kShortOptionsWithValue.end(),
-                                                               name) != kShortOptionsWithValue.end();
+        const bool attached =
+            argument.size() > 2 && std::find(kShortOptionsWithValue.begin(), kShortOptionsWithValue.end(), name) !=
+                                       kShortOptionsWithValue.end();
         if (!attached) return {argument, {}, false};
         return {name, argument.substr(2), true};
     }
@@ -364,9 +364,9 @@ class ArgumentReader {
     static std::size_t StdinReaders(const Options &options) {
         const auto is_stdin = [](const std::string &path) { return path == kStdinName; };
         const bool input = options.input_file.empty() ? options.texts.empty() : is_stdin(options.input_file);
-        return (input ? 1 : 0) +
-               static_cast<std::size_t>(std::count_if(options.lexicons.begin(), options.lexicons.end(), is_stdin) +
-                                        std::count_if(options.rules_files.begin(), options.rules_files.end(), is_stdin));
+        return (input ? 1 : 0) + static_cast<std::size_t>(
+                                     std::count_if(options.lexicons.begin(), options.lexicons.end(), is_stdin) +
+                                     std::count_if(options.rules_files.begin(), options.rules_files.end(), is_stdin));
     }
 
     static void SetInputFile(std::string_view file, Options *options) {

@@ -21,7 +21,7 @@ enum class InputSource { kArguments, kFile, kStdin };
 
 struct Options {
     OutputFormat format = OutputFormat::kTable;
-    IpaStyle ipa;                    // --phone-separator, --word-separator, --no-syllables, --no-stress
+    IpaStyle ipa;  // --phone-separator, --word-separator, --no-syllables, --no-stress
     InputSource source = InputSource::kStdin;
     std::string input_file;          // -f FILE or a lone "-" ("-" is stdin)
     std::vector<std::string> texts;  // TEXT..., joined by blanks
@@ -35,17 +35,17 @@ struct Options {
     std::string lexicon_lines;
     std::vector<std::string> rules_files;  // all apply, in the order given
     bool g2p = true;
-    bool normalise = true;           // --no-normalise: the module's reading alone
-    std::string oov_file;            // --oov FILE: the words no lexicon held, as a lexicon
-    bool verbose = false;            // --verbose (-v is the voice, as in espeak-ng)
-    std::size_t jobs = 1;  // --jobs; 0 is settled to the number of cores
-    std::string wav_file;  // -w FILE, --wav FILE: the whole input spoken into one WAV
-    std::string wav_dir;   // --wav-dir DIR: a WAV per utterance
-    VoiceSettings voice;   // -s, -p
-    bool print = true;     // the format's output on stdout; with -w or --wav-dir only when --format is given
+    bool normalise = true;  // --no-normalise: the module's reading alone
+    std::string oov_file;   // --oov FILE: the words no lexicon held, as a lexicon
+    bool verbose = false;   // --verbose (-v is the voice, as in espeak-ng)
+    std::size_t jobs = 1;   // --jobs; 0 is settled to the number of cores
+    std::string wav_file;   // -w FILE, --wav FILE: the whole input spoken into one WAV
+    std::string wav_dir;    // --wav-dir DIR: a WAV per utterance
+    VoiceSettings voice;    // -s, -p
+    bool print = true;      // the format's output on stdout; with -w or --wav-dir only when --format is given
     bool help = false;
     bool version = false;
-    bool phones = false;             // --phones: print the phone inventory
+    bool phones = false;  // --phones: print the phone inventory
 };
 
 // One thread per core, as far as the system tells: what --jobs 0 settles to.

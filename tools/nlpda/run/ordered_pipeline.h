@@ -28,8 +28,7 @@ namespace nlpda_tool {
 template <typename Job, typename Result>
 class OrderedPipeline {
   public:
-    explicit OrderedPipeline(std::size_t window,
-                             std::size_t max_held_bytes = std::numeric_limits<std::size_t>::max())
+    explicit OrderedPipeline(std::size_t window, std::size_t max_held_bytes = std::numeric_limits<std::size_t>::max())
         : jobs_(std::max<std::size_t>(window, 1)),
           results_(std::max<std::size_t>(window, 1)),
           result_bytes_(std::max<std::size_t>(window, 1)),
@@ -74,9 +73,7 @@ class OrderedPipeline {
     // is not the next one. Dropped once stopped.
     void Deliver(std::uint64_t sequence, Result result, std::size_t bytes = 0) {
         std::unique_lock<std::mutex> hold(lock_);
-        held_.wait(hold, [&] {
-            return stopped_ || sequence == consumed_ || held_bytes_ + bytes <= max_held_bytes_;
-        });
+        held_.wait(hold, [&] { return stopped_ || sequence == consumed_ || held_bytes_ + bytes <= max_held_bytes_; });
         if (stopped_) return;
         results_[Slot(sequence)].emplace(std::move(result));
         result_bytes_[Slot(sequence)] = bytes;
@@ -183,10 +180,10 @@ class OrderedPipeline {
     std::size_t Slot(std::uint64_t sequence) const { return static_cast<std::size_t>(sequence % window()); }
 
     mutable std::mutex lock_;
-    std::condition_variable room_;   // the producer waits for room in the window
-    std::condition_variable work_;   // workers wait for jobs (or the turn to read)
-    std::condition_variable ready_;  // the consumer waits for the next result
-    std::condition_variable held_;   // workers wait for room for their results
+    std::condition_variable room_;                // the producer waits for room in the window
+    std::condition_variable work_;                // workers wait for jobs (or the turn to read)
+    std::condition_variable ready_;               // the consumer waits for the next result
+    std::condition_variable held_;                // workers wait for room for their results
     std::vector<std::optional<Job>> jobs_;        // by sequence modulo the window
     std::vector<std::optional<Result>> results_;  // likewise
     std::vector<std::size_t> result_bytes_;       // what each held result was counted as

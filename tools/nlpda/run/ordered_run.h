@@ -158,8 +158,10 @@ void RunOrdered(std::size_t workers, std::size_t window, const OrderedStages<Job
                 for (;;) {
                     const typename Pipeline::Turn turn = pipeline.Await(&item, &sequence);
                     if (turn == Pipeline::Turn::kDone) return;
-                    if (turn == Pipeline::Turn::kRead) ordered_run_detail::ReadJobs(stages.read, pipeline);
-                    else ordered_run_detail::WorkAndDeliver(stages, worker, sequence, item, pipeline);
+                    if (turn == Pipeline::Turn::kRead)
+                        ordered_run_detail::ReadJobs(stages.read, pipeline);
+                    else
+                        ordered_run_detail::WorkAndDeliver(stages, worker, sequence, item, pipeline);
                 }
             });
         }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/utterance_worker.h"
 
-#include "run/internal_error.h"
-#include "output/output_format.h"
 #include "input/plain_text_reader.h"
+#include "output/output_format.h"
+#include "run/internal_error.h"
 
 namespace nlpda_tool {
 namespace {
@@ -40,10 +40,9 @@ UtteranceWorker::UtteranceWorker(const WorkerSettings &settings)
       ipa_(settings.ipa),
       lines_(settings.lines) {}
 
-void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes,
-                                     const std::string &name, Utterance *out) {
-    BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out,
-                            normaliser_.get());
+void UtteranceWorker::BuildPlainInto(const FramedUtterance &framed, std::string_view raw_bytes, const std::string &name,
+                                     Utterance *out) {
+    BuildPlainUtteranceInto(framed, raw_bytes, name, builder_, host_->replacer(), &scratch_, out, normaliser_.get());
 }
 
 void UtteranceWorker::RunSteps(Utterance &utterance) const {
@@ -59,16 +58,28 @@ void UtteranceWorker::Render(const Utterance &utterance, LinePiece piece, std::o
     const char16_t *language = host_->iface()->lang_tag;
     if (lines_) {
         switch (format_) {
-            case OutputFormat::kTable: WriteTableLinePiece(utterance, piece, language, out); break;
-            case OutputFormat::kIpa: WriteIpaLinePiece(utterance, piece, language, ipa_, out); break;
-            case OutputFormat::kJson: WriteJsonLinePiece(utterance, piece, ipa_, out); break;
+            case OutputFormat::kTable:
+                WriteTableLinePiece(utterance, piece, language, out);
+                break;
+            case OutputFormat::kIpa:
+                WriteIpaLinePiece(utterance, piece, language, ipa_, out);
+                break;
+            case OutputFormat::kJson:
+                WriteJsonLinePiece(utterance, piece, ipa_, out);
+                break;
         }
         return;
     }
     switch (format_) {
-        case OutputFormat::kTable: WriteTable(utterance, language, out); break;
-        case OutputFormat::kIpa: WriteIpa(utterance, language, ipa_, out); break;
-        case OutputFormat::kJson: WriteJson(utterance, ipa_, out); break;
+        case OutputFormat::kTable:
+            WriteTable(utterance, language, out);
+            break;
+        case OutputFormat::kIpa:
+            WriteIpa(utterance, language, ipa_, out);
+            break;
+        case OutputFormat::kJson:
+            WriteJson(utterance, ipa_, out);
+            break;
     }
 }
 

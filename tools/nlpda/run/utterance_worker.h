@@ -10,19 +10,19 @@
 #include <string>
 #include <string_view>
 
+#include "input/plain_text_framer.h"
+#include "input/text_framer.h"
 #include "lexicon/fallback_cache.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/oov_list.h"
-#include "module/module_host.h"
-#include "run/options.h"
-#include "input/plain_text_framer.h"
-#include "input/text_framer.h"
 #include "lexicon/pron_lookup.h"
-#include "text/spanned_text.h"
+#include "module/module_host.h"
 #include "module/tree_builder.h"
-#include "output/ipa_style.h"
 #include "module/utterance.h"
 #include "normalise/normaliser.h"
+#include "output/ipa_style.h"
+#include "run/options.h"
+#include "text/spanned_text.h"
 
 namespace nlpda_tool {
 
@@ -31,10 +31,10 @@ struct WorkerSettings {
     FallbackCache *fallback = nullptr;  // borrowed; null: no fallback
     const char *rules = nullptr;        // the replacer's rule-set text; null: none
     OutputFormat format = OutputFormat::kTable;
-    IpaStyle ipa;                       // for ipa and the "ipa" of JSON
-    bool count_oov = false;             // count the words no lexicon holds (--oov)
-    bool lines = false;                 // print utterances as pieces of input lines (--lines)
-    bool normalise = true;              // false: the module's reading alone
+    IpaStyle ipa;            // for ipa and the "ipa" of JSON
+    bool count_oov = false;  // count the words no lexicon holds (--oov)
+    bool lines = false;      // print utterances as pieces of input lines (--lines)
+    bool normalise = true;   // false: the module's reading alone
 };
 
 class UtteranceWorker {

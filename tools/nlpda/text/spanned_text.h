@@ -58,9 +58,7 @@ inline constexpr unsigned char kFirstMultiByteLead = 0xC0;
 
 // Whether a byte of well-formed UTF-8 starts a code point (is no
 // continuation byte).
-inline bool StartsCharacter(unsigned char byte) {
-    return byte < kFirstContinuationByte || byte >= kFirstMultiByteLead;
-}
+inline bool StartsCharacter(unsigned char byte) { return byte < kFirstContinuationByte || byte >= kFirstMultiByteLead; }
 
 // Number of code points in well-formed UTF-8.
 std::uint64_t CountCharacters(std::string_view utf8);

@@ -15,8 +15,7 @@ constexpr char16_t kDivisionSign = 0x00F7;
 
 // Letters and digits, which the replacer matches as whole words.
 bool IsWordUnit(char16_t unit) {
-    if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'))
-        return true;
+    if ((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z')) return true;
     return unit >= kFirstLatinLetter && unit <= kLastLatinLetter && unit != kMultiplicationSign &&
            unit != kDivisionSign;
 }
@@ -149,7 +148,8 @@ std::vector<UnitRange> AlignEdit(std::u16string_view original, std::u16string_vi
         // An inserted piece stands for what lies between the kept pieces around it.
         std::size_t next = j;
         while (next < b.size() && match[next] == kUnmatched) ++next;
-        const std::size_t before_next = next < b.size() ? a[static_cast<std::size_t>(match[next])].begin : original.size();
+        const std::size_t before_next =
+            next < b.size() ? a[static_cast<std::size_t>(match[next])].begin : original.size();
         for (; j < next; ++j)
             for (std::size_t unit = b[j].begin; unit < b[j].end; ++unit) ranges[unit] = {after_kept, before_next};
         --j;

@@ -117,10 +117,8 @@ std::uint64_t WordAt(const char *bytes) {
 // How many of the block's bytes before the first with its high bit set, as
 // the high bits of its two words (in memory order) tell; kBlockBytes when none.
 std::size_t AsciiPrefix(std::uint64_t first_high, std::uint64_t second_high) {
-    if (first_high != 0)
-        return static_cast<std::size_t>(std::countr_zero(first_high) / kBitsPerByte);
-    if (second_high != 0)
-        return kWordBytes + static_cast<std::size_t>(std::countr_zero(second_high) / kBitsPerByte);
+    if (first_high != 0) return static_cast<std::size_t>(std::countr_zero(first_high) / kBitsPerByte);
+    if (second_high != 0) return kWordBytes + static_cast<std::size_t>(std::countr_zero(second_high) / kBitsPerByte);
     return kBlockBytes;
 }
 

@@ -70,7 +70,7 @@ void AppendUtf8(const char16_t *units, std::string *out);
 // the destructor appends nothing, since an append may throw std::bad_alloc,
 // which must reach the caller rather than end the program from a destructor.
 class Utf8Appender {
-public:
+  public:
     explicit Utf8Appender(std::string *out) : out_(out) {}
     Utf8Appender(const Utf8Appender &) = delete;
     Utf8Appender &operator=(const Utf8Appender &) = delete;
@@ -80,7 +80,7 @@ public:
     void Append(std::u16string_view units);
     void Flush();
 
-private:
+  private:
     static constexpr std::size_t kRoom = 64;
     static constexpr std::size_t kMaxBytesPerCodePoint = 4;
 
